@@ -1,0 +1,37 @@
+#include "core/date_value.h"
+
+#include <cmath>
+
+#include "core/app_state.h"
+#include "core/date_arithmetic.h"
+
+DateValue ClampDate(DateValue x) {
+  if (std::isnan(x)) return 0;
+  if (x > kLastDate) return kLastDate;
+  if (x < kFirstDate) return kFirstDate;
+  return x;
+}
+
+double DateOrderKey(DateValue x) {
+  if (x >= 0) return x;
+  const double t = std::trunc(x);
+  return 2 * t - x;
+}
+
+bool DateEarlier(DateValue a, DateValue b) {
+  return DateOrderKey(ClampDate(a)) < DateOrderKey(ClampDate(b));
+}
+
+bool DateOnOrAfter(DateValue a, DateValue b) {
+  return DateOrderKey(ClampDate(a)) >= DateOrderKey(ClampDate(b));
+}
+
+bool DateNotAfter(DateValue a, DateValue b) {
+  return DateOrderKey(ClampDate(a)) <= DateOrderKey(ClampDate(b));
+}
+
+int FirstWeekdayOfMonth(int year, int month) {
+  appState.viewYear = year;
+  appState.viewMonth = month;
+  return WeekdayOf(MakeDate(year, month, 1, 0, 0, 0)) - 1;
+}

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# ensure_packages PKG...: installs the Debian packages that are missing.
+# As root it runs apt-get; otherwise it prints the exact command and fails.
+ensure_packages() {
+  local missing=()
+  local pkg
+  for pkg in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+      missing+=("$pkg")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -eq 0 ]; then
+    echo "Installing: ${missing[*]}"
+    apt-get update -qq &&
+      DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    return $?
+  fi
+  echo "Qorvel needs these Debian packages. Install them, then run this command again:"
+  echo "  sudo apt-get install -y ${missing[*]}"
+  return 1
+}
+
+# What building and testing Qorvel needs on Debian 12.
+QORVEL_BUILD_PACKAGES=(
+  cmake g++ make pkg-config
+  qt6-base-dev fonts-arphic-uming
+  liberfa-dev libnova-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  libcli11-dev nlohmann-json3-dev libical-dev
+)
