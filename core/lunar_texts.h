@@ -1,0 +1,17 @@
+// The Chinese texts of lunar months and days.
+#pragma once
+
+#include <string>
+
+// LunarMonthName: 正 二 三 四 五 六 七 八 九 十 冬 腊 for months 1..12; empty otherwise.
+std::string LunarMonthName(int month);
+
+// LunarDayName: 初一..初十, 十一..十九, 廿十..廿九, 三十 (31 gives 三十一).
+std::string LunarDayName(int day);
+
+// MonthStartLabel: the month name and 月大 (30 days or more) or 月小, e.g. 冬月大.
+std::string MonthStartLabel(int month, int monthLength);
+
+// LunarMonthDayText: names appState.panelLunarMonth and panelLunarDay into
+// panelMonthText and panelDayText.
+void LunarMonthDayText();
