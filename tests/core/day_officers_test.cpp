@@ -34,7 +34,9 @@ TEST_F(DayOfficers, AdviceIsFoundByTheExactOfficerName) {
   EXPECT_EQ(DailyAdviceFor("定"), "宜 冠带、运谋策划、部署计划");
   EXPECT_EQ(DailyAdviceFor("建"),
             "宜 上官赴任、临政亲民、安抚边境、选将出师\r\n\r\n忌 嫁取婚姻、修造动土、破土安葬");
-  EXPECT_EQ(DailyAdviceFor("满").value().find(" \r\n\r\n忌 "), 0u + DailyAdviceFor("满")->find(" \r\n"));
+  // The 宜 parts of 满 and 平 end with a blank before the line breaks.
+  EXPECT_NE(DailyAdviceFor("满")->find("缮城郭 \r\n\r\n忌 "), std::string::npos);
+  EXPECT_NE(DailyAdviceFor("平")->find("平治道途 \r\n\r\n忌 "), std::string::npos);
   for (const char* notAnOfficer : {"", "建 ", "甲子", "建除", "x"}) {
     EXPECT_FALSE(DailyAdviceFor(notAnOfficer).has_value()) << "'" << notAnOfficer << "'";
   }
