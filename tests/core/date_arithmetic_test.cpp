@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/date_arithmetic.h"
+#include "core/date_text.h"
 
 // Every day of the valid range, with a time of day, made and taken apart
 // again; the day numbers are checked against <chrono> independently.
@@ -122,4 +123,10 @@ TEST(DateArithmetic, CurrentDateTimeIsAValidDate) {
   const DateValue now = CurrentDateTime();
   EXPECT_GE(YearOf(now), 2024);
   EXPECT_LE(YearOf(now), 9999);
+}
+
+TEST(DateTimeText, WritesZeroPaddedPartsToTheSecond) {
+  EXPECT_EQ(DateTimeText(MakeDate(2006, 8, 24, 10, 30, 0)), "2006-08-24 10:30:00");
+  EXPECT_EQ(DateTimeText(MakeDate(100, 1, 1, 0, 0, 0)), "0100-01-01 00:00:00");
+  EXPECT_EQ(DateTimeText(MakeDate(1899, 12, 29, 6, 0, 5)), "1899-12-29 06:00:05");
 }
