@@ -1,0 +1,92 @@
+#include "lunar_service/lunar_months.h"
+
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+#include "lunar_service/local_time.h"
+#include "lunar_service/year_events_cache.h"
+
+namespace {
+
+constexpr int kWinterSolstice = 22;  // term 22, 冬至
+constexpr int kMajorCold = 24;       // term 24, 大寒, in January
+
+constexpr int kFirstSuiYear = kFirstEventYear + 1;
+constexpr int kLastSuiYear = kLastEventYear - 1;
+
+SuiMonths ComputeSui(int year) {
+  const YearEvents& before = EventsOfYear(year - 1);
+  const YearEvents& current = EventsOfYear(year);
+  const YearEvents& after = EventsOfYear(year + 1);
+  const int solsticeBefore = before.termDay[kWinterSolstice - 1];
+  const int solstice = current.termDay[kWinterSolstice - 1];
+
+  // The new moon days of the three years, in order.
+  int days[3 * kMaxNewMoons];
+  int n = 0;
+  for (const YearEvents* e : {&before, &current, &after})
+    for (int i = 0; i < e->newMoonCount; ++i) days[n++] = e->newMoonDay[i];
+
+  // Month 11 of each end: the last month to start on or before the solstice.
+  int first = 0;
+  while (first + 1 < n && days[first + 1] <= solsticeBefore) ++first;
+  int last = first;
+  while (last + 1 < n && days[last + 1] <= solstice) ++last;
+
+  SuiMonths sui;
+  sui.year = year;
+  sui.count = last - first;
+  if (sui.count > kMaxSuiMonths) sui.count = kMaxSuiMonths;  // never with real events
+  for (int i = 0; i <= sui.count; ++i) sui.start[i] = days[first + i];
+
+  // The principal terms of the span after month 11: 大寒 and the even terms
+  // 雨水 .. 冬至 of `year`.
+  int leapIndex = -1;
+  if (sui.count == 13) {
+    for (int i = 1; i < sui.count && leapIndex < 0; ++i) {
+      bool hasPrincipal = false;
+      for (int term = 2; term <= kMajorCold; term += 2) {
+        const int day = current.termDay[term - 1];
+        if (day >= sui.start[i] && day < sui.start[i + 1]) hasPrincipal = true;
+      }
+      if (!hasPrincipal) leapIndex = i;
+    }
+  }
+
+  int number = 11;
+  sui.number[0] = 11;
+  for (int i = 1; i < sui.count; ++i) {
+    if (i == leapIndex) {
+      sui.leap[i] = true;
+    } else {
+      number = number % 12 + 1;
+    }
+    sui.number[i] = number;
+    if (number == 1 && !sui.leap[i] && sui.firstMonthIndex == 0) sui.firstMonthIndex = i;
+  }
+  return sui;
+}
+
+}  // namespace
+
+SuiMonths const& MonthsOfSui(int year) {
+  static std::vector<std::unique_ptr<SuiMonths>> cache(kLastSuiYear - kFirstSuiYear + 1);
+  if (year < kFirstSuiYear) year = kFirstSuiYear;
+  if (year > kLastSuiYear) year = kLastSuiYear;
+  std::unique_ptr<SuiMonths>& slot = cache[year - kFirstSuiYear];
+  if (!slot) slot = std::make_unique<SuiMonths>(ComputeSui(year));
+  return *slot;
+}
+
+LunarMonthRef LunarMonthOfDay(int dayNumber) {
+  // The span of a day's Gregorian year ends with the month 11 of November or
+  // December; a later day belongs to the next span.
+  int year = CivilYearOfDay(dayNumber);
+  const SuiMonths* sui = &MonthsOfSui(year);
+  if (dayNumber >= sui->start[sui->count] && year < kLastSuiYear) sui = &MonthsOfSui(++year);
+  if (dayNumber < sui->start[0] && year > kFirstSuiYear) sui = &MonthsOfSui(--year);
+  int index = 0;
+  while (index + 1 < sui->count && dayNumber >= sui->start[index + 1]) ++index;
+  return {sui, index};
+}

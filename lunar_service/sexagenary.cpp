@@ -1,0 +1,76 @@
+// SexagenaryParts and ZodiacAnimal.
+#include "core/date_arithmetic.h"
+#include "lunar_service/cycle_texts.h"
+#include "lunar_service/lunar_months.h"
+#include "lunar_service/lunar_service.h"
+#include "lunar_service/year_events_cache.h"
+
+namespace {
+
+// 1949-10-01 was a 甲子 day.
+constexpr int kJiaziDay = DayOfCivilDate(1949, 10, 1);
+
+// 1984 was a 甲子 year; its 寅 month (from 立春) was 丙寅, place 2.
+constexpr int kJiaziYear = 1984;
+constexpr int kFirstMonthOf1984 = 2;
+
+int LunarYearOfDay(int dayNumber) {
+  const LunarMonthRef month = LunarMonthOfDay(dayNumber);
+  return month.sui->LunarYearOf(month.index);
+}
+
+// The month pair's place in the cycle at a moment. The solar month changes
+// at the moment of each odd-numbered term: 1 立春 opens the 寅 month of solar
+// year Y, 3 惊蛰 the 卯 month, ... 21 大雪 the 子 month, and 23 小寒 of
+// January of Y + 1 the 丑 month, the last of solar year Y.
+long long MonthCycle(LocalSeconds moment) {
+  const int year = CivilYearOfDay(DayOfSeconds(moment));
+  const YearEvents& before = EventsOfYear(year - 1);
+  const YearEvents& current = EventsOfYear(year);
+  const YearEvents& after = EventsOfYear(year + 1);
+
+  // The months counted from the 寅 month of the solar year `year`, for the
+  // odd terms in time order.
+  struct Opening {
+    LocalSeconds at;
+    int month;
+  };
+  Opening openings[14];
+  int n = 0;
+  openings[n++] = {before.term[20], -2};  // 大雪 of the year before: its 子 month
+  openings[n++] = {current.term[22], -1};  // 小寒 of January: the 丑 month
+  for (int k = 1; k <= 21; k += 2) openings[n++] = {current.term[k - 1], (k - 1) / 2};
+  openings[n++] = {after.term[22], 11};  // 小寒 of next January (in December near 9999)
+
+  int month = openings[0].month;
+  for (int i = 0; i < n; ++i)
+    if (moment >= openings[i].at) month = openings[i].month;
+  return 12LL * (year - kJiaziYear) + month + kFirstMonthOf1984;
+}
+
+}  // namespace
+
+void SexagenaryParts(DateValue moment, std::string* yearPair, std::string* monthPair,
+                     std::string* dayPair, std::string* hourPair) {
+  const LocalSeconds seconds = LocalSecondsOf(moment);
+  const int day = DayOfSeconds(seconds);
+  const int hour = static_cast<int>((seconds - static_cast<LocalSeconds>(day) * kSecondsPerDay) / 3600);
+
+  // The year pair changes at the lunar new year, 正月初一 00:00.
+  if (yearPair) *yearPair = PairText(LunarYearOfDay(day) - kJiaziYear);
+  if (monthPair) *monthPair = PairText(MonthCycle(seconds));
+  if (dayPair) *dayPair = PairText(day - kJiaziDay);
+  if (hourPair) {
+    // Branch from the double hour (23:00-00:59 子, 01:00-02:59 丑 ...); stem
+    // from the day's stem, where 23:00-23:59 already counts as the next day.
+    const int branch = (hour + 1) / 2 % 12;
+    const long long stemDay = day + (hour == 23 ? 1 : 0) - kJiaziDay;
+    *hourPair = PairText(stemDay * 12 + branch);
+  }
+}
+
+std::string ZodiacAnimal(DateValue date) {
+  // The animal changes with the year pair, at the lunar new year.
+  const int day = DayNumber(ClampDate(date));
+  return std::string(kAnimals[CycleIndex(LunarYearOfDay(day) - kJiaziYear, 12)]);
+}

@@ -1,0 +1,51 @@
+// YearEvents: the solar terms and new moons of one Gregorian year, as whole
+// seconds of Beijing time (each moment truncated to its second, so the
+// civil day of a stored moment is the civil day of the true one).
+#pragma once
+
+#include "lunar_service/ephemeris.h"
+#include "lunar_service/local_time.h"
+
+constexpr int kTermCount = 24;
+constexpr int kMaxNewMoons = 14;  // a Gregorian year holds 12 or 13
+
+struct YearEvents {
+  LocalSeconds term[kTermCount] = {};  // [k - 1]: term k of the year
+  int termDay[kTermCount] = {};        // the civil day of each term
+  LocalSeconds newMoon[kMaxNewMoons] = {};  // the new moons of the year's civil days, in order
+  int newMoonDay[kMaxNewMoons] = {};
+  int newMoonCount = 0;
+};
+
+// TermLongitudeDegrees: the Sun's longitude that defines term 1..24:
+// 1 立春 315 degrees, 2 雨水 330 ... 22 冬至 270, 23 小寒 285, 24 大寒 300.
+constexpr int TermLongitudeDegrees(int term) {
+  return (315 + 15 * (term - 1)) % 360;
+}
+
+// SolarTermSeconds: the moment the Sun's apparent longitude reaches the
+// term's angle in Gregorian year `year`.
+//
+// Given:    year  any Gregorian year (-30000..30000)
+//           term  1..24
+// Returns:  the moment in Beijing time, truncated to the second
+// Notes:    The crossing nearest the term's usual date is taken: terms 23 and
+//           24 are those of early and late January of the same year. Over
+//           the millennia the calendar year slips against the seasons, so
+//           near 9999 term 23 may fall on the last days of the year before;
+//           it is still the crossing nearest early January of `year`.
+LocalSeconds SolarTermSeconds(int year, int term);
+
+// ComputeYearEvents: the 24 terms and the new moons of a Gregorian year.
+//
+// Given:    year    any Gregorian year (-30000..30000)
+//           theory  the lunar theory for the new moons
+// Returns:  the year's events
+// Notes:    A new moon is the moment the apparent longitudes of the Moon and
+//           the Sun are equal. Events are found by a secant search from the
+//           mean motion; times are TT, then UT = TT - Delta T, then UTC+8.
+YearEvents ComputeYearEvents(int year, MoonTheory theory);
+
+// LocalSecondsOfTT: a TT moment (days from J2000.0) as Beijing time,
+// truncated to the second.
+LocalSeconds LocalSecondsOfTT(double tt);
