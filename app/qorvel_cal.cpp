@@ -1,0 +1,37 @@
+// qorvel-cal: the Qorvel calendar in a terminal. The process entry only
+// gathers what RunQorvelCal needs from its surroundings.
+#include <cerrno>
+#include <cstdlib>
+#include <ctime>
+#include <iostream>
+
+#include <unistd.h>
+
+#include "cli/qorvel_cal.h"
+#include "core/date_arithmetic.h"
+
+namespace {
+
+// SOURCE_DATE_EPOCH, when set to a number, fixes the creation time written
+// into iCalendar files (reproducible output); otherwise it is now.
+std::time_t CreationStamp() {
+  if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH")) {
+    char* end = nullptr;
+    errno = 0;
+    const long long seconds = std::strtoll(epoch, &end, 10);
+    if (errno == 0 && end != epoch && *end == '\0' && seconds >= 0) return static_cast<std::time_t>(seconds);
+  }
+  return std::time(nullptr);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  std::ios::sync_with_stdio(false);
+  CliEnvironment env;
+  env.stdoutIsTerminal = ::isatty(STDOUT_FILENO) == 1;
+  env.noColor = std::getenv("NO_COLOR");
+  env.now = CurrentDateTime();
+  env.stamp = CreationStamp();
+  return RunQorvelCal(argc, argv, env, std::cout, std::cerr);
+}

@@ -1,0 +1,34 @@
+// `qorvel-cal export 1881-01-30 2060-12-31` as TSV: every day of the lunar
+// table (65,715 rows). Target: under 0.3 s wall time for the whole run of
+// the program. The first iteration pays for filling the service's caches;
+// ExportWholeTableCold measures one such first run in a fresh process
+// (run it alone with --benchmark_filter=Cold to see it).
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "cli/calendar_setup.h"
+#include "cli/export_table.h"
+
+namespace {
+
+void ExportWholeTableCold(benchmark::State& state) {
+  PrepareCalendar();
+  for (auto _ : state) {
+    const std::string tsv = ExportTsv({1881, 1, 30}, {2060, 12, 31});
+    benchmark::DoNotOptimize(tsv.data());
+    state.counters["bytes"] = static_cast<double>(tsv.size());
+  }
+}
+BENCHMARK(ExportWholeTableCold)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void ExportWholeTable(benchmark::State& state) {
+  PrepareCalendar();
+  for (auto _ : state) {
+    const std::string tsv = ExportTsv({1881, 1, 30}, {2060, 12, 31});
+    benchmark::DoNotOptimize(tsv.data());
+  }
+}
+BENCHMARK(ExportWholeTable)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

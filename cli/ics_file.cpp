@@ -1,0 +1,105 @@
+#include "cli/ics_file.h"
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
+#include <libical/ical.h>
+
+#include "cli/date_time_text.h"
+#include "cli/term_list.h"
+#include "core/date_arithmetic.h"
+#include "core/festivals.h"
+#include "core/lunar_year_table.h"
+
+namespace {
+
+using Component = std::unique_ptr<icalcomponent, decltype(&icalcomponent_free)>;
+
+icaltimetype DateOnly(int year, int month, int day) {
+  icaltimetype t = icaltime_null_date();
+  t.year = year;
+  t.month = month;
+  t.day = day;
+  return t;
+}
+
+icaltimetype UtcMoment(std::time_t seconds) {
+  return icaltime_from_timet_with_zone(seconds, 0, icaltimezone_get_utc_timezone());
+}
+
+// A Beijing-time DateValue as seconds since 1970 UTC.
+std::time_t UtcSecondsOf(DateValue beijing) {
+  using namespace std::chrono;
+  const sys_days day = year{YearOf(beijing)} / month{static_cast<unsigned>(MonthOf(beijing))} /
+                       std::chrono::day{static_cast<unsigned>(DayOf(beijing))};
+  const auto local = day + hours{HourOf(beijing)} + minutes{MinuteOf(beijing)} + seconds{SecondOf(beijing)};
+  return static_cast<std::time_t>(duration_cast<seconds>((local - hours{8}).time_since_epoch()).count());
+}
+
+icalcomponent* NewEvent(const std::string& uid, std::time_t stamp, const std::string& summary,
+                        const char* category) {
+  icalcomponent* event = icalcomponent_new_vevent();
+  icalcomponent_add_property(event, icalproperty_new_uid(uid.c_str()));
+  icalcomponent_add_property(event, icalproperty_new_dtstamp(UtcMoment(stamp)));
+  icalcomponent_add_property(event, icalproperty_new_summary(summary.c_str()));
+  icalcomponent_add_property(event, icalproperty_new_categories(category));
+  icalcomponent_add_property(event, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
+  return event;
+}
+
+void AddDayEvent(icalcomponent* calendar, int year, int month, int day, const char* kind, const std::string& name,
+                 const char* category, std::time_t stamp) {
+  char uid[64];
+  std::snprintf(uid, sizeof uid, "%04d%02d%02d-%s@qorvel", year, month, day, kind);
+  icalcomponent* event = NewEvent(uid, stamp, name, category);
+  icalcomponent_add_property(event, icalproperty_new_dtstart(DateOnly(year, month, day)));
+  icalcomponent_add_property(event, icalproperty_new_dtend(icaltime_add(DateOnly(year, month, day),
+                                                                         icaldurationtype_from_int(86400))));
+  icalcomponent_add_component(calendar, event);
+}
+
+}  // namespace
+
+std::string IcsCalendar(int year, std::time_t stamp) {
+  Component calendar(icalcomponent_new_vcalendar(), icalcomponent_free);
+  icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
+  icalcomponent_add_property(calendar.get(), icalproperty_new_prodid("-//Qorvel//qorvel-cal//ZH"));
+  icalcomponent_add_property(calendar.get(), icalproperty_new_calscale("GREGORIAN"));
+  const std::string title = "Qorvel " + std::to_string(year) + " 节日与节气";
+  icalproperty* name = icalproperty_new_x(title.c_str());
+  icalproperty_set_x_name(name, "X-WR-CALNAME");
+  icalcomponent_add_property(calendar.get(), name);
+
+  for (int month = 1; month <= 12; ++month) {
+    for (int day = 1, length = DaysInMonth(year, month); day <= length; ++day) {
+      const DateValue date = MakeDate(year, month, day, 0, 0, 0);
+      // Festivals exist only where the grid has a lower line: inside the lunar table.
+      if (DateEarlier(date, kLunarTableFirst) || DateEarlier(kLunarTableLast, date)) continue;
+      const TableLunarResult lunar = TableLunarDate(date);
+      const std::string lunarFestival = LunarFestivalName(lunar.date.month, lunar.date.day);
+      if (!lunarFestival.empty()) {
+        AddDayEvent(calendar.get(), year, month, day, "lunar-festival", lunarFestival, "农历节日", stamp);
+      }
+      const std::string solarFestival = SolarFestivalName(date);
+      if (!solarFestival.empty()) {
+        AddDayEvent(calendar.get(), year, month, day, "gregorian-festival", solarFestival, "公历节日", stamp);
+      }
+    }
+  }
+
+  for (const TermEntry& term : TermList(year)) {
+    char uid[64];
+    std::snprintf(uid, sizeof uid, "%04d-term-%02d@qorvel", year, term.number);
+    icalcomponent* event = NewEvent(uid, stamp, term.name, "节气");
+    icalcomponent_add_property(event, icalproperty_new_dtstart(UtcMoment(UtcSecondsOf(term.moment))));
+    const std::string description = term.name + " " + DateTimeText(term.moment) + " (UTC+8)";
+    icalcomponent_add_property(event, icalproperty_new_description(description.c_str()));
+    icalcomponent_add_component(calendar.get(), event);
+  }
+
+  char* text = icalcomponent_as_ical_string_r(calendar.get());
+  std::string result = text != nullptr ? text : "";
+  icalmemory_free_buffer(text);
+  return result;
+}

@@ -1,0 +1,20 @@
+// `qorvel-cal ics`: an iCalendar file (RFC 5545) of a Gregorian year's
+// festivals and solar terms, built and written by libical.
+//
+// - every lunar festival (from the lunar year table, leap months included,
+//   as the grid finds them) and every Gregorian festival: an all-day event;
+// - every solar term: an event at its moment, written in UTC (the moments are
+//   Beijing time, UTC+8), so that each calendar program shows it in its own
+//   time zone.
+//
+// UIDs are fixed per day and kind ("20060129-lunar-festival@qorvel"), so that
+// importing a file again updates the events instead of adding copies.
+#pragma once
+
+#include <ctime>
+#include <string>
+
+// IcsCalendar: the VCALENDAR text (CRLF line ends) for a year in 1881..2060.
+// Given:    year    the Gregorian year
+//           stamp   the DTSTAMP of every event, seconds since 1970 UTC
+std::string IcsCalendar(int year, std::time_t stamp);

@@ -1,0 +1,149 @@
+#include "cli/month_sheet.h"
+
+#include <cstdio>
+
+#include "cli/display_width.h"
+#include "core/date_arithmetic.h"
+#include "core/date_value.h"
+#include "core/day_officers.h"
+#include "core/gbk_text.h"
+#include "core/lunar_day_label.h"
+#include "lunar_service/lunar_service.h"
+
+namespace {
+
+constexpr int kCellWidth = 6;
+constexpr int kColumns = 7;
+const char* const kWeekdayHeads[kColumns] = {"日", "一", "二", "三", "四", "五", "六"};
+
+// One cell's text centred in its columns, the colour around the text only.
+std::string Cell(const std::string& text, GridColour colour, bool useColour) {
+  const int spare = kCellWidth - DisplayWidth(text);
+  const int left = spare > 0 ? spare / 2 : 0;
+  const int right = spare > 0 ? spare - left : 0;
+  return std::string(static_cast<std::size_t>(left), ' ') + Coloured(text, colour, useColour) +
+         std::string(static_cast<std::size_t>(right), ' ');
+}
+
+template <typename CellText>
+std::string WeekLine(const std::vector<const MonthCell*>& week, bool useColour, CellText cellText) {
+  std::string line;
+  for (int column = 0; column < kColumns; ++column) {
+    if (column > 0) line += ' ';
+    const MonthCell* cell = week[static_cast<std::size_t>(column)];
+    if (cell == nullptr) {
+      line += std::string(kCellWidth, ' ');
+    } else {
+      const auto [text, colour] = cellText(*cell);
+      line += Cell(text, colour, useColour);
+    }
+  }
+  return TrimRight(line) + "\n";
+}
+
+}  // namespace
+
+GridColour LowerLineColour(const std::string& label) {
+  if (label.empty()) return GridColour::Plain;
+  const std::string first = FirstCharacter(label);
+  if (first != "初" && first != "十" && first != "廿" && first != "三") return GridColour::Red;
+  if ((first == "十" || first == "三") && GbkLength(label) == 6) return GridColour::Red;
+  return GridColour::Plain;
+}
+
+MonthSheet BuildMonthSheet(int year, int month, bool withPairs, bool withOfficers) {
+  MonthSheet sheet;
+  sheet.year = year;
+  sheet.month = month;
+  sheet.withPairs = withPairs;
+  sheet.withOfficers = withOfficers;
+  sheet.sexagenaryYear = year >= 1901 && year <= 2048;
+
+  const int offset = FirstWeekdayOfMonth(year, month);
+  const int length = DaysInMonth(year, month);
+  for (int d = 1; d <= length; ++d) {
+    MonthCell cell;
+    cell.day = d;
+    cell.column = (offset + d - 1) % kColumns;
+    cell.dayColour = cell.column == 0 ? GridColour::Red : cell.column == 6 ? GridColour::Blue : GridColour::Plain;
+    cell.label = LunarDayLabel(year, month, d);
+    cell.labelColour = LowerLineColour(cell.label);
+    if (sheet.sexagenaryYear && withPairs) {
+      SexagenaryParts(MakeDate(year, month, d, 0, 0, 0), nullptr, nullptr, &cell.pair, nullptr);
+    }
+    if (sheet.sexagenaryYear && withOfficers) {
+      cell.officer = DayOfficerName(year, month, d);
+      cell.auspicious = IsAuspiciousOfficer(cell.officer);
+    }
+    sheet.days.push_back(std::move(cell));
+  }
+  return sheet;
+}
+
+std::string MonthText(const MonthSheet& sheet, bool useColour) {
+  constexpr int kWidth = kColumns * kCellWidth + kColumns - 1;
+  char title[32];
+  std::snprintf(title, sizeof title, "%d年%d月", sheet.year, sheet.month);
+  std::string text = TrimRight(PadCentre(title, kWidth)) + "\n";
+
+  std::string heads;
+  for (int column = 0; column < kColumns; ++column) {
+    if (column > 0) heads += ' ';
+    heads += PadCentre(kWeekdayHeads[column], kCellWidth);
+  }
+  text += TrimRight(heads) + "\n";
+
+  const bool pairs = sheet.withPairs && sheet.sexagenaryYear;
+  const bool officers = sheet.withOfficers && sheet.sexagenaryYear;
+  std::vector<const MonthCell*> week(kColumns, nullptr);
+  bool firstWeek = true;
+  auto flushWeek = [&] {
+    if (!firstWeek && (pairs || officers)) text += "\n";
+    firstWeek = false;
+    text += WeekLine(week, useColour, [](const MonthCell& c) {
+      return std::pair{std::to_string(c.day), c.dayColour};
+    });
+    text += WeekLine(week, useColour, [](const MonthCell& c) { return std::pair{c.label, c.labelColour}; });
+    if (pairs) {
+      text += WeekLine(week, useColour, [](const MonthCell& c) { return std::pair{c.pair, GridColour::Navy}; });
+    }
+    if (officers) {
+      text += WeekLine(week, useColour, [](const MonthCell& c) {
+        return std::pair{c.auspicious ? c.officer + "*" : c.officer,
+                         c.auspicious ? GridColour::Orange : GridColour::Plain};
+      });
+    }
+    week.assign(kColumns, nullptr);
+  };
+  for (const MonthCell& cell : sheet.days) {
+    week[static_cast<std::size_t>(cell.column)] = &cell;
+    if (cell.column == kColumns - 1) flushWeek();
+  }
+  if (!sheet.days.empty() && sheet.days.back().column != kColumns - 1) flushWeek();
+  return text;
+}
+
+nlohmann::ordered_json MonthJson(const MonthSheet& sheet) {
+  nlohmann::ordered_json days = nlohmann::ordered_json::array();
+  for (const MonthCell& cell : sheet.days) {
+    nlohmann::ordered_json day = {
+        {"date", [&] {
+           char date[16];
+           std::snprintf(date, sizeof date, "%04d-%02d-%02d", sheet.year, sheet.month, cell.day);
+           return std::string(date);
+         }()},
+        {"day", cell.day},
+        {"column", cell.column},
+        {"dayColour", ColourName(cell.dayColour)},
+        {"lunarLine", cell.label},
+        {"lunarLineColour", ColourName(cell.labelColour)},
+    };
+    if (sheet.withPairs) day["pair"] = sheet.sexagenaryYear ? nlohmann::ordered_json(cell.pair) : nlohmann::ordered_json();
+    if (sheet.withOfficers) {
+      day["officer"] = sheet.sexagenaryYear ? nlohmann::ordered_json(cell.officer) : nlohmann::ordered_json();
+      day["auspicious"] = sheet.sexagenaryYear ? nlohmann::ordered_json(cell.auspicious) : nlohmann::ordered_json();
+    }
+    days.push_back(std::move(day));
+  }
+  return {{"year", sheet.year}, {"month", sheet.month}, {"days", std::move(days)}};
+}

@@ -1,0 +1,26 @@
+// RunQorvelCal: the whole of the qorvel-cal program, apart from the process.
+//
+// Given:    argc, argv  the command line
+//           env         what the process knows of its surroundings
+//           out, err    standard output and standard error
+// Returns:  the exit code: 0 on success, 2 for any error (bad input, an
+//           unknown option, a missing argument, an unwritable file), after
+//           one line on `err` naming the problem.
+// Notes:    Every command computes its whole output before writing any of
+//           it, so an error never leaves partial output behind.
+#pragma once
+
+#include <ctime>
+#include <ostream>
+
+#include "core/date_value.h"
+
+struct CliEnvironment {
+  bool stdoutIsTerminal = false;
+  const char* noColor = nullptr;  // the value of NO_COLOR, or null when unset
+  DateValue now = 0;              // local date and time, for the month shown by default
+  std::time_t stamp = 0;          // the creation time written into iCalendar files
+};
+
+int RunQorvelCal(int argc, const char* const argv[], const CliEnvironment& env, std::ostream& out,
+                 std::ostream& err);

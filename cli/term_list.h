@@ -1,0 +1,32 @@
+// The 24 solar terms of a Gregorian year with their moments (UTC+8), in the
+// order they fall: 小寒 and 大寒 (terms 23 and 24) in January, then 立春
+// (term 1) to 冬至 (term 22).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/date_value.h"
+
+struct TermEntry {
+  int number = 0;       // 1..24
+  std::string name;     // the service's name of the term
+  DateValue moment = 0; // Beijing time
+};
+
+// First and last year of the solar-term line of the window.
+constexpr int kFirstTermYear = 1881;
+constexpr int kLastTermYear = 2060;
+
+// TermList: the terms of a year in 1881..2060. Each name is the service's
+// name of the term that falls on the moment's lunar day, as the window's
+// solar-term line finds it.
+std::vector<TermEntry> TermList(int year);
+
+// TermListText: a title line, then one line per term: name and moment.
+std::string TermListText(int year, const std::vector<TermEntry>& terms);
+
+// TermListJson: {"year": ..., "terms": [{"number", "name", "moment"}, ...]}.
+nlohmann::ordered_json TermListJson(int year, const std::vector<TermEntry>& terms);

@@ -1,0 +1,65 @@
+#include "cli_test_support.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "core/date_arithmetic.h"
+
+CliRun RunCli(const std::vector<std::string>& args) {
+  std::vector<const char*> argv{"qorvel-cal"};
+  for (const std::string& arg : args) argv.push_back(arg.c_str());
+  CliEnvironment env;
+  env.now = MakeDate(2006, 8, 24, 10, 30, 0);
+  env.stamp = 1136073600;  // 2006-01-01 00:00:00 UTC
+  std::ostringstream out, err;
+  CliRun run;
+  run.code = RunQorvelCal(static_cast<int>(argv.size()), argv.data(), env, out, err);
+  run.out = out.str();
+  run.err = err.str();
+  return run;
+}
+
+namespace {
+
+std::string ShellQuoted(const std::string& text) {
+  std::string quoted = "'";
+  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+}  // namespace
+
+CliRun RunBinary(const std::vector<std::string>& args, const std::string& environment) {
+  const std::string dir = ScratchDirectory("binary-run");
+  std::string command = "env -u NO_COLOR " + environment + " " + ShellQuoted(QORVEL_CAL_BINARY);
+  for (const std::string& arg : args) command += " " + ShellQuoted(arg);
+  command += " >" + ShellQuoted(dir + "/out") + " 2>" + ShellQuoted(dir + "/err") + " </dev/null";
+  const int status = std::system(command.c_str());
+  CliRun run;
+  run.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  run.out = ReadFile(dir + "/out");
+  run.err = ReadFile(dir + "/err");
+  return run;
+}
+
+std::string ScratchDirectory(const std::string& name) {
+  const auto dir = std::filesystem::temp_directory_path() /
+                   ("qorvel-cli-test-" + std::to_string(::getpid()) + "-" + name);
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir.string();
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+bool FileExists(const std::string& path) { return std::filesystem::exists(path); }

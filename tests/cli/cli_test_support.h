@@ -1,0 +1,28 @@
+// Running qorvel-cal in the tests: in process through RunQorvelCal, or as the
+// real program for what only the process shows (exit status, a terminal).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "cli/qorvel_cal.h"
+
+struct CliRun {
+  int code = -1;
+  std::string out, err;
+};
+
+// RunCli: RunQorvelCal with these arguments (the program name is added), not
+// a terminal, NO_COLOR unset, "now" 2006-08-24 10:30, a fixed iCalendar stamp.
+CliRun RunCli(const std::vector<std::string>& args);
+
+// RunBinary: the built qorvel-cal with these arguments (each quoted for the
+// shell), extra environment assignments put before it (e.g. "NO_COLOR=1"),
+// standard output and error caught in files.
+CliRun RunBinary(const std::vector<std::string>& args, const std::string& environment = "");
+
+// A fresh empty directory for one test's files.
+std::string ScratchDirectory(const std::string& name);
+
+std::string ReadFile(const std::string& path);
+bool FileExists(const std::string& path);

@@ -1,0 +1,130 @@
+// Bad input to qorvel-cal: one line on standard error naming the problem,
+// exit code 2, nothing on standard output, no output file, never a crash.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "cli_test_support.h"
+
+namespace {
+
+struct ErrorCase {
+  const char* name;
+  std::vector<std::string> args;
+  const char* message;  // a part of the one error line
+};
+
+const ErrorCase kErrorCases[] = {
+    // The month view.
+    {"year_below_100", {"99", "1"}, "year 99 is outside 100..9999"},
+    {"year_above_9999", {"10000"}, "year 10000 is outside 100..9999"},
+    {"year_not_a_number", {"20x6"}, "invalid year \"20x6\""},
+    {"month_13", {"2006", "13"}, "month 13 is outside 1..12"},
+    {"month_0", {"2006", "0"}, "month 0 is outside 1..12"},
+    {"month_negative", {"2006", "-1"}, "-1"},
+    {"third_positional", {"2006", "8", "9"}, "9"},
+    {"unknown_option", {"--bogus"}, "--bogus"},
+    {"unknown_colour", {"2006", "--color", "pink"}, "pink"},
+    // day
+    {"day_missing_date", {"day"}, "DATE"},
+    {"day_february_30", {"day", "2006-02-30"}, "February 2006 has 28 days"},
+    {"day_february_29_in_1900", {"day", "1900-02-29"}, "February 1900 has 28 days"},
+    {"day_month_13", {"day", "2006-13-01"}, "month 13 is outside 1..12"},
+    {"day_year_0099", {"day", "0099-12-31"}, "year 99 is outside 100..9999"},
+    {"day_bad_shape", {"day", "20060824"}, "expected YYYY-MM-DD"},
+    {"day_year_10000", {"day", "10000-01-01"}, "year 10000 is outside 100..9999"},
+    {"day_hour_24", {"day", "2006-08-24", "24:00"}, "hour 24 is outside 0..23"},
+    {"day_minute_60", {"day", "2006-08-24", "10:60"}, "minute 60 is outside 0..59"},
+    {"day_bad_time", {"day", "2006-08-24", "10h30"}, "expected HH:MM"},
+    {"day_leap_without_lunar", {"day", "2006-08-24", "--leap"}, "--lunar"},
+    {"day_lunar_no_such_leap_month", {"day", "--lunar", "--leap", "2006-05-01"},
+     "lunar year 2006 has no leap month 5"},
+    {"day_lunar_day_30_of_short_month", {"day", "--lunar", "--leap", "2006-07-30"}, "that month has 29 days"},
+    {"day_lunar_day_31", {"day", "--lunar", "2006-07-31"}, "day 31 is outside 1..30"},
+    {"day_lunar_past_9999", {"day", "--lunar", "9999-12-29"}, "outside 0100-01-01..9999-12-31"},
+    {"day_with_month_view_option", {"day", "2006-08-24", "-g"}, "-g"},
+    // terms and ics
+    {"terms_missing_year", {"terms"}, "YEAR"},
+    {"terms_before_1881", {"terms", "1880"}, "year 1880 is outside 1881..2060"},
+    {"terms_after_2060", {"terms", "2061"}, "year 2061 is outside 1881..2060"},
+    {"ics_after_2060", {"ics", "2061"}, "year 2061 is outside 1881..2060"},
+    // export
+    {"export_missing_to", {"export", "2006-01-01"}, "TO"},
+    {"export_before_table", {"export", "1881-01-29", "1881-02-01"}, "1881-01-29 is outside"},
+    {"export_after_table", {"export", "2060-12-01", "2061-01-01"}, "2061-01-01 is outside"},
+    {"export_reversed", {"export", "2006-02-01", "2006-01-01"}, "ends before it begins"},
+    {"export_unknown_format", {"export", "2006-01-01", "2006-01-02", "--format", "csv"}, "csv"},
+    {"export_invalid_day", {"export", "2006-04-31", "2006-05-02"}, "April 2006 has 30 days"},
+};
+
+class BadInput : public testing::TestWithParam<ErrorCase> {};
+
+TEST_P(BadInput, OneLineExitTwoNoOutput) {
+  const ErrorCase& c = GetParam();
+  const CliRun run = RunCli(c.args);
+  EXPECT_EQ(run.code, 2);
+  EXPECT_EQ(run.out, "");
+  ASSERT_FALSE(run.err.empty());
+  EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;  // exactly one line
+  EXPECT_EQ(run.err.rfind("qorvel-cal: ", 0), 0u) << run.err;
+  EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, BadInput, testing::ValuesIn(kErrorCases),
+                         [](const testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.name); });
+
+// The process itself: the exit status is 2 and standard error one line.
+TEST(BadInputProcess, ExitStatusTwo) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"2006", "13"}, {"--bogus"}, {"day"}, {"day", "2006-02-30"}}) {
+    const CliRun run = RunBinary(args);
+    EXPECT_EQ(run.code, 2) << args.front();
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+  }
+}
+
+TEST(BadInputProcess, HelpAndVersionSucceed) {
+  const CliRun help = RunBinary({"--help"});
+  EXPECT_EQ(help.code, 0);
+  EXPECT_NE(help.out.find("export"), std::string::npos);
+  const CliRun version = RunBinary({"--version"});
+  EXPECT_EQ(version.code, 0);
+  EXPECT_EQ(version.out.rfind("qorvel-cal ", 0), 0u);
+}
+
+// A failing export leaves no file behind and an existing file untouched; a
+// good one replaces it whole and leaves no temporary file.
+TEST(OutputFile, NoPartialFile) {
+  const std::string dir = ScratchDirectory("output-file");
+  const std::string fresh = dir + "/fresh.tsv";
+  EXPECT_EQ(RunCli({"export", "2060-12-30", "2061-01-01", "--output", fresh}).code, 2);
+  EXPECT_FALSE(FileExists(fresh));
+
+  const std::string kept = dir + "/kept.tsv";
+  { std::ofstream(kept) << "old contents\n"; }
+  EXPECT_EQ(RunCli({"export", "2006-02-01", "2006-01-01", "--output", kept}).code, 2);
+  EXPECT_EQ(ReadFile(kept), "old contents\n");
+
+  const CliRun good = RunCli({"export", "2006-01-01", "2006-01-03", "--output", kept});
+  ASSERT_EQ(good.code, 0) << good.err;
+  EXPECT_EQ(good.out, "");
+  EXPECT_EQ(ReadFile(kept), RunCli({"export", "2006-01-01", "2006-01-03"}).out);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 1);
+}
+
+TEST(OutputFile, UnwritablePlaceIsAnError) {
+  const std::string dir = ScratchDirectory("unwritable");
+  for (const std::string& target : {dir + "/missing/dir/x.ics", dir}) {
+    const CliRun run = RunCli({"ics", "2006", "--output", target});
+    EXPECT_EQ(run.code, 2) << target;
+    EXPECT_NE(run.err.find("cannot write"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+  }
+}
+
+}  // namespace

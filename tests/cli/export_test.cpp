@@ -1,0 +1,91 @@
+// `qorvel-cal export` over the whole lunar table and in both formats.
+#include <chrono>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "cli/calendar_setup.h"
+#include "cli/export_table.h"
+
+namespace {
+
+std::vector<std::string> Fields(const std::string& line) {
+  std::vector<std::string> fields;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t tab = line.find('\t', start);
+    fields.push_back(line.substr(start, tab == std::string::npos ? tab : tab - start));
+    if (tab == std::string::npos) return fields;
+    start = tab + 1;
+  }
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+class Export : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { PrepareCalendar(); }
+};
+
+// Every day of the table once, in order, with all 16 columns; the first day
+// is lunar 1881-1-1 (春节), the last lunar 2060-12-9 (初九).
+TEST_F(Export, WholeTable) {
+  const std::vector<std::string> lines = Lines(ExportTsv({1881, 1, 30}, {2060, 12, 31}));
+  using namespace std::chrono;
+  const auto days = (sys_days{year{2060} / 12 / 31} - sys_days{year{1881} / 1 / 30}).count() + 1;
+  ASSERT_EQ(static_cast<long>(lines.size()), days + 1);
+
+  std::vector<std::string> header;
+  for (const char* column : kExportColumns) header.push_back(column);
+  EXPECT_EQ(Fields(lines[0]), header);
+
+  auto previous = sys_days{year{1881} / 1 / 29};
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    const auto fields = Fields(lines[i]);
+    ASSERT_EQ(fields.size(), 16u) << lines[i];
+    int y = 0, m = 0, d = 0;
+    ASSERT_EQ(std::sscanf(fields[0].c_str(), "%d-%d-%d", &y, &m, &d), 3) << lines[i];
+    const auto day = sys_days{year{y} / m / d};
+    ASSERT_EQ(day - previous, std::chrono::days{1}) << lines[i];
+    previous = day;
+    ASSERT_FALSE(fields[2].empty()) << lines[i];  // every day of the table has a lower line
+    ASSERT_EQ(fields[11].empty(), y < 1901 || y > 2048) << lines[i];  // zodiac
+    ASSERT_EQ(fields[12].empty(), y < 1901 || y > 2048) << lines[i];  // officer
+  }
+  EXPECT_EQ(Fields(lines[1]), (std::vector<std::string>{"1881-01-30", "星期日", "春节", "1881", "1", "1", "0", "29",
+                                                       "", "", "", "", "", "", "春节", ""}));
+  const auto last = Fields(lines.back());
+  EXPECT_EQ(last[0], "2060-12-31");
+  EXPECT_EQ(last[2], "初九");
+  EXPECT_EQ((std::vector<std::string>{last[3], last[4], last[5], last[6]}),
+            (std::vector<std::string>{"2060", "12", "9", "0"}));
+}
+
+// JSON and TSV carry the same values.
+TEST_F(Export, JsonMatchesTsv) {
+  const GregorianDay from{2006, 7, 20}, to{2006, 9, 25};
+  const std::vector<std::string> lines = Lines(ExportTsv(from, to));
+  const auto json = nlohmann::json::parse(ExportJson(from, to));
+  ASSERT_EQ(json.size() + 1, lines.size());
+  for (std::size_t i = 0; i < json.size(); ++i) {
+    const auto fields = Fields(lines[i + 1]);
+    for (std::size_t c = 0; c < 16; ++c) {
+      const auto& value = json[i].at(kExportColumns[c]);
+      std::string text;
+      if (value.is_string()) text = value.get<std::string>();
+      else if (value.is_boolean()) text = value.get<bool>() ? "1" : "0";
+      else if (value.is_number()) text = std::to_string(value.get<int>());
+      EXPECT_EQ(text, fields[c]) << lines[i + 1] << " column " << kExportColumns[c];
+    }
+  }
+}
+
+}  // namespace

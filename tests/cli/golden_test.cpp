@@ -1,0 +1,99 @@
+// Golden outputs of qorvel-cal: months, days, terms and an export, as text
+// and as JSON, with and without colour. The files live in tests/cli/golden/;
+// QORVEL_UPDATE_GOLDEN=1 rewrites them from the current output (then read
+// the diff before committing it).
+//
+// What the goldens pin down, checked by hand against the lunar calendar:
+// - August 2006: 8-23 is lunar 7-30 but carries the term 处暑; 8-24 opens the
+//   leap seventh month (七月小, no leap mark); 8-30 is leap 7-7, 七巧节;
+//   8-1 is 建军节; Sundays red, Saturdays blue, special lower lines red.
+// - January 1881: no lower line before 1-30 (春节, the table's first day),
+//   and no pairs or officers in a year before 1901 even when asked for.
+// - 2006-08-24 10:30 read as Gregorian and as lunar leap 7-1 gives the same
+//   panel; 1890 shows only the Gregorian line, constellation and term line.
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "cli_test_support.h"
+
+namespace {
+
+struct GoldenCase {
+  const char* file;
+  std::vector<std::string> args;
+};
+
+const GoldenCase kGoldenCases[] = {
+    {"month-2006-08.txt", {"2006", "8"}},
+    {"month-2006-08-colour.txt", {"2006", "8", "--color", "always"}},
+    {"month-2006-08-pairs-officers.txt", {"2006", "8", "-g", "-o"}},
+    {"month-2006-08-pairs-officers-colour.txt", {"2006", "8", "-g", "-o", "--color", "always"}},
+    {"month-2006-08-pairs-officers.json", {"2006", "8", "-g", "-o", "--json"}},
+    {"month-1881-01-pairs-officers.txt", {"1881", "1", "-g", "-o"}},
+    {"month-1881-01.json", {"1881", "1", "--json"}},
+    {"month-default.txt", {}},
+    {"day-2006-08-24.txt", {"day", "2006-08-24", "10:30"}},
+    {"day-2006-08-24.json", {"day", "2006-08-24", "10:30", "--json"}},
+    {"day-lunar-2006-07-01-leap.txt", {"day", "--lunar", "--leap", "2006-07-01", "10:30"}},
+    {"day-2004-02-29.txt", {"day", "2004/2/29", "23:05"}},
+    {"day-1890-05-01.txt", {"day", "1890-05-01"}},
+    {"day-1890-05-01.json", {"day", "1890-05-01", "--json"}},
+    {"terms-2006.txt", {"terms", "2006"}},
+    {"terms-2006.json", {"terms", "2006", "--json"}},
+    {"export-2006-01-26-to-02-14.tsv", {"export", "2006-01-26", "2006-02-14"}},
+    {"export-1900-12-30-to-1901-01-02.json", {"export", "1900-12-30", "1901-01-02", "--format", "json"}},
+};
+
+class GoldenOutput : public testing::TestWithParam<GoldenCase> {};
+
+TEST_P(GoldenOutput, MatchesFile) {
+  const GoldenCase& c = GetParam();
+  const CliRun run = RunCli(c.args);
+  ASSERT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  const std::string path = std::string(QORVEL_CLI_GOLDEN_DIR) + "/" + c.file;
+  if (const char* update = std::getenv("QORVEL_UPDATE_GOLDEN"); update != nullptr && std::string(update) == "1") {
+    std::ofstream(path, std::ios::binary) << run.out;
+  }
+  ASSERT_TRUE(FileExists(path)) << path;
+  EXPECT_EQ(run.out, ReadFile(path)) << "differs from " << path;
+}
+
+std::string CaseName(const testing::TestParamInfo<GoldenCase>& info) {
+  std::string name;
+  for (const char* p = info.param.file; *p != '\0'; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, GoldenOutput, testing::ValuesIn(kGoldenCases), CaseName);
+
+// A year alone prints its twelve months, each as the month alone prints it.
+TEST(MonthView, YearAloneIsItsTwelveMonths) {
+  const CliRun year = RunCli({"2006"});
+  ASSERT_EQ(year.code, 0) << year.err;
+  std::string joined;
+  for (int month = 1; month <= 12; ++month) {
+    if (month > 1) joined += "\n";
+    joined += RunCli({"2006", std::to_string(month)}).out;
+  }
+  EXPECT_EQ(year.out, joined);
+}
+
+// The real program on a pipe: no colour by default (standard output is not a
+// terminal), the grid's colours with --color always.
+TEST(MonthView, ColourOnlyWhenAskedOrOnATerminal) {
+  const CliRun piped = RunBinary({"2006", "8"});
+  ASSERT_EQ(piped.code, 0) << piped.err;
+  EXPECT_EQ(piped.out.find('\x1b'), std::string::npos);
+  EXPECT_EQ(piped.out, ReadFile(std::string(QORVEL_CLI_GOLDEN_DIR) + "/month-2006-08.txt"));
+
+  const CliRun forced = RunBinary({"2006", "8", "--color", "always"});
+  EXPECT_EQ(forced.out, ReadFile(std::string(QORVEL_CLI_GOLDEN_DIR) + "/month-2006-08-colour.txt"));
+}
+
+}  // namespace

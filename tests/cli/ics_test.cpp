@@ -1,0 +1,159 @@
+// The iCalendar file of `qorvel-cal ics`, read back with libical: it parses,
+// passes libical's RFC 5545 restriction check, holds every festival of the
+// year once per day it falls on and the 24 solar terms at their moments.
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <libical/ical.h>
+
+#include "cli/calendar_setup.h"
+#include "cli/ics_file.h"
+#include "cli_test_support.h"
+#include "core/date_text.h"
+#include "lunar_service/lunar_service.h"
+
+namespace {
+
+constexpr std::time_t kStamp = 1136073600;  // 2006-01-01 00:00:00 UTC
+
+struct Event {
+  std::string uid, summary, category;
+  icaltimetype start{}, end{};
+};
+
+struct ParsedCalendar {
+  std::string version, prodid, name;
+  bool restrictionsHold = false;
+  std::vector<Event> events;
+};
+
+ParsedCalendar Parse(const std::string& text) {
+  ParsedCalendar parsed;
+  icalcomponent* root = icalparser_parse_string(text.c_str());
+  if (root == nullptr) return parsed;
+  parsed.restrictionsHold = icalrestriction_check(root) == 1;
+  parsed.version = icalproperty_get_version(icalcomponent_get_first_property(root, ICAL_VERSION_PROPERTY));
+  parsed.prodid = icalproperty_get_prodid(icalcomponent_get_first_property(root, ICAL_PRODID_PROPERTY));
+  for (icalproperty* p = icalcomponent_get_first_property(root, ICAL_X_PROPERTY); p != nullptr;
+       p = icalcomponent_get_next_property(root, ICAL_X_PROPERTY)) {
+    if (std::string(icalproperty_get_x_name(p)) == "X-WR-CALNAME") parsed.name = icalproperty_get_x(p);
+  }
+  for (icalcomponent* e = icalcomponent_get_first_component(root, ICAL_VEVENT_COMPONENT); e != nullptr;
+       e = icalcomponent_get_next_component(root, ICAL_VEVENT_COMPONENT)) {
+    Event event;
+    event.uid = icalcomponent_get_uid(e);
+    event.summary = icalcomponent_get_summary(e);
+    event.category = icalproperty_get_categories(icalcomponent_get_first_property(e, ICAL_CATEGORIES_PROPERTY));
+    event.start = icalcomponent_get_dtstart(e);
+    event.end = icalcomponent_get_dtend(e);
+    EXPECT_NE(icalcomponent_get_first_property(e, ICAL_DTSTAMP_PROPERTY), nullptr) << event.uid;
+    parsed.events.push_back(event);
+  }
+  icalcomponent_free(root);
+  return parsed;
+}
+
+std::string DateOf(const icaltimetype& t) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", t.year, t.month, t.day);
+  return text;
+}
+
+// The Beijing time (UTC+8) of a UTC time, as "YYYY-MM-DD HH:MM:SS".
+std::string BeijingTextOf(icaltimetype utc) {
+  icaltime_adjust(&utc, 0, 8, 0, 0);
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", utc.year, utc.month, utc.day, utc.hour,
+                utc.minute, utc.second);
+  return text;
+}
+
+class IcsFile : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { PrepareCalendar(); }
+};
+
+TEST_F(IcsFile, ParsesAndHoldsTheYearsFestivalsAndTerms) {
+  const std::string text = IcsCalendar(2006, kStamp);
+  ASSERT_NE(text.find("\r\n"), std::string::npos);
+  const ParsedCalendar calendar = Parse(text);
+  EXPECT_TRUE(calendar.restrictionsHold);
+  EXPECT_EQ(calendar.version, "2.0");
+  EXPECT_FALSE(calendar.prodid.empty());
+  EXPECT_EQ(calendar.name, "Qorvel 2006 节日与节气");
+
+  std::multimap<std::string, std::string> festivals;  // name -> date
+  std::vector<const Event*> terms;
+  std::set<std::string> uids;
+  for (const Event& e : calendar.events) {
+    EXPECT_TRUE(uids.insert(e.uid).second) << "duplicate UID " << e.uid;
+    if (e.category == "节气") {
+      terms.push_back(&e);
+      continue;
+    }
+    EXPECT_TRUE(e.start.is_date) << e.summary;
+    EXPECT_TRUE(e.end.is_date) << e.summary;
+    EXPECT_EQ(icaltime_as_timet(e.end) - icaltime_as_timet(e.start), 86400) << e.summary;
+    festivals.emplace(e.summary, DateOf(e.start));
+  }
+
+  // Nine lunar festivals fall in 2006: 腊八 of lunar 2005 (that of lunar
+  // 2006 falls in 2007), and 七巧 twice (the seventh month and its leap month).
+  const std::multimap<std::string, std::string> lunar = {
+      {"腊八节", "2006-01-07"}, {"春节", "2006-01-29"},   {"元宵节", "2006-02-12"}, {"二月二", "2006-03-01"},
+      {"端午节", "2006-05-31"}, {"七巧节", "2006-07-31"}, {"七巧节", "2006-08-30"}, {"中秋节", "2006-10-06"},
+      {"重阳节", "2006-10-30"}};
+  for (const auto& [name, date] : lunar) {
+    const auto range = festivals.equal_range(name);
+    bool found = false;
+    for (auto it = range.first; it != range.second; ++it) found = found || it->second == date;
+    EXPECT_TRUE(found) << name << " " << date;
+  }
+  // 16 Gregorian festivals on fixed dates and 3 on Sundays.
+  EXPECT_EQ(festivals.size(), lunar.size() + 19);
+  EXPECT_EQ(festivals.find("母亲节")->second, "2006-05-14");
+  EXPECT_EQ(festivals.find("父亲节")->second, "2006-06-18");
+  EXPECT_EQ(festivals.find("感恩节")->second, "2006-11-26");
+
+  ASSERT_EQ(terms.size(), 24u);
+  for (int i = 0; i < 24; ++i) {
+    const Event& e = *terms[static_cast<std::size_t>(i)];
+    const int number = (i + 22) % 24 + 1;
+    EXPECT_FALSE(e.start.is_date);
+    EXPECT_TRUE(icaltime_is_utc(e.start)) << e.summary;
+    EXPECT_EQ(BeijingTextOf(e.start), DateTimeText(*SolarTermMoment(2006, number))) << e.summary;
+  }
+  EXPECT_EQ(terms.front()->summary, "小寒");
+  EXPECT_EQ(terms.back()->summary, "冬至");
+}
+
+// Before 1900 a date is a negative day count; the moments must still come
+// out right, and nothing falls before the lunar table's first day 1881-01-30.
+TEST_F(IcsFile, FirstYearOfTheTable) {
+  const ParsedCalendar calendar = Parse(IcsCalendar(1881, kStamp));
+  EXPECT_TRUE(calendar.restrictionsHold);
+  int terms = 0;
+  for (const Event& e : calendar.events) {
+    if (e.category == "节气") {
+      const int number = (terms + 22) % 24 + 1;
+      EXPECT_EQ(BeijingTextOf(e.start), DateTimeText(*SolarTermMoment(1881, number))) << e.summary;
+      ++terms;
+    } else {
+      EXPECT_GE(DateOf(e.start), "1881-01-30") << e.summary;
+    }
+  }
+  EXPECT_EQ(terms, 24);
+}
+
+// The command writes the same file, whole, to --output.
+TEST_F(IcsFile, CommandWritesTheFile) {
+  const std::string path = ScratchDirectory("ics") + "/2006.ics";
+  const CliRun run = RunCli({"ics", "2006", "--output", path});
+  ASSERT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(ReadFile(path), IcsCalendar(2006, kStamp));
+}
+
+}  // namespace
