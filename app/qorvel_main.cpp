@@ -1,0 +1,15 @@
+// qorvel: the window program. No arguments; exit code 0 when the main window
+// is closed.
+#include <cstdio>
+
+#include "main_window/program_entry.h"
+
+int main(int argc, char** argv) {
+  if (!DisplayAvailable()) {
+    std::fprintf(stderr,
+                 "qorvel: no display (DISPLAY is not set); to run without one: xvfb-run -a %s\n",
+                 argc > 0 ? argv[0] : "qorvel");
+    return 1;
+  }
+  return RunQorvel(argc, argv);
+}

@@ -1,0 +1,85 @@
+#include "chrome/apply_window_skin.h"
+
+#include <QPalette>
+#include <QWidget>
+
+#include "chrome/program_pictures.h"
+#include "runtime/drawing_board.h"
+#include "runtime/message_box.h"
+#include "runtime/shaped_window.h"
+
+void ApplyWindowSkin(WindowRef window, ControlRef board, const QImage& icon) {
+  // 1-2. The window this skin works on; the first one is the main frame.
+  appState.captionWindow = window;
+  appState.captionBoard = board;
+  if (appState.mainFrameKnown == 0) {
+    appState.mainFrameWindow = window;
+    appState.mainFrameKnown = 5;
+  }
+  if (!window) return;
+
+  // 3. Size test.
+  if (window->width() <= 160 || window->height() <= 40) {
+    DestroyWindow(window);
+    ShowMessageBox(QStringLiteral("窗口宽度>160,窗口高度>40。"), QStringLiteral("提示信息"));
+    return;
+  }
+  auto* b = qobject_cast<DrawingBoard*>(board);
+  if (!b) return;
+
+  // 4-8. The board: visible (it always keeps what is drawn), borderless, over
+  // the whole client area, on top while the frame is drawn.
+  b->show();
+  RemoveWindowBorder(window);
+  b->setGeometry(0, 0, window->width(), window->height());
+  b->raise();
+
+  // 9. White caption text; the window's background colour behind it. Pure
+  // black is the transparent colour, so a black background is nudged off it
+  // (otherwise the whole client area would become a hole).
+  b->SetTextColour(QColor(255, 255, 255));
+  QColor background = window->palette().color(QPalette::Window);
+  if (background.rgb() == qRgb(0, 0, 0)) background = QColor(1, 1, 1);
+  b->SetBackgroundColour(background);
+  b->EraseRect(0, 0, b->DrawingWidth(), b->DrawingHeight());
+
+  // 10. The eight frame images, W and H read before each.
+  auto draw = [b](FramePicture which, auto rect) {
+    const int w = b->DrawingWidth(), h = b->DrawingHeight();
+    const QRect r = rect(w, h);
+    b->DrawPicture(FrameImage(which), r.x(), r.y(), r.width(), r.height());
+  };
+  draw(FramePicture::kTopLeft, [](int, int) { return QRect(0, 0, 50, 34); });
+  draw(FramePicture::kTop, [](int w, int) { return QRect(50, 0, w - 170, 34); });
+  draw(FramePicture::kTopRight, [](int w, int) { return QRect(w - 120, 0, 120, 34); });
+  draw(FramePicture::kLeft, [](int, int h) { return QRect(0, 34, 5, h - 39); });
+  draw(FramePicture::kRight, [](int w, int h) { return QRect(w - 5, 34, 5, h - 39); });
+  draw(FramePicture::kBottomLeft, [](int, int h) { return QRect(0, h - 5, 5, 5); });
+  draw(FramePicture::kBottom, [](int w, int h) { return QRect(5, h - 5, w - 10, 5); });
+  draw(FramePicture::kBottomRight, [](int w, int h) { return QRect(w - 5, h - 5, 5, 5); });
+
+  // 11-12. Show the window and cut its outline from the frame's black pixels.
+  window->show();
+  SetWindowShape(window, b->Snapshot(window->width(), window->height()), qRgb(0, 0, 0));
+
+  // 13. Icon and caption text.
+  int textX = 8;
+  if (!icon.isNull()) {
+    b->DrawPicture(icon, 8, 10, 16, 16);
+    textX = 30;
+  }
+  const QString caption = window->windowTitle();
+  if (!caption.isEmpty()) b->WriteText(textX, 12, caption);
+
+  // 14. Caption buttons: minimize only on the main frame window.
+  const int w = b->DrawingWidth();
+  if (window == appState.mainFrameWindow) b->DrawPicture(FrameImage(FramePicture::kMinimize), w - 44, 10, 20, 21);
+  b->DrawPicture(FrameImage(FramePicture::kClose), w - 24, 10, 20, 21);
+
+  // 15. The window's background picture, inside the frame.
+  const QImage picture = window->property("backgroundPicture").value<QImage>();
+  if (!picture.isNull()) b->DrawPicture(picture, 5, 40, w - 10, b->DrawingHeight() - 45);
+
+  // 16. Beneath every other control.
+  b->lower();
+}

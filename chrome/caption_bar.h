@@ -1,0 +1,30 @@
+// The caption bar's behaviour: button hover feedback and tooltips, minimize,
+// close and moving the window by its caption strip.
+//
+// Every operation reads the pointer's screen position afresh for each test
+// and the window's screen position and outer size; the areas are those of
+// caption_areas.h. captionWindow and captionBoard are set first.
+#pragma once
+
+#include "core/app_state.h"
+
+// UpdateCaptionHover: redraws the close button (highlighted while the
+// pointer is over it, with the tooltip "关闭"; otherwise normal, with the
+// empty tooltip) and, on the main frame window only, the minimize button
+// (highlighted with the tooltip "最小化" while the pointer is over it).
+// Remembers nothing between calls.
+void UpdateCaptionHover(WindowRef window, ControlRef board);
+
+// OnCaptionPress: a left-button press on the caption board. On the main frame
+// window the minimize button is redrawn normal and a press on it minimizes
+// the window; a press in the drag area starts moving the window with the
+// pointer; a press on the close button destroys the window (the main window:
+// the program ends with exit code 0; the About window: back to the main
+// window). A press anywhere else does nothing.
+void OnCaptionPress(WindowRef window, ControlRef board);
+
+// OnMainCaptionMouseMove: the pointer moved over the main window's caption
+// board: UpdateCaptionHover for the main window (appState.mainFrameWindow)
+// and its 画板1, then the grid-click reset: a pointer outside the rectangle
+// of 日期画板 (edges inside) clears appState.dayFromGridClick.
+void OnMainCaptionMouseMove();

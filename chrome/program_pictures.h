@@ -1,0 +1,38 @@
+// The pictures the program carries: the twelve frame images, the program
+// icon and the maker's two logo pictures. Each is loaded from the compiled-in
+// resources on first use and stays loaded for the program's life.
+#pragma once
+
+#include <QImage>
+
+// The frame images in the order the frame is drawn, then the buttons.
+enum class FramePicture {
+  kTopLeft,      // 50 x 34
+  kTop,          // 150 x 34, stretched along the caption
+  kTopRight,     // 120 x 34, also the background of the caption buttons
+  kLeft,         // 5 x 50, stretched down the left edge
+  kRight,        // 5 x 50
+  kBottomLeft,   // 5 x 5
+  kBottom,       // 150 x 5, stretched along the bottom edge
+  kBottomRight,  // 5 x 5
+  kMinimize,     // 20 x 21
+  kMinimizeHot,  // 20 x 21, while the pointer is over the button
+  kClose,        // 20 x 21
+  kCloseHot,     // 20 x 21
+};
+inline constexpr int kFramePictureCount = 12;
+
+// FrameImage: the frame image `which` (24-bit colour).
+const QImage& FrameImage(FramePicture which);
+
+// FrameImagePath: the resource path the image is loaded from.
+const char* FrameImagePath(FramePicture which);
+
+// ProgramIcon: the 32 x 32 program icon.
+const QImage& ProgramIcon();
+
+// MainLogoPicture: the maker's logo for the main window, 64 x 15.
+const QImage& MainLogoPicture();
+
+// AboutLogoPicture: the maker's logo for the About window, 120 x 50.
+const QImage& AboutLogoPicture();

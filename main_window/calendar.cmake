@@ -1,0 +1,19 @@
+# The calendar's handlers of the main window: information panel, date entry,
+# display preferences, solar-term line and the start-up steps that draw.
+# Included by main_window/CMakeLists.txt; paths are taken from this file's
+# folder so that it may be included from elsewhere too.
+if(TARGET qorvel_calendar_window)
+  return()
+endif()
+find_package(Qt6 REQUIRED COMPONENTS Widgets)
+add_library(qorvel_calendar_window STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/calendar_handlers.h
+  ${CMAKE_CURRENT_LIST_DIR}/date_entry.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/display_preferences.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/field_numbers.h
+  ${CMAKE_CURRENT_LIST_DIR}/info_panel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/solar_term_line.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/startup_sequence.cpp
+)
+target_include_directories(qorvel_calendar_window PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(qorvel_calendar_window PUBLIC qorvel_month_view qorvel_runtime Qt6::Widgets)

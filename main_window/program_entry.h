@@ -1,0 +1,22 @@
+// The program entry of the window program.
+#pragma once
+
+#include "core/app_state.h"
+
+// LoadMainWindow: creates the main window and runs its "created" handler
+// (OnMainWindowCreated), which shows it. Needs the application object.
+WindowRef LoadMainWindow();
+
+// RunMainEventLoop: runs the event loop until the main window has been
+// destroyed (its caption bar's close button); returns the exit code, 0.
+int RunMainEventLoop();
+
+// RunQorvel: the whole program, in this order: InitAppState; ReleaseAppState
+// registered to run at process exit; the application object, with "宋体"
+// mapped to the installed Song faces; the main window loaded; the event loop
+// until the main window is destroyed. Returns the exit code, 0.
+int RunQorvel(int argc, char** argv);
+
+// DisplayAvailable: false when Qt would pick a windowing platform but no
+// display is set (no DISPLAY, no WAYLAND_DISPLAY, no QT_QPA_PLATFORM).
+bool DisplayAvailable();

@@ -1,0 +1,46 @@
+#include <QString>
+
+#include "core/app_state.h"
+#include "core/date_arithmetic.h"
+#include "core/date_text.h"
+#include "core/solar_term_numbers.h"
+#include "lunar_service/lunar_service.h"
+#include "main_window/calendar_handlers.h"
+#include "main_window/field_numbers.h"
+#include "month_view/calendar_controls.h"
+#include "runtime/control_text.h"
+
+// SetTermForSelectedDate: the half-month term of (m, d) of selectedDate:
+// the month-opening term for days 1..15, the mid-month term from day 16 on
+// (15 March gives 3, 16 March 4, 16 January 24). Writing the box raises its
+// change event, so ShowTermMoment runs twice with the same result.
+void SetTermForSelectedDate() {
+  const int term = HalfMonthTerm(MonthOf(appState.selectedDate), DayOf(appState.selectedDate));
+  calendarControls.termField->SetText(QString::number(term));
+  ShowTermMoment();
+}
+
+// ShowTermMoment: the year is the number in 年编辑框 in Gregorian mode and
+// the Gregorian year of selectedDate in lunar mode (the typed lunar year may
+// differ near the turn of the year). The moment's lunar date is kept in
+// appState's lunar fields, the most recent Gregorian-to-lunar conversion.
+//
+// Notes:    A term number outside 1..24 or a year outside 100..9999 has no
+//           moment: the label is emptied.
+void ShowTermMoment() {
+  const CalendarControls& c = calendarControls;
+  const int year = IsTicked(c.lunarMode) ? YearOf(appState.selectedDate) : FieldInteger(c.yearField);
+  const int term = FieldInteger(c.termField);
+  const auto moment = year >= kFirstYear && year <= kLastYear ? SolarTermMoment(year, term)
+                                                              : std::nullopt;
+  if (!moment) {
+    SetControlText(c.termLabel, QString());
+    return;
+  }
+  bool leap = false;
+  SolarToLunar(*moment, appState.lunarYear, appState.lunarMonth, appState.lunarDay, leap);
+  appState.lunarLeap = leap ? 1 : 0;
+  const std::string name =
+      SolarTermName(appState.lunarYear, appState.lunarMonth, appState.lunarDay, leap);
+  SetControlText(c.termLabel, QString::fromStdString(DateTimeText(*moment) + " " + name));
+}

@@ -1,0 +1,103 @@
+// DrawingBoard: a control that keeps everything drawn on it.
+//
+// Drawing operations paint into an image the board owns; a paint event only
+// copies that image to the screen, so what is drawn persists until it is
+// drawn over or erased, whatever covers or uncovers the board. Coordinates
+// are pixels of the drawing area, (0, 0) its top-left corner.
+//
+// Pen state: a line colour, a fill colour, a text colour and a font (the
+// board's widget font; SetFontSize and SetFontBold change it). A new board
+// has a white background, black line and text colours and a white fill.
+// Enlarging the board keeps what is drawn and fills the new area with the
+// background colour.
+//
+// Signals: leftPressed when the left mouse button goes down on the board, and
+// mouseMoved on every pointer move over it (also while a button is held),
+// each with the position in the drawing area.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+
+class DrawingBoard : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit DrawingBoard(QWidget* parent = nullptr);
+
+  void SetLineColour(const QColor& colour) { lineColour_ = colour; }
+  void SetFillColour(const QColor& colour) { fillColour_ = colour; }
+  void SetTextColour(const QColor& colour) { textColour_ = colour; }
+  QColor LineColour() const { return lineColour_; }
+  QColor FillColour() const { return fillColour_; }
+  QColor TextColour() const { return textColour_; }
+
+  // SetBackgroundColour: the colour EraseRect and newly uncovered area use;
+  // what is already drawn is not changed.
+  void SetBackgroundColour(const QColor& colour) { background_ = colour; }
+  QColor BackgroundColour() const { return background_; }
+
+  // SetFontSize: the font's size in points at 96 pixels per inch (9 points is
+  // a character height of 12 pixels, 11 points 15 pixels).
+  void SetFontSize(int points);
+  // SetFontBold: bold on or off, the size unchanged.
+  void SetFontBold(bool bold);
+
+  // DrawLine: a one-pixel line from (x1, y1) to (x2, y2), both ends drawn,
+  // in the line colour.
+  void DrawLine(int x1, int y1, int x2, int y2);
+
+  // FillRect: fills the rectangle with corners (x1, y1) and (x2, y2) in the
+  // fill colour, without an outline. The corners may come in any order; the
+  // smaller coordinates are inside, the larger ones outside (x1 <= x < x2),
+  // so filling (X+1, Y+1)..(X+w, Y+h) leaves grid lines at X+w and Y+h alone.
+  void FillRect(int x1, int y1, int x2, int y2);
+
+  // EraseRect: paints the rectangle (left, top, width, height) in the
+  // background colour. A width or height of 0 or less erases nothing.
+  void EraseRect(int left, int top, int width, int height);
+
+  // WriteText: writes text in the text colour and the current font with the
+  // top-left corner of its line box at (x, y); nothing is painted behind it.
+  void WriteText(int x, int y, const QString& text);
+  void WriteNumber(int x, int y, int number) { WriteText(x, y, QString::number(number)); }
+
+  // TextWidth: the width in pixels that WriteText would cover with text.
+  int TextWidth(const QString& text) const;
+
+  // DrawPicture: draws picture stretched (or shrunk) into the rectangle
+  // (left, top, width, height). An empty picture draws nothing.
+  void DrawPicture(const QImage& picture, int left, int top, int width, int height);
+
+  // Snapshot: a copy of what the board holds, at the given size (the part
+  // outside the board is the background colour); without a size, the
+  // drawing area's size.
+  QImage Snapshot() const;
+  QImage Snapshot(int width, int height) const;
+
+  // DrawingWidth, DrawingHeight: the size of the drawing area in pixels.
+  int DrawingWidth() const { return width(); }
+  int DrawingHeight() const { return height(); }
+
+ signals:
+  void leftPressed(QPoint position);
+  void mouseMoved(QPoint position);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  void EnsureImageCovers(int width, int height);
+
+  QImage image_;
+  QColor lineColour_{0, 0, 0};
+  QColor fillColour_{255, 255, 255};
+  QColor textColour_{0, 0, 0};
+  QColor background_{255, 255, 255};
+};

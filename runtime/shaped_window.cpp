@@ -1,0 +1,78 @@
+#include "runtime/shaped_window.h"
+
+#include <QApplication>
+#include <QBitmap>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QWindow>
+
+namespace {
+
+// Moves a window by hand: follows the pointer's moves while the left button
+// is held and removes itself when the button is released or the window goes.
+class ManualMove : public QObject {
+ public:
+  ManualMove(QWidget* window, QPoint pointer)
+      : QObject(qApp), window_(window), offset_(pointer - window->pos()) {
+    qApp->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (!window_) {
+      deleteLater();
+      return false;
+    }
+    if (event->type() == QEvent::MouseMove) {
+      auto* mouse = static_cast<QMouseEvent*>(event);
+      if (mouse->buttons() & Qt::LeftButton)
+        window_->move(mouse->globalPosition().toPoint() - offset_);
+      else
+        Finish();
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+      auto* mouse = static_cast<QMouseEvent*>(event);
+      if (mouse->button() == Qt::LeftButton) Finish();
+    }
+    return false;
+  }
+
+ private:
+  void Finish() {
+    qApp->removeEventFilter(this);
+    deleteLater();
+  }
+
+  QPointer<QWidget> window_;
+  QPoint offset_;
+};
+
+}  // namespace
+
+void SetWindowShape(QWidget* window, const QImage& picture, QRgb transparent) {
+  // MaskInColor marks the pixels of the transparent colour; as a widget mask
+  // those marked pixels are the holes.
+  QImage holes = picture.convertToFormat(QImage::Format_RGB32)
+                     .createMaskFromColor(transparent | 0xff000000u, Qt::MaskInColor);
+  QRegion shape(0, 0, window->width(), window->height());
+  shape -= QRegion(QBitmap::fromImage(holes));
+  window->setMask(shape);
+}
+
+void RemoveWindowBorder(QWidget* window) {
+  const bool visible = window->isVisible();
+  window->setWindowFlags(window->windowFlags() | Qt::Window | Qt::FramelessWindowHint);
+  if (visible) window->show();
+}
+
+void MinimizeWindow(QWidget* window) { window->showMinimized(); }
+
+void DestroyWindow(QWidget* window) {
+  window->hide();
+  window->deleteLater();
+}
+
+void StartWindowMove(QWidget* window, QPoint pointer) {
+  QWindow* handle = window->windowHandle();
+  if (handle && handle->startSystemMove()) return;
+  new ManualMove(window, pointer);
+}

@@ -1,0 +1,17 @@
+// The Song face for Chinese text.
+//
+// Controls ask for the face "宋体" as the calendar's layout names it; this
+// maps that name to the Song (Ming) faces a Linux desktop carries, in order
+// of preference, so that Chinese text is drawn in a Song face and never as
+// empty boxes.
+#pragma once
+
+#include <QFont>
+
+// InstallSongFontSubstitutes: maps "宋体" to the installed Song faces (AR PL
+// UMing CN, AR PL SungtiL GB, Noto Serif CJK SC, ...). Call once, after the
+// application object exists and before any control is made.
+void InstallSongFontSubstitutes();
+
+// SongFont: "宋体" with a character height of pixelHeight pixels.
+QFont SongFont(int pixelHeight);
