@@ -22,26 +22,22 @@ double Normalised(double angle) {
   return angle < 0 ? angle + kTwoPi : angle;
 }
 
-// Longitude of a vector in the ICRS/J2000 equator, on the true ecliptic of date.
-double LongitudeOfDate(double tt, double p[3]) {
-  double rm[3][3], q[3];
-  EclipticOfDateMatrix(tt, rm);
+// The longitude of a vector of the ICRS/J2000 equator on the mean ecliptic
+// of date.
+double MeanLongitude(double rm[3][3], double p[3]) {
+  double q[3];
   eraRxp(rm, p, q);
+  return std::atan2(q[1], q[0]);
+}
+
+double NutationInLongitude(double tt) {
   double dpsi = 0, deps = 0;
   eraNut00b(ERFA_DJ00, tt, &dpsi, &deps);
-  return Normalised(std::atan2(q[1], q[0]) + dpsi);
+  return dpsi;
 }
 
-}  // namespace
-
-void EclipticOfDateMatrix(double tt, double rm[3][3]) {
-  if (std::fabs(tt) <= kLongTermFrom)
-    eraEcm06(ERFA_DJ00, tt, rm);
-  else
-    eraLtecm(2000.0 + tt / kJulianYear, rm);
-}
-
-double SunApparentLongitude(double tt) {
+// The Sun's apparent direction (aberration included), ICRS/J2000 equator.
+void SunDirection(double tt, double apparent[3]) {
   double pvh[2][3], pvb[2][3];
   eraEpv00(ERFA_DJ00, tt, pvh, pvb);  // status 1 (outside 1900-2100) is expected
 
@@ -54,14 +50,12 @@ double SunApparentLongitude(double tt) {
   double v[3];
   eraSxp(ERFA_AULT / ERFA_DAYSEC, pvb[1], v);
   const double bm1 = std::sqrt(1.0 - eraPdp(v, v));
-  double apparent[3];
   eraAb(direction, v, distance, bm1, apparent);
-  return LongitudeOfDate(tt, apparent);
 }
 
-double MoonApparentLongitude(double tt, MoonTheory theory) {
+// The Moon's geocentric position at tt minus the light time, ICRS/J2000 equator.
+void MoonPosition(double tt, MoonTheory theory, double p[3]) {
   const double t = tt - kMoonLightTime;
-  double p[3];
   if (theory == MoonTheory::kFull) {
     ln_rect_posn moon{};
     ln_get_lunar_geo_posn(ERFA_DJ00 + t, &moon, 0.0);
@@ -76,5 +70,35 @@ double MoonApparentLongitude(double tt, MoonTheory theory) {
     eraMoon98(ERFA_DJ00, t, pv);
     eraCp(pv[0], p);
   }
-  return LongitudeOfDate(tt, p);
+}
+
+}  // namespace
+
+void EclipticOfDateMatrix(double tt, double rm[3][3]) {
+  if (std::fabs(tt) <= kLongTermFrom)
+    eraEcm06(ERFA_DJ00, tt, rm);
+  else
+    eraLtecm(2000.0 + tt / kJulianYear, rm);
+}
+
+double SunApparentLongitude(double tt) {
+  double p[3], rm[3][3];
+  SunDirection(tt, p);
+  EclipticOfDateMatrix(tt, rm);
+  return Normalised(MeanLongitude(rm, p) + NutationInLongitude(tt));
+}
+
+double MoonApparentLongitude(double tt, MoonTheory theory) {
+  double p[3], rm[3][3];
+  MoonPosition(tt, theory, p);
+  EclipticOfDateMatrix(tt, rm);
+  return Normalised(MeanLongitude(rm, p) + NutationInLongitude(tt));
+}
+
+double MoonSunElongationInLongitude(double tt, MoonTheory theory) {
+  double moon[3], sun[3], rm[3][3];
+  MoonPosition(tt, theory, moon);
+  SunDirection(tt, sun);
+  EclipticOfDateMatrix(tt, rm);
+  return Normalised(MeanLongitude(rm, moon) - MeanLongitude(rm, sun));
 }

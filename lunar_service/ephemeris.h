@@ -36,6 +36,16 @@ double SunApparentLongitude(double tt);
 //           of libnova's own precession, nutation or Delta T is used.
 double MoonApparentLongitude(double tt, MoonTheory theory);
 
+// MoonSunElongationInLongitude: the Moon's apparent longitude minus the
+// Sun's, 0..2pi; zero at new moon.
+//
+// Given:    tt      days TT from J2000.0
+//           theory  the lunar theory to use
+// Returns:  the difference in radians, 0..2pi
+// Notes:    As the two longitudes above, with one precession matrix and
+//           without the nutation in longitude, which cancels.
+double MoonSunElongationInLongitude(double tt, MoonTheory theory);
+
 // EclipticOfDateMatrix: the rotation from the ICRS/J2000 equator to the mean
 // ecliptic and equinox of date.
 //

@@ -87,7 +87,7 @@ YearEvents ComputeYearEvents(int year, MoonTheory theory) {
     if (meanNewMoon(k) < GuessTT(firstDay) - 6) continue;
     const double tt = FindZero(
         [&](double t) {
-          return Wrapped(MoonApparentLongitude(t, theory) - SunApparentLongitude(t));
+          return Wrapped(MoonSunElongationInLongitude(t, theory));
         },
         meanNewMoon(k), rate);
     const LocalSeconds s = LocalSecondsOfTT(tt);

@@ -1,0 +1,113 @@
+// Speed of the lunar calendar service.
+//
+// - BM_GridFieldsAllDays: every field a grid cell needs (lunar label, day
+//   pair, day officer) for every day 1881-01-30..2060-12-31 (goal: < 0.1 s).
+// - BM_FirstCallInNewYear: the first call in a year never computed before,
+//   anywhere outside the tabulated 1800..2200 (goal: < 50 ms). Each
+//   iteration takes a year four away from the last, so no neighbour's events
+//   are cached; the call asks for 31 December, the worst case, whose lunar
+//   month needs the events of four years.
+// - The single operations on warm caches, and one year of the full lunar
+//   theory as the generator of the event table computes it.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "core/app_state.h"
+#include "core/date_arithmetic.h"
+#include "lunar_service/lunar_service.h"
+#include "lunar_service/year_events.h"
+
+#ifdef QORVEL_BENCH_GRID_FIELDS
+#include "core/branch_list.h"
+#include "core/day_officers.h"
+#include "core/lunar_day_label.h"
+#include "core/lunar_year_table.h"
+
+static void BM_GridFieldsAllDays(benchmark::State& state) {
+  InitAppState();
+  FillBranchList();
+  InitDayOfficerTables();
+  FillLunarYearTable();
+  for (auto _ : state) {
+    std::size_t bytes = 0;
+    std::string dayPair;
+    for (DateValue d = kLunarTableFirst; d <= kLunarTableLast; d += 1) {
+      const int y = YearOf(d), m = MonthOf(d), day = DayOf(d);
+      bytes += LunarDayLabel(y, m, day).size();
+      SexagenaryParts(d, nullptr, nullptr, &dayPair, nullptr);
+      bytes += dayPair.size();
+      bytes += DayOfficerName(y, m, day).size();
+    }
+    benchmark::DoNotOptimize(bytes);
+  }
+  state.counters["days"] = kLunarTableLast - kLunarTableFirst + 1;
+}
+BENCHMARK(BM_GridFieldsAllDays)->Unit(benchmark::kMillisecond);
+#endif
+
+// The service calls behind the same fields, without the core's texts: the
+// term name of each day's lunar date, the day pair, and the month pair,
+// term moment and day pair that the officer rule asks for.
+static void BM_GridServiceCallsAllDays(benchmark::State& state) {
+  for (auto _ : state) {
+    std::size_t bytes = 0;
+    std::string pair;
+    for (DateValue d = kLunarTableFirst; d <= kLunarTableLast; d += 1) {
+      int ly = 0, lm = 0, ld = 0;
+      bool leap = false;
+      SolarToLunar(d, ly, lm, ld, leap);
+      bytes += SolarTermName(ly, lm, ld, leap).size();
+      SexagenaryParts(d, nullptr, nullptr, &pair, nullptr);
+      bytes += pair.size();
+      SexagenaryParts(d, nullptr, &pair, nullptr, nullptr);
+      bytes += pair.size();
+      bytes += SolarTermMoment(YearOf(d), MonthOf(d) == 1 ? 23 : 2 * MonthOf(d) - 3).has_value();
+    }
+    benchmark::DoNotOptimize(bytes);
+  }
+  state.counters["days"] = kLunarTableLast - kLunarTableFirst + 1;
+}
+BENCHMARK(BM_GridServiceCallsAllDays)->Unit(benchmark::kMillisecond);
+
+static void BM_FirstCallInNewYear(benchmark::State& state) {
+  static int year = 102;
+  for (auto _ : state) {
+    if (year > 1795 && year < 2205) year = 2206;
+    if (year > 9997) state.SkipWithError("ran out of fresh years");
+    int ly = 0, lm = 0, ld = 0;
+    bool leap = false;
+    SolarToLunar(MakeDate(year, 12, 31, 0, 0, 0), ly, lm, ld, leap);
+    benchmark::DoNotOptimize(ld);
+    year += 4;
+  }
+}
+BENCHMARK(BM_FirstCallInNewYear)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+static void BM_SolarToLunarWarm(benchmark::State& state) {
+  DateValue d = kLunarTableFirst;
+  for (auto _ : state) {
+    int ly = 0, lm = 0, ld = 0;
+    bool leap = false;
+    SolarToLunar(d, ly, lm, ld, leap);
+    benchmark::DoNotOptimize(ld);
+    d = d < kLunarTableLast ? d + 1 : kLunarTableFirst;
+  }
+}
+BENCHMARK(BM_SolarToLunarWarm);
+
+static void BM_SexagenaryPartsWarm(benchmark::State& state) {
+  DateValue d = kLunarTableFirst + 0.4;
+  std::string y, m, day, h;
+  for (auto _ : state) {
+    SexagenaryParts(d, &y, &m, &day, &h);
+    benchmark::DoNotOptimize(h);
+    d = d < kLunarTableLast ? d + 1 : kLunarTableFirst + 0.4;
+  }
+}
+BENCHMARK(BM_SexagenaryPartsWarm);
+
+static void BM_FullTheoryYear(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(ComputeYearEvents(2057, MoonTheory::kFull));
+}
+BENCHMARK(BM_FullTheoryYear)->Unit(benchmark::kMillisecond)->Iterations(3);
