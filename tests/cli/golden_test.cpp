@@ -96,4 +96,23 @@ TEST(MonthView, ColourOnlyWhenAskedOrOnATerminal) {
   EXPECT_EQ(forced.out, ReadFile(std::string(QORVEL_CLI_GOLDEN_DIR) + "/month-2006-08-colour.txt"));
 }
 
+// On a terminal (a pseudo-terminal from script(1), Debian's bsdutils) the
+// program colours by itself, unless NO_COLOR is set.
+std::string MonthOnTerminal(const std::string& environment) {
+  const std::string out = ScratchDirectory("terminal") + "/out";
+  const std::string command = "env -u NO_COLOR " + environment + " script -qec '" + QORVEL_CAL_BINARY +
+                              " 2006 8' /dev/null >'" + out + "' 2>&1 </dev/null";
+  EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  return ReadFile(out);
+}
+
+TEST(MonthView, TerminalColoursUnlessNoColor) {
+  if (std::system("command -v script >/dev/null 2>&1") != 0) GTEST_SKIP() << "script(1) is not installed";
+  const std::string coloured = MonthOnTerminal("");
+  EXPECT_NE(coloured.find("\x1b[38;2;0;0;255m5\x1b[0m"), std::string::npos) << coloured;
+  const std::string plain = MonthOnTerminal("NO_COLOR=1");
+  EXPECT_NE(plain.find("2006年8月"), std::string::npos) << plain;
+  EXPECT_EQ(plain.find('\x1b'), std::string::npos) << plain;
+}
+
 }  // namespace
