@@ -11,12 +11,18 @@ constexpr LocalSeconds kLastSecond =
 }  // namespace
 
 LocalSeconds LocalSecondsOf(DateValue moment) {
-  moment = ClampDate(moment);
+  // Clamped to the second, so that 9999-12-31 12:00 keeps its time of day.
+  if (std::isnan(moment)) moment = 0;
+  if (moment < kFirstDate - 1) moment = kFirstDate - 1;
+  if (moment > kLastDate + 1) moment = kLastDate + 1;
   // Below zero the whole part counts days backwards and the fraction is the
   // time of day as a positive amount (-1.25 is day -1 at 06:00).
   const double whole = std::trunc(moment);
   const LocalSeconds second = std::llround(std::fabs(moment - whole) * kSecondsPerDay);
-  return static_cast<LocalSeconds>(whole) * kSecondsPerDay + second;
+  LocalSeconds total = static_cast<LocalSeconds>(whole) * kSecondsPerDay + second;
+  if (total < kFirstSecond) total = kFirstSecond;
+  if (total > kLastSecond) total = kLastSecond;
+  return total;
 }
 
 DateValue DateValueOfSeconds(LocalSeconds s) {

@@ -42,9 +42,10 @@ constexpr int CivilYearOfDay(int dayNumber) {
   return static_cast<int>(ymd.year());
 }
 
-// LocalSecondsOf: a DateValue (clamped into the valid range) as whole
-// seconds; the time of day is taken to the nearest second, as the date
-// arithmetic of the core does, so 10:00 stored as 0.41666... reads 10:00.
+// LocalSecondsOf: a DateValue as whole seconds, clamped into 0100-01-01
+// 00:00 .. 9999-12-31 23:59:59 (a NaN counts as 0); the time of day is taken
+// to the nearest second, as the date arithmetic of the core does, so 10:00
+// stored as 0.41666... reads 10:00.
 LocalSeconds LocalSecondsOf(DateValue moment);
 
 // DateValueOfSeconds: the DateValue of a moment, clamped into

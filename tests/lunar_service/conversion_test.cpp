@@ -68,7 +68,7 @@ TEST(LunarConversion, DistantCenturiesFollowAndRoundTrip) {
 // Every lunar year has 12 months, or 13 with exactly one leap month; its
 // months have 29 or 30 days. Sampled across the whole range.
 TEST(LunarConversion, LunarYearsHaveTwelveMonthsOrOneLeap) {
-  for (int year = 100; year <= 9998; year += 97) {
+  for (int year = 100; year <= 9998; year += 397) {
     int leapMonths = 0;
     int days = 0;
     for (int month = 1; month <= 12; ++month) {

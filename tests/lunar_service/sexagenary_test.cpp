@@ -115,6 +115,9 @@ TEST(Sexagenary, AnyInputAnyOutputs) {
       EXPECT_EQ(pair->size(), 6u) << moment;  // two 3-byte UTF-8 characters
     EXPECT_EQ(ZodiacAnimal(moment).size(), 3u);
   }
+  // The last day of the range keeps its time of day.
+  EXPECT_EQ(PairsAt(kLastDate + 0.5).hour, PairsAt(At(9999, 12, 31, 12)).hour);
+  EXPECT_NE(PairsAt(kLastDate + 0.5).hour, PairsAt(kLastDate).hour);
   std::string month;
   SexagenaryParts(At(2024, 3, 10), nullptr, &month, nullptr, nullptr);
   EXPECT_EQ(month, "丁卯");
