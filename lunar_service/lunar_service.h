@@ -52,9 +52,12 @@ std::string SolarTermName(int lunarYear, int lunarMonth, int lunarDay, bool leap
 void SexagenaryParts(DateValue moment, std::string* yearPair, std::string* monthPair,
                      std::string* dayPair, std::string* hourPair);
 
-// SolarTermMoment: the moment (UTC+8, with its time of day) at which the Sun
-// reaches the term's longitude in Gregorian year `year`; nothing for a term
-// number outside 1..24.
+// SolarTermMoment: the moment (UTC+8, with its time of day, truncated to the
+// second) at which the Sun reaches the term's longitude in Gregorian year
+// `year`; nothing for a term number outside 1..24 or a year outside
+// 100..9999. Terms 23 and 24 are the crossings nearest early and late
+// January of `year`: near 9999, where the calendar has slipped against the
+// seasons, term 23 can fall on the last days of the year before.
 std::optional<DateValue> SolarTermMoment(int year, int term);
 
 // ZodiacAnimal: the animal of the lunar year holding the date.
