@@ -90,3 +90,8 @@ LunarMonthRef LunarMonthOfDay(int dayNumber) {
   while (index + 1 < sui->count && dayNumber >= sui->start[index + 1]) ++index;
   return {sui, index};
 }
+
+int LunarYearOfDay(int dayNumber) {
+  const LunarMonthRef month = LunarMonthOfDay(dayNumber);
+  return month.sui->LunarYearOf(month.index);
+}

@@ -45,3 +45,6 @@ struct LunarMonthRef {
 // Returns:  its month (lunar year: sui->LunarYearOf(index); day of month:
 //           dayNumber - sui->start[index] + 1)
 LunarMonthRef LunarMonthOfDay(int dayNumber);
+
+// LunarYearOfDay: the lunar year holding a civil day (it changes at 正月初一).
+int LunarYearOfDay(int dayNumber);

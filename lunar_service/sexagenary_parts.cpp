@@ -1,5 +1,16 @@
-// SexagenaryParts and ZodiacAnimal.
-#include "core/date_arithmetic.h"
+// SexagenaryParts: the stem-branch pairs of year, month, day and hour of a
+// moment.
+//
+// Given:    moment  any DateValue (Beijing time); clamped into 0100-01-01
+//                   00:00 .. 9999-12-31 23:59:59, taken to the second
+// Returns:  yearPair, monthPair, dayPair, hourPair: two characters each,
+//           stem then branch; any of them may be null
+// Notes:    The year pair changes at the lunar new year (正月初一 00:00), the
+//           month pair at the moment of each odd-numbered term, the day pair
+//           at midnight (1949-10-01 was a 甲子 day). The hour pair takes its
+//           branch from the double hour (23:00-00:59 子, 01:00-02:59 丑 ...)
+//           and its stem from the day's stem, where 23:00-23:59 already
+//           uses the next day's stem.
 #include "lunar_service/cycle_texts.h"
 #include "lunar_service/lunar_months.h"
 #include "lunar_service/lunar_service.h"
@@ -13,11 +24,6 @@ constexpr int kJiaziDay = DayOfCivilDate(1949, 10, 1);
 // 1984 was a 甲子 year; its 寅 month (from 立春) was 丙寅, place 2.
 constexpr int kJiaziYear = 1984;
 constexpr int kFirstMonthOf1984 = 2;
-
-int LunarYearOfDay(int dayNumber) {
-  const LunarMonthRef month = LunarMonthOfDay(dayNumber);
-  return month.sui->LunarYearOf(month.index);
-}
 
 // The month pair's place in the cycle at a moment. The solar month changes
 // at the moment of each odd-numbered term: 1 立春 opens the 寅 month of solar
@@ -67,10 +73,4 @@ void SexagenaryParts(DateValue moment, std::string* yearPair, std::string* month
     const long long stemDay = day + (hour == 23 ? 1 : 0) - kJiaziDay;
     *hourPair = PairText(stemDay * 12 + branch);
   }
-}
-
-std::string ZodiacAnimal(DateValue date) {
-  // The animal changes with the year pair, at the lunar new year.
-  const int day = DayNumber(ClampDate(date));
-  return std::string(kAnimals[CycleIndex(LunarYearOfDay(day) - kJiaziYear, 12)]);
 }

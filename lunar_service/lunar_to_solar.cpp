@@ -1,6 +1,15 @@
-// LunarToSolar, SolarToLunar and LunarMonthDays: between Gregorian days and
-// lunar dates, on the lunar months of lunar_months.h.
-#include "core/date_arithmetic.h"
+// LunarToSolar: the Gregorian day of a lunar date.
+//
+// Given:    lunarYear, lunarMonth (1..12), lunarDay, leap
+// Returns:  kLunarConverted, or kLunarAdjusted when the date had to be
+//           changed: a month outside 1..12 becomes 1 or 12, a leap flag on a
+//           month without a leap month is dropped, a day outside the month
+//           becomes its first or last day, and a result outside
+//           0100-01-01..9999-12-31 (a lunar year outside 99..9999 included)
+//           becomes the nearest end of that range.
+//           solar  the day at 00:00
+// Notes:    Lunar year 99 holds the first weeks of 0100 (its months 11, 12).
+#include "core/date_value.h"
 #include "lunar_service/lunar_service.h"
 #include "lunar_service/resolve_lunar_month.h"
 
@@ -25,19 +34,4 @@ int LunarToSolar(int lunarYear, int lunarMonth, int lunarDay, bool leap, DateVal
   }
   solar = day;
   return adjusted ? kLunarAdjusted : kLunarConverted;
-}
-
-int SolarToLunar(DateValue solar, int& lunarYear, int& lunarMonth, int& lunarDay, bool& leap) {
-  const int day = DayNumber(ClampDate(solar));
-  const LunarMonthRef month = LunarMonthOfDay(day);
-  lunarYear = month.sui->LunarYearOf(month.index);
-  lunarMonth = month.sui->number[month.index];
-  lunarDay = day - month.sui->start[month.index] + 1;
-  leap = month.sui->leap[month.index];
-  return 1;
-}
-
-int LunarMonthDays(int lunarYear, int lunarMonth, bool leap) {
-  const ResolvedLunarMonth resolved = ResolveLunarMonth(lunarYear, lunarMonth, leap);
-  return resolved.month.sui->Length(resolved.month.index);
 }

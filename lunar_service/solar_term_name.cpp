@@ -1,11 +1,15 @@
-// SolarTermName and SolarTermMoment.
+// SolarTermName: the name of the solar term whose moment falls on a lunar day.
+//
+// Given:    lunarYear, lunarMonth, lunarDay, leap  a lunar date
+// Returns:  立春 .. 大寒, or the empty text when no term falls on that day
+//           or the lunar date is not valid (it names no day)
+// Notes:    The day of a term is the civil day of its moment in Beijing time.
 #include "lunar_service/cycle_texts.h"
 #include "lunar_service/lunar_service.h"
 #include "lunar_service/resolve_lunar_month.h"
 #include "lunar_service/year_events_cache.h"
 
 std::string SolarTermName(int lunarYear, int lunarMonth, int lunarDay, bool leap) {
-  // An invalid lunar date names no day, so no term.
   const ResolvedLunarMonth resolved = ResolveLunarMonth(lunarYear, lunarMonth, leap);
   if (resolved.adjusted) return {};
   const SuiMonths& sui = *resolved.month.sui;
@@ -21,10 +25,4 @@ std::string SolarTermName(int lunarYear, int lunarMonth, int lunarDay, bool leap
   for (int k = 22; k < kTermCount; ++k)
     if (next.termDay[k] == day) return std::string(kTermNames[k]);
   return {};
-}
-
-std::optional<DateValue> SolarTermMoment(int year, int term) {
-  if (term < 1 || term > kTermCount) return std::nullopt;
-  if (year < kFirstYear || year > kLastYear) return std::nullopt;
-  return DateValueOfSeconds(EventsOfYear(year).term[term - 1]);
 }
