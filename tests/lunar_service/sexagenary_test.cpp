@@ -82,6 +82,22 @@ TEST(Sexagenary, MonthPairChangesAtTheTermMoment) {
   EXPECT_EQ(PairsAt(equinox - second).month, PairsAt(equinox + second).month);
 }
 
+// Near 9999 小寒 (term 23) may fall in December of the year before; the 丑
+// month still begins at its moment, not at the turn of the year.
+TEST(Sexagenary, MonthPairNear9999FollowsTheTermNotTheYear) {
+  const DateValue second = 1.0 / 86400;
+  int inDecember = 0;
+  for (int year = 9990; year <= 9999; ++year) {
+    const DateValue minorCold = *SolarTermMoment(year, 23);
+    if (YearOf(minorCold) == year - 1) ++inDecember;
+    const std::string before = PairsAt(minorCold - second).month;
+    const std::string after = PairsAt(minorCold).month;
+    EXPECT_EQ(before.substr(3), "子") << year;
+    EXPECT_EQ(after.substr(3), "丑") << year;
+  }
+  EXPECT_GT(inDecember, 0);
+}
+
 TEST(Sexagenary, YearPairAndAnimalChangeAtLunarNewYear) {
   EXPECT_EQ(PairsAt(At(2024, 2, 9, 23, 59, 59)).year, "癸卯");
   EXPECT_EQ(PairsAt(At(2024, 2, 10)).year, "甲辰");
