@@ -25,6 +25,7 @@ namespace {
 struct Arguments {
   // The month view.
   std::string year, month;
+  bool yearGiven = false, monthGiven = false, timeGiven = false;
   bool pairs = false, officers = false, json = false;
   std::string colour = "auto";
   // day
@@ -39,12 +40,12 @@ struct Arguments {
 
 std::string MonthView(const Arguments& a, const CliEnvironment& env) {
   const bool useColour = !a.json && ShouldUseColour(a.colour, env.stdoutIsTerminal, env.noColor);
-  if (a.year.empty()) {
+  if (!a.yearGiven) {
     const MonthSheet sheet = BuildMonthSheet(YearOf(env.now), MonthOf(env.now), a.pairs, a.officers);
     return a.json ? MonthJson(sheet).dump(2) + "\n" : MonthText(sheet, useColour);
   }
   const int year = ParseYear(a.year, kFirstYear, kLastYear);
-  if (!a.month.empty()) {
+  if (a.monthGiven) {
     const MonthSheet sheet = BuildMonthSheet(year, ParseMonth(a.month), a.pairs, a.officers);
     return a.json ? MonthJson(sheet).dump(2) + "\n" : MonthText(sheet, useColour);
   }
@@ -65,7 +66,7 @@ std::string MonthView(const Arguments& a, const CliEnvironment& env) {
 }
 
 std::string Day(const Arguments& a) {
-  const ClockTime time = a.time.empty() ? ClockTime{} : ParseClockTime(a.time);
+  const ClockTime time = a.timeGiven ? ParseClockTime(a.time) : ClockTime{};
   const DayReport report = a.lunar ? LunarDayReport(ParseLunarDayInput(a.date, a.leap), time)
                                    : GregorianDayReport(ParseGregorianDay(a.date), time);
   return a.json ? DayReportJson(report).dump(2) + "\n" : DayReportText(report);
@@ -98,8 +99,8 @@ int RunQorvelCal(int argc, const char* const argv[], const CliEnvironment& env, 
                "qorvel-cal"};
   app.set_version_flag("--version", std::string("qorvel-cal ") + QORVEL_VERSION);
   app.require_subcommand(0, 1);
-  app.add_option("YEAR", a.year, "Gregorian year 100..9999 (alone: all twelve months)");
-  app.add_option("MONTH", a.month, "month 1..12");
+  CLI::Option* yearOption = app.add_option("YEAR", a.year, "Gregorian year 100..9999 (alone: all twelve months)");
+  CLI::Option* monthOption = app.add_option("MONTH", a.month, "month 1..12");
   app.add_flag("-g", a.pairs, "add each day's stem-branch pair (years 1901..2048)");
   app.add_flag("-o", a.officers, "add each day's officer, auspicious ones marked * (years 1901..2048)");
   app.add_flag("--json", a.json, "print JSON");
@@ -108,7 +109,7 @@ int RunQorvelCal(int argc, const char* const argv[], const CliEnvironment& env, 
 
   CLI::App* day = app.add_subcommand("day", "what the window's panel says of a date and time");
   day->add_option("DATE", a.date, "YYYY-MM-DD, Gregorian (or lunar with --lunar)")->required();
-  day->add_option("TIME", a.time, "HH:MM, 00:00 when left out");
+  CLI::Option* timeOption = day->add_option("TIME", a.time, "HH:MM, 00:00 when left out");
   CLI::Option* lunar = day->add_flag("--lunar", a.lunar, "read DATE as a lunar date");
   day->add_flag("--leap", a.leap, "the lunar month is a leap month")->needs(lunar);
   day->add_flag("--json", a.json, "print JSON");
@@ -135,6 +136,11 @@ int RunQorvelCal(int argc, const char* const argv[], const CliEnvironment& env, 
     err << "qorvel-cal: " << e.what() << "\n";
     return kExitError;
   }
+
+  // An empty argument ("") counts as given, and fails as a bad value.
+  a.yearGiven = yearOption->count() > 0;
+  a.monthGiven = monthOption->count() > 0;
+  a.timeGiven = timeOption->count() > 0;
 
   try {
     PrepareCalendar();
