@@ -1,6 +1,11 @@
 // The lunar year table of the core (with its four mended rows) and the
 // astronomical service give the same lunar date, and the same month length,
 // on every day of 1901-01-01..2060-12-31.
+//
+// Before 1901 they part once: the table starts lunar 1896 on 1896-02-13,
+// the service on 02-14, since that new moon fell at 00:12 UTC+8, before
+// midnight by the local mean time of Beijing that the calendar then used.
+// The service keeps UTC+8 for every year.
 #include <gtest/gtest.h>
 
 #include "core/app_state.h"
