@@ -55,6 +55,8 @@ TEST_F(LunarDayLabel, EveryDayOfTheTableHasALabel) {
     ASSERT_FALSE(label.empty()) << YearOf(d) << "-" << MonthOf(d) << "-" << DayOf(d);
     ASSERT_GE(GbkLength(label), 4);
     ASSERT_LE(GbkLength(label), 6);
-    if (TableLunarDate(d).date.day == 1) ASSERT_NE(FirstCharacter(label), "初") << label;
+    if (TableLunarDate(d).date.day == 1) {
+      ASSERT_NE(FirstCharacter(label), "初") << label;
+    }
   }
 }
