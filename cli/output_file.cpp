@@ -42,8 +42,18 @@ void WriteOutput(const std::string& path, std::string_view content, std::ostream
   }
 
   struct stat target {};
-  if (::stat(path.c_str(), &target) == 0 && S_ISDIR(target.st_mode)) {
-    throw CliError("cannot write " + path + ": it is a directory");
+  if (::stat(path.c_str(), &target) == 0) {
+    if (S_ISDIR(target.st_mode)) throw CliError("cannot write " + path + ": it is a directory");
+    // A device, pipe or socket (/dev/null, /dev/stdout, a FIFO) is written in
+    // place: renaming a file over it would replace the special file itself.
+    if (!S_ISREG(target.st_mode)) {
+      const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+      if (fd < 0) throw CliError(SystemError("cannot write " + path, errno));
+      const bool ok = WriteAll(fd, content);
+      const int error = errno;
+      if (::close(fd) != 0 || !ok) throw CliError(SystemError("cannot write " + path, ok ? errno : error));
+      return;
+    }
   }
 
   std::string pattern = path + ".XXXXXX";

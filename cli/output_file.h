@@ -7,7 +7,8 @@
 // Notes:    A file is written to a temporary file beside it and renamed over
 //           the target only when complete, so a failed run leaves no partial
 //           file (and an existing file untouched). The new file gets the usual
-//           permissions (0666 less the umask).
+//           permissions (0666 less the umask). A device, pipe or socket that
+//           already exists is written in place.
 #pragma once
 
 #include <ostream>

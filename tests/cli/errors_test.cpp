@@ -120,6 +120,20 @@ TEST(OutputFile, NoPartialFile) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 1);
 }
 
+// A special file is written in place, never replaced: /dev/null stays a
+// device, and a full device (/dev/full) is an error.
+TEST(OutputFile, SpecialFilesWrittenInPlace) {
+  const CliRun toNull = RunCli({"ics", "2006", "--output", "/dev/null"});
+  EXPECT_EQ(toNull.code, 0) << toNull.err;
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+  if (std::filesystem::is_character_file("/dev/full")) {
+    const CliRun toFull = RunCli({"export", "2006-01-01", "2006-12-31", "--output", "/dev/full"});
+    EXPECT_EQ(toFull.code, 2);
+    EXPECT_NE(toFull.err.find("cannot write /dev/full"), std::string::npos) << toFull.err;
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
+  }
+}
+
 TEST(OutputFile, UnwritablePlaceIsAnError) {
   const std::string dir = ScratchDirectory("unwritable");
   for (const std::string& target : {dir + "/missing/dir/x.ics", dir}) {
