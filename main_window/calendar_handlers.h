@@ -78,7 +78,9 @@ bool ConnectCalendarEvents(QWidget* window);
 // FillProgramTables: branch list, day officers and advice, lunar year table.
 void FillProgramTables();
 
-// StartCalendar: the start-up steps after the window skin: the tables, the
-// grid layout, today's date and time into the entry fields, the first
-// drawing of the month and the panel; ends the start-up guard.
-void StartCalendar();
+// StartCalendar: the start-up steps after the window skin, 6 to 14: the
+// tables, the grid layout, today's date and time into the entry fields, the
+// first drawing of the month and the panel. Runs with startupGuard set.
+// Returns false when the year read back from 年编辑框 is below 100: start-up
+// ends there, nothing is drawn and the guard stays set.
+bool StartCalendar();

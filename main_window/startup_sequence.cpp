@@ -60,14 +60,12 @@ void FillProgramTables() {
   FillLunarYearTable();
 }
 
-// StartCalendar: the start-up steps from the tables on. startupGuard is 1
-// throughout, so the change events of the five field writes (and any still
-// queued, handled in step 9) draw nothing: the lines are drawn once, the
-// cells cleared once, the month drawn once and the panel filled once. A year
-// below 100 read back ends start-up with the guard still set.
-void StartCalendar() {
+// StartCalendar: start-up steps 6 to 14. startupGuard is 1 throughout, so the
+// change events of the five field writes (and any still queued, handled in
+// step 9) draw nothing: the lines are drawn once, the cells cleared once, the
+// month drawn once and the panel filled once.
+bool StartCalendar() {
   const CalendarControls& c = calendarControls;
-  appState.startupGuard = 1;
   FillProgramTables();                                  // step 6
 
   appState.gridColumns = 7;                             // step 7
@@ -85,11 +83,11 @@ void StartCalendar() {
   ClearGridCells();                                     // step 10
 
   appState.viewYear = FieldInteger(c.yearField);        // step 11
-  if (appState.viewYear < 100) return;
+  if (appState.viewYear < 100) return false;
   appState.viewMonth = FieldInteger(c.monthField);      // step 12
   appState.viewDay = FieldInteger(c.dayField);
 
   DrawMonthGrid(appState.viewYear, appState.viewMonth, appState.viewDay);  // step 13
   RefreshInfoPanel();                                   // step 14
-  appState.startupGuard = 0;                            // step 15
+  return true;
 }

@@ -36,6 +36,7 @@ void DrawingBoard::SetFontBold(bool bold) {
 }
 
 void DrawingBoard::DrawLine(int x1, int y1, int x2, int y2) {
+  EnsureImageCovers(width(), height());
   {
     QPainter p(&image_);
     p.setPen(QPen(lineColour_, 0));
@@ -48,6 +49,7 @@ void DrawingBoard::DrawLine(int x1, int y1, int x2, int y2) {
 }
 
 void DrawingBoard::FillRect(int x1, int y1, int x2, int y2) {
+  EnsureImageCovers(width(), height());
   QRect r(QPoint(std::min(x1, x2), std::min(y1, y2)), QSize(std::abs(x2 - x1), std::abs(y2 - y1)));
   if (r.isEmpty()) return;
   QPainter(&image_).fillRect(r, fillColour_);
@@ -55,6 +57,7 @@ void DrawingBoard::FillRect(int x1, int y1, int x2, int y2) {
 }
 
 void DrawingBoard::EraseRect(int left, int top, int w, int h) {
+  EnsureImageCovers(width(), height());
   if (w <= 0 || h <= 0) return;
   QRect r(left, top, w, h);
   QPainter(&image_).fillRect(r, background_);
@@ -62,6 +65,7 @@ void DrawingBoard::EraseRect(int left, int top, int w, int h) {
 }
 
 void DrawingBoard::WriteText(int x, int y, const QString& text) {
+  EnsureImageCovers(width(), height());
   if (text.isEmpty()) return;
   QFontMetrics fm(font());
   {
@@ -78,6 +82,7 @@ int DrawingBoard::TextWidth(const QString& text) const {
 }
 
 void DrawingBoard::DrawPicture(const QImage& picture, int left, int top, int w, int h) {
+  EnsureImageCovers(width(), height());
   if (picture.isNull() || w <= 0 || h <= 0) return;
   QRect r(left, top, w, h);
   {
@@ -91,10 +96,11 @@ void DrawingBoard::DrawPicture(const QImage& picture, int left, int top, int w, 
 QImage DrawingBoard::Snapshot() const { return Snapshot(width(), height()); }
 
 QImage DrawingBoard::Snapshot(int w, int h) const {
+  const int hasW = std::min(image_.width(), width()), hasH = std::min(image_.height(), height());
   QImage shot(std::max(1, w), std::max(1, h), QImage::Format_RGB32);
   shot.fill(background_);
   QPainter p(&shot);
-  p.drawImage(QPoint(0, 0), image_, QRect(0, 0, std::min(w, width()), std::min(h, height())));
+  p.drawImage(QPoint(0, 0), image_, QRect(0, 0, std::min(w, hasW), std::min(h, hasH)));
   return shot;
 }
 

@@ -8,8 +8,8 @@
 // Pen state: a line colour, a fill colour, a text colour and a font (the
 // board's widget font; SetFontSize and SetFontBold change it). A new board
 // has a white background, black line and text colours and a white fill.
-// Enlarging the board keeps what is drawn and fills the new area with the
-// background colour.
+// Enlarging the board (also while it is hidden) keeps what is drawn and
+// fills the new area with the background colour.
 //
 // Signals: leftPressed when the left mouse button goes down on the board, and
 // mouseMoved on every pointer move over it (also while a button is held),

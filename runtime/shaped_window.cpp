@@ -49,12 +49,11 @@ class ManualMove : public QObject {
 }  // namespace
 
 void SetWindowShape(QWidget* window, const QImage& picture, QRgb transparent) {
-  // MaskInColor marks the pixels of the transparent colour; as a widget mask
-  // those marked pixels are the holes.
-  QImage holes = picture.convertToFormat(QImage::Format_RGB32)
-                     .createMaskFromColor(transparent | 0xff000000u, Qt::MaskInColor);
-  QRegion shape(0, 0, window->width(), window->height());
-  shape -= QRegion(QBitmap::fromImage(holes));
+  // With MaskInColor the pixels of the transparent colour are left out of
+  // the bitmap's region: the region is the shape.
+  const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+  QRegion shape(QBitmap::fromImage(rgb.createMaskFromColor(transparent | 0xff000000u, Qt::MaskInColor)));
+  shape += QRegion(0, 0, window->width(), window->height()) - QRegion(rgb.rect());
   window->setMask(shape);
 }
 

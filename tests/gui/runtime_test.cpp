@@ -1,0 +1,327 @@
+// The Qt layer: the drawing board keeps what is drawn, the number box raises
+// its change event on every write and limits only its buttons, and the
+// helpers for texts, colours, shapes and settings.
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QToolButton>
+
+#include "gui_test_support.h"
+#include "runtime/colour.h"
+#include "runtime/control_text.h"
+#include "runtime/drawing_board.h"
+#include "runtime/number_box.h"
+#include "runtime/settings_store.h"
+#include "runtime/shaped_window.h"
+
+class RuntimeTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void cleanup() { CloseAllWindows(); }
+
+  void boardKeepsWhatIsDrawnThroughPaintEvents() {
+    QWidget window;
+    auto* board = new DrawingBoard(&window);
+    board->setGeometry(0, 0, 80, 60);
+    board->SetFillColour(QColor(10, 200, 30));
+    board->FillRect(0, 0, 40, 30);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage before = board->Snapshot();
+    window.hide();
+    window.show();
+    board->repaint();
+    QCOMPARE(board->Snapshot(), before);
+    QCOMPARE(board->grab().toImage().convertToFormat(QImage::Format_RGB32), before);
+  }
+
+  void boardFillAndEraseCoverTheirRectangleOnly_data() {
+    QTest::addColumn<QPoint>("pixel");
+    QTest::addColumn<bool>("filled");
+    QTest::newRow("first corner inside") << QPoint(1, 1) << true;
+    QTest::newRow("last inner pixel") << QPoint(59, 39) << true;
+    QTest::newRow("far corner column outside") << QPoint(60, 20) << false;
+    QTest::newRow("far corner row outside") << QPoint(20, 40) << false;
+    QTest::newRow("before first corner") << QPoint(0, 0) << false;
+  }
+  void boardFillAndEraseCoverTheirRectangleOnly() {
+    QFETCH(QPoint, pixel);
+    QFETCH(bool, filled);
+    DrawingBoard board;
+    board.resize(100, 100);
+    const QRgb fill = qRgb(180, 180, 255);
+    board.SetFillColour(QColor(fill));
+    board.FillRect(60, 40, 1, 1);  // corners in either order
+    QCOMPARE(board.Snapshot().pixel(pixel) == fill, filled);
+
+    board.SetBackgroundColour(QColor(1, 2, 3));
+    board.EraseRect(1, 1, 59, 39);
+    QCOMPARE(board.Snapshot().pixel(pixel) == qRgb(1, 2, 3), filled);
+  }
+
+  void boardLineHasBothEnds() {
+    DrawingBoard board;
+    board.resize(50, 50);
+    board.SetLineColour(QColor(192, 192, 192));
+    board.DrawLine(10, 0, 10, 40);
+    const QImage shot = board.Snapshot();
+    QCOMPARE(shot.pixel(10, 0), qRgb(192, 192, 192));
+    QCOMPARE(shot.pixel(10, 40), qRgb(192, 192, 192));
+    QCOMPARE(shot.pixel(10, 41), qRgb(255, 255, 255));
+    QCOMPARE(shot.pixel(11, 20), qRgb(255, 255, 255));
+  }
+
+  void boardTextIsWrittenWithoutBackground() {
+    DrawingBoard board;
+    board.resize(120, 40);
+    board.setFont(SongFont(12));
+    board.SetFillColour(QColor(255, 0, 0));
+    board.FillRect(0, 0, 120, 40);
+    board.SetTextColour(QColor(0, 0, 255));
+    board.WriteText(4, 4, QStringLiteral("初一"));
+    const QImage shot = board.Snapshot();
+    int ink = 0, red = 0;
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 120; ++x) {
+        const QRgb p = shot.pixel(x, y);
+        if (p == qRgb(255, 0, 0)) ++red;
+        else if (qBlue(p) > qRed(p)) ++ink;  // glyph pixels, edges smoothed
+      }
+    QVERIFY(ink > 0);
+    QVERIFY(red > 120 * 40 / 2);
+    // The text's top-left corner is at (4, 4): nothing is written above or left of it.
+    for (int x = 0; x < 120; ++x) QCOMPARE(shot.pixel(x, 2), qRgb(255, 0, 0));
+    for (int y = 0; y < 40; ++y) QCOMPARE(shot.pixel(2, y), qRgb(255, 0, 0));
+    QVERIFY(board.TextWidth(QStringLiteral("初一")) > board.TextWidth(QStringLiteral("初")));
+    QCOMPARE(board.TextWidth(QString()), 0);
+  }
+
+  void boardFontSizeInPoints() {
+    DrawingBoard board;
+    board.SetFontSize(9);
+    QCOMPARE(board.font().pixelSize(), 12);
+    board.SetFontBold(true);
+    QCOMPARE(board.font().pixelSize(), 12);
+    QVERIFY(board.font().bold());
+    board.SetFontSize(11);
+    QCOMPARE(board.font().pixelSize(), 15);
+  }
+
+  void boardStretchesPictures() {
+    DrawingBoard board;
+    board.resize(40, 40);
+    QImage picture(2, 2, QImage::Format_RGB32);
+    picture.setPixel(0, 0, qRgb(255, 0, 0));
+    picture.setPixel(1, 0, qRgb(0, 255, 0));
+    picture.setPixel(0, 1, qRgb(0, 0, 255));
+    picture.setPixel(1, 1, qRgb(9, 9, 9));
+    board.DrawPicture(picture, 10, 10, 20, 20);
+    const QImage shot = board.Snapshot();
+    QCOMPARE(shot.pixel(10, 10), qRgb(255, 0, 0));
+    QCOMPARE(shot.pixel(29, 10), qRgb(0, 255, 0));
+    QCOMPARE(shot.pixel(10, 29), qRgb(0, 0, 255));
+    QCOMPARE(shot.pixel(29, 29), qRgb(9, 9, 9));
+    QCOMPARE(shot.pixel(30, 30), qRgb(255, 255, 255));
+    board.DrawPicture(QImage(), 0, 0, 40, 40);  // an empty picture draws nothing
+    QCOMPARE(board.Snapshot(), shot);
+  }
+
+  void boardGrowingKeepsDrawingAndSnapshotPadsWithBackground() {
+    DrawingBoard board;
+    board.resize(20, 20);
+    board.SetFillColour(QColor(5, 6, 7));
+    board.FillRect(0, 0, 20, 20);
+    board.SetBackgroundColour(QColor(200, 100, 50));
+    board.resize(40, 30);
+    const QImage shot = board.Snapshot();
+    QCOMPARE(shot.size(), QSize(40, 30));
+    QCOMPARE(shot.pixel(19, 19), qRgb(5, 6, 7));
+    QCOMPARE(board.Snapshot(50, 50).pixel(45, 45), qRgb(200, 100, 50));
+    QCOMPARE(board.DrawingWidth(), 40);
+    QCOMPARE(board.DrawingHeight(), 30);
+  }
+
+  void boardSignalsPressAndMove() {
+    QWidget window;
+    window.resize(100, 100);
+    auto* board = new DrawingBoard(&window);
+    board->setGeometry(10, 10, 50, 50);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy pressed(board, &DrawingBoard::leftPressed);
+    QSignalSpy moved(board, &DrawingBoard::mouseMoved);
+    QTest::mouseMove(window.windowHandle(), QPoint(20, 25));
+    QTest::mousePress(window.windowHandle(), Qt::RightButton, {}, QPoint(20, 25));
+    QTest::mouseRelease(window.windowHandle(), Qt::RightButton, {}, QPoint(20, 25));
+    QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, QPoint(20, 25));
+    QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, QPoint(20, 25));
+    QCOMPARE(pressed.count(), 1);  // the right button is not a press
+    QCOMPARE(pressed.first().first().toPoint(), QPoint(10, 15));
+    QVERIFY(!moved.isEmpty());
+    QCOMPARE(moved.last().first().toPoint(), QPoint(10, 15));
+  }
+
+  void numberBoxRaisesItsChangeOnEveryWrite() {
+    NumberBox box;
+    QSignalSpy changed(&box, &NumberBox::contentChanged);
+    box.SetText(QStringLiteral("5"));
+    box.SetText(QStringLiteral("5"));
+    box.SetText(QString());
+    QCOMPARE(changed.count(), 3);
+    QCOMPARE(changed.at(1).first().toString(), QStringLiteral("5"));
+    SetControlText(&box, QStringLiteral("7"));
+    QCOMPARE(changed.count(), 4);
+    QCOMPARE(ControlText(&box), QStringLiteral("7"));
+  }
+
+  void numberBoxHandlersMayWriteTheBoxAgain() {
+    NumberBox box;
+    QStringList seen;
+    connect(&box, &NumberBox::contentChanged, &box, [&](const QString& text) {
+      seen << text;
+      if (text == QStringLiteral("31")) box.SetText(QStringLiteral("30"));  // a clamp rewrites the field
+    });
+    box.SetText(QStringLiteral("31"));
+    QCOMPARE(seen, (QStringList{QStringLiteral("31"), QStringLiteral("30")}));
+    QCOMPARE(box.Text(), QStringLiteral("30"));
+  }
+
+  void numberBoxTyping_data() {
+    QTest::addColumn<int>("maxLength");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("digits are taken") << 4 << "2024" << "2024";
+    QTest::newRow("letters and signs are refused") << 4 << "1a-2.b" << "12";
+    QTest::newRow("no more digits than the length") << 2 << "123" << "12";
+    QTest::newRow("0 in the month box stays 0") << 2 << "0" << "0";
+    QTest::newRow("99 beyond the spin bound stays 99") << 2 << "99" << "99";
+  }
+  void numberBoxTyping() {
+    QFETCH(int, maxLength);
+    QFETCH(QString, keys);
+    QFETCH(QString, text);
+    QWidget window;
+    auto* box = new NumberBox(&window);
+    box->SetMaxLength(maxLength);
+    box->SetSpinBounds(1, 12);
+    auto* other = new QLineEdit(&window);
+    other->move(0, 40);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    box->setFocus();
+    QSignalSpy changed(box, &NumberBox::contentChanged);
+    QTest::keyClicks(box, keys);
+    QTest::keyClick(box, Qt::Key_Return);
+    other->setFocus();  // leaving the box must not correct it either
+    QCoreApplication::processEvents();
+    QCOMPARE(box->Text(), text);
+    QCOMPARE(changed.count(), text.size());  // one event per accepted keystroke
+  }
+
+  void numberBoxKeepsWhateverCodeWrites() {
+    NumberBox box;
+    box.SetMaxLength(2);
+    box.SetText(QStringLiteral("2000"));
+    QCOMPARE(box.Text(), QStringLiteral("2000"));
+    box.SetText(QStringLiteral("05x"));
+    QCOMPARE(box.Text(), QStringLiteral("05x"));
+  }
+
+  void numberBoxSpinsWithinItsBounds_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("up one") << "5" << 1 << "6";
+    QTest::newRow("up at the upper bound") << "12" << 1 << "12";
+    QTest::newRow("beyond the bound comes back to it") << "99" << 1 << "12";
+    QTest::newRow("down at the lower bound") << "1" << -1 << "1";
+    QTest::newRow("empty reads as 0") << "" << 1 << "1";
+    QTest::newRow("a leading number is read") << "7.9x" << 1 << "8";
+    QTest::newRow("a leading zero goes") << "05" << 1 << "6";
+    QTest::newRow("many steps") << "3" << 20 << "12";
+  }
+  void numberBoxSpinsWithinItsBounds() {
+    QFETCH(QString, text);
+    QFETCH(int, steps);
+    QFETCH(QString, result);
+    NumberBox box;
+    box.SetSpinBounds(12, 1);  // bounds in either order
+    box.SetText(text);
+    QSignalSpy changed(&box, &NumberBox::contentChanged);
+    box.stepBy(steps);
+    QCOMPARE(box.Text(), result);
+    QCOMPARE(changed.count(), 1);
+  }
+
+  void spinButtonsStandBesideTheBoxAndFollowIt() {
+    QWidget window;
+    auto* box = new NumberBox(&window);
+    box->setObjectName(QStringLiteral("月编辑框"));
+    box->setGeometry(481, 142, 22, 22);
+    box->SetSpinBounds(1, 12);
+    box->SetText(QStringLiteral("3"));
+    QWidget* buttons = MakeSpinButtons(box);
+    window.resize(556, 456);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(buttons->objectName(), QStringLiteral("月编辑框调节器"));
+    QCOMPARE(buttons->geometry(), QRect(503, 142, 15, 22));
+    QCOMPARE(box->geometry(), QRect(481, 142, 22, 22));
+    const auto arrows = buttons->findChildren<QToolButton*>();
+    QCOMPARE(arrows.size(), 2);
+    QTest::mouseClick(arrows[0], Qt::LeftButton);
+    QCOMPARE(box->Text(), QStringLiteral("4"));
+    QTest::mouseClick(arrows[1], Qt::LeftButton);
+    QTest::mouseClick(arrows[1], Qt::LeftButton);
+    QCOMPARE(box->Text(), QStringLiteral("2"));
+    box->setEnabled(false);
+    QVERIFY(!buttons->isEnabled());
+    box->setEnabled(true);
+    QVERIFY(buttons->isEnabled());
+  }
+
+  void multiLineTextKeepsCrLf() {
+    QPlainTextEdit edit;
+    const QString text = QStringLiteral("宜：祭祀\r\n\r\n忌：动土");
+    SetControlText(&edit, text);
+    QCOMPARE(edit.blockCount(), 3);
+    QCOMPARE(ControlText(&edit), text);
+  }
+
+  void colourValues() {
+    QCOMPARE(ColourValue(255, 0, 0), 255);
+    QCOMPARE(ColourValue(0, 0, 128), 128 * 65536);
+    QCOMPARE(ColourValue(192, 192, 192), 192 + 192 * 256 + 192 * 65536);
+    QCOMPARE(ColourValue(300, -5, 0), 255);
+    QCOMPARE(ColourFromValue(ColourValue(180, 180, 255)), QColor(180, 180, 255));
+    QCOMPARE(ValueOfColour(QColor(0, 0, 255)), 16711680);
+  }
+
+  void windowShapeCutsExactlyTheTransparentPixels() {
+    QWidget window;
+    window.resize(30, 20);
+    QImage picture(30, 20, QImage::Format_RGB32);
+    picture.fill(qRgb(40, 90, 150));
+    picture.setPixel(0, 0, qRgb(0, 0, 0));
+    picture.setPixel(29, 19, qRgb(0, 0, 0));
+    picture.setPixel(5, 5, qRgb(0, 0, 1));  // nearly black stays
+    SetWindowShape(&window, picture, qRgb(0, 0, 0));
+    const QRegion holes = QRegion(0, 0, 30, 20) - window.mask();
+    QCOMPARE(holes, QRegion(0, 0, 1, 1) + QRegion(29, 19, 1, 1));
+  }
+
+  void settingsStoreReadsWritesAndMisses() {
+    const QString gz = QStringLiteral("software\\microsoft\\windows\\currentversion\\gz");
+    QCOMPARE(ReadStoredInt(gz, -1), -1);
+    WriteStoredInt(gz, 1);
+    QCOMPARE(ReadStoredInt(gz, -1), 1);
+    WriteStoredInt(gz, 0);
+    QCOMPARE(ReadStoredInt(gz, -1), 0);
+    QCOMPARE(ReadStoredInt(QStringLiteral("software\\microsoft\\windows\\currentversion\\yj"), 7), 7);
+    QVERIFY(qEnvironmentVariable("XDG_CONFIG_HOME").startsWith(QDir::tempPath()));
+  }
+};
+
+QORVEL_GUI_TEST_MAIN(RuntimeTest)
+#include "runtime_test.moc"
