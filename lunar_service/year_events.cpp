@@ -22,25 +22,56 @@ double Wrapped(double angle) {
   return angle;
 }
 
+// Root: a zero of a search, and the slope (radians a day) met there.
+struct Root {
+  double t;
+  double slope;
+};
+
 // FindZero: the moment near `guess` where f, an angle that grows at about
-// `rate` radians a day and is wrapped into -pi..pi, is zero. A step at the
-// mean rate, then secant steps until a step is under a millisecond.
+// `rate` radians a day and is wrapped into -pi..pi, is zero. A step at
+// `slope`, then secant steps; the search ends when a step is under
+// `tolerance` days and returns the point that step reached. The secant's
+// error after such a step is about the step times the error before it times
+// f''/2f' (under 0.02 a day for the Sun and the Moon): far under a second.
 template <class F>
-double FindZero(F f, double guess, double rate) {
+Root FindZero(F f, double guess, double slope, double rate, double tolerance) {
   double t0 = guess, f0 = f(t0);
-  double t1 = t0 - f0 / rate, f1 = f(t1);
-  for (int i = 0; i < 40 && std::fabs(t1 - t0) > 1e-8; ++i) {
-    double slope = (f1 - f0) / (t1 - t0);
+  double t1 = t0 - f0 / slope;
+  if (std::fabs(t1 - t0) < tolerance) return {t1, slope};
+  double f1 = f(t1);
+  for (int i = 0; i < 40; ++i) {
+    slope = (f1 - f0) / (t1 - t0);
     // A secant through a wrap or a flat stretch would throw the search far:
     // fall back to the mean rate.
     if (!(slope > rate * 0.5 && slope < rate * 2.0)) slope = rate;
     const double t2 = t1 - f1 / slope;
+    if (std::fabs(t2 - t1) < tolerance) return {t2, slope};
     t0 = t1;
     f0 = f1;
     t1 = t2;
     f1 = f(t1);
   }
-  return t1;
+  return {t1, slope};
+}
+
+// A search first runs on cheap models, then from their zero and slope on the
+// precise ones: two or three precise evaluations instead of five or six.
+// Only the precise models decide the result, to a few milliseconds.
+constexpr double kCoarseTolerance = 1e-7;  // days
+constexpr double kFineTolerance = 2e-5;    // days (1.7 s: the step, not the error)
+
+// CheapSunLongitude: the Sun's apparent longitude to about 0.01 degree
+// (Meeus, Astronomical Algorithms, ch. 25), radians; a start for the search.
+double CheapSunLongitude(double tt) {
+  const double t = tt / 36525.0;
+  const double deg = kPi / 180.0;
+  const double l0 = 280.46646 + 36000.76983 * t + 0.0003032 * t * t;
+  const double m = (357.52911 + 35999.05029 * t - 0.0001537 * t * t) * deg;
+  const double c = (1.914602 - 0.004817 * t - 0.000014 * t * t) * std::sin(m) +
+                   (0.019993 - 0.000101 * t) * std::sin(2 * m) + 0.000289 * std::sin(3 * m);
+  const double omega = (125.04 - 1934.136 * t) * deg;
+  return (l0 + c - 0.00569 - 0.00478 * std::sin(omega)) * deg;
 }
 
 // TT days from J2000.0 of 00:00 (UT) of a day number; good enough for a guess.
@@ -60,8 +91,13 @@ LocalSeconds SolarTermSeconds(int year, int term) {
   // The Sun stands near 280 degrees on 1 January and moves 0.9856 a day.
   const double degreesAfterNewYear = std::fmod(TermLongitudeDegrees(term) - 280.0 + 360.0, 360.0);
   const double guess = GuessTT(DayOfCivilDate(year, 1, 1)) + degreesAfterNewYear / 0.9856;
-  const double tt = FindZero([&](double t) { return Wrapped(SunApparentLongitude(t) - target); },
-                             guess, kTwoPi / kTropicalYear);
+  const double rate = kTwoPi / kTropicalYear;
+  const Root coarse = FindZero([&](double t) { return Wrapped(CheapSunLongitude(t) - target); },
+                               guess, rate, rate, kCoarseTolerance);
+  const double tt =
+      FindZero([&](double t) { return Wrapped(SunApparentLongitude(t) - target); }, coarse.t,
+               coarse.slope, rate, kFineTolerance)
+          .t;
   return LocalSecondsOfTT(tt);
 }
 
@@ -85,11 +121,15 @@ YearEvents ComputeYearEvents(int year, MoonTheory theory) {
   const double rate = kTwoPi / kSynodicMonth;
   for (; meanNewMoon(k) < GuessTT(nextFirstDay) + 6; k += 1) {
     if (meanNewMoon(k) < GuessTT(firstDay) - 6) continue;
-    const double tt = FindZero(
+    const Root coarse = FindZero(
         [&](double t) {
-          return Wrapped(MoonSunElongationInLongitude(t, theory));
+          return Wrapped(MoonApparentLongitude(t, MoonTheory::kShort) - CheapSunLongitude(t));
         },
-        meanNewMoon(k), rate);
+        meanNewMoon(k), rate, rate, kCoarseTolerance);
+    const double tt =
+        FindZero([&](double t) { return Wrapped(MoonSunElongationInLongitude(t, theory)); },
+                 coarse.t, coarse.slope, rate, kFineTolerance)
+            .t;
     const LocalSeconds s = LocalSecondsOfTT(tt);
     const int day = DayOfSeconds(s);
     if (day < firstDay || day >= nextFirstDay) continue;
