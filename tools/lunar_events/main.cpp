@@ -3,7 +3,7 @@
 // C++ source of the service's event table.
 //
 // Usage:    lunar_events OUTPUT.cpp [FIRST_YEAR LAST_YEAR]
-// Notes:    About a minute on one core. The result is committed as
+// Notes:    About half a minute on one core. The result is committed as
 //           lunar_service/event_table_data.cpp; a test recomputes sampled
 //           years and compares them with the committed table.
 #include <cstdio>
