@@ -10,7 +10,7 @@
 
 namespace {
 
-// Recomputing a year with the full theory takes about 0.15 s; a handful of
+// Recomputing a year with the full theory takes about 0.05 s; a handful of
 // years spread over the table, its ends and the years the published facts
 // come from.
 TEST(EventTable, CommittedTableEqualsFreshComputation) {
