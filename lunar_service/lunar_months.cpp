@@ -70,7 +70,7 @@ SuiMonths ComputeSui(int year) {
 
 }  // namespace
 
-SuiMonths const& MonthsOfSui(int year) {
+const SuiMonths& MonthsOfSui(int year) {
   static std::vector<std::unique_ptr<SuiMonths>> cache(kLastSuiYear - kFirstSuiYear + 1);
   if (year < kFirstSuiYear) year = kFirstSuiYear;
   if (year > kLastSuiYear) year = kLastSuiYear;

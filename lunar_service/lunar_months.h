@@ -31,7 +31,7 @@ struct SuiMonths {
 //
 // Given:    year  a Gregorian year, clamped into 98..10001
 // Returns:  the span's months, computed once and kept for the program's life
-SuiMonths const& MonthsOfSui(int year);
+const SuiMonths& MonthsOfSui(int year);
 
 // LunarMonthRef: one lunar month, as its span and its index there.
 struct LunarMonthRef {

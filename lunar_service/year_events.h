@@ -42,8 +42,10 @@ LocalSeconds SolarTermSeconds(int year, int term);
 //           theory  the lunar theory for the new moons
 // Returns:  the year's events
 // Notes:    A new moon is the moment the apparent longitudes of the Moon and
-//           the Sun are equal. Events are found by a secant search from the
-//           mean motion; times are TT, then UT = TT - Delta T, then UTC+8.
+//           the Sun are equal. Each event is found by a secant search, first
+//           on cheap models from the mean motion, then on the precise ones;
+//           times are TT, then UT = TT - Delta T, then UTC+8. The Sun always
+//           comes from ERFA; `theory` chooses the Moon.
 YearEvents ComputeYearEvents(int year, MoonTheory theory);
 
 // LocalSecondsOfTT: a TT moment (days from J2000.0) as Beijing time,
