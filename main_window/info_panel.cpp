@@ -44,9 +44,8 @@ void EntryToSelectedDate() {
     const int day = std::clamp(FieldInteger(c.dayField), 1, 30);
     DateValue solar = 0;
     LunarToSolar(year, month, day, IsTicked(c.leapMonthBox), solar);
-    solar = ClampDate(solar);
-    appState.selectedDate = ClampDate(MakeDate(YearOf(solar), MonthOf(solar), DayOf(solar),
-                                               hour, minute, 0));
+    appState.selectedDate =
+        MakeDate(YearOf(solar), MonthOf(solar), DayOf(solar), hour, minute, 0);
   } else {
     const int day = std::clamp(FieldInteger(c.dayField), 1, DaysInMonth(year, month));
     appState.selectedDate = MakeDate(year, month, day, hour, minute, 0);

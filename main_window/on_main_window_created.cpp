@@ -3,6 +3,7 @@
 #include "chrome/apply_window_skin.h"
 #include "chrome/program_pictures.h"
 #include "core/app_state.h"
+#include "main_window/calendar_handlers.h"
 #include "main_window/main_window.h"
 #include "runtime/control_text.h"
 #include "runtime/event_loop.h"
@@ -21,9 +22,10 @@ void OnMainWindowCreated() {
   // 1. The description text.
   SetControlText(MainControl("编辑框1"), DescriptionText());
 
-  // 2. Display preferences: LoadDisplayPreferences() ticks 干支选框 and
-  //    月建选框 from the settings store (runtime/settings_store.h). It comes
-  //    with the display preferences; call it here.
+  // 2. Display preferences, once the calendar's handlers are bound to their
+  //    controls.
+  ConnectCalendarEvents(window);
+  LoadDisplayPreferences();
 
   // 3. The entry-field handlers stay silent until step 15.
   appState.startupGuard = 1;
@@ -36,21 +38,10 @@ void OnMainWindowCreated() {
   //    the main frame window, gets minimize and close buttons and is shown.
   ApplyWindowSkin(window, MainControl("画板1"), ProgramIcon());
 
-  // 6. Tables, in this order: FillBranchList(), InitDayOfficerTables(),
-  //    FillLunarYearTable().
-  // 7. appState.gridColumns = 7; appState.gridRows = 6; LayoutGrid().
-  // 8. One CurrentDateTime() written as YearOf .. MinuteOf into 年编辑框,
-  //    月编辑框, 日编辑框, 时编辑框 and 分编辑框 (SetControlText raises each
-  //    box's contentChanged before it returns; the guard keeps it silent).
-  // 9. ProcessPendingEvents().
-  // 10. ClearGridCells().
-  // 11. viewYear from 年编辑框 (TruncToInt(ToNumber(text))); below 100 start-up
-  //     ends here, with startupGuard left at 1.
-  // 12. viewMonth, viewDay from 月编辑框 and 日编辑框.
-  // 13. DrawMonthGrid(viewYear, viewMonth, viewDay).
-  // 14. RefreshInfoPanel().
-  //     These come with the month grid, the panel and the date entry; insert
-  //     them here, in this order, before step 15.
+  // 6-14. Tables, grid layout, today into the entry fields, the month and
+  //       the panel; a year below 100 read back ends start-up here, with
+  //       startupGuard left at 1.
+  if (!StartCalendar()) return;
 
   // 15. Start-up is over.
   appState.startupGuard = 0;

@@ -1,0 +1,63 @@
+// The month grid: 7 columns (Sunday first) by 6 rows of day cells on the
+// drawing board 日期画板, its drawing and the selection of a day by click.
+//
+// Cells are numbered 0..41 row by row; cell c lies in column c mod
+// gridColumns and row c div gridColumns. A cell's grid lines lie at
+// x = column * cellWidth and (column + 1) * cellWidth, y likewise; its
+// interior is what lies strictly between them. The board keeps what is drawn
+// on it, so nothing here runs in answer to a paint event.
+#pragma once
+
+#include "runtime/colour.h"
+
+// The fill of the selected day's cell, and the fill that removes it.
+constexpr int HighlightColour = ColourValue(180, 180, 255);
+constexpr int UnselectedColour = ColourValue(255, 255, 255);
+
+// LayoutGrid: fixes the cell size, draws the grid lines and places the
+// weekday labels over the columns.
+//
+// Given:    appState.gridColumns, gridRows (7 and 6)
+// Sets:     appState.cellWidth, cellHeight (drawing area div columns, rows)
+// Notes:    Called once, at start-up. The lines are silver and drawn once;
+//           all later drawing stays inside the cell interiors.
+void LayoutGrid();
+
+// ClearGridCells: erases the interior of all 42 cells to the board's
+// background, leaving the grid lines. Runs before every full drawing.
+void ClearGridCells();
+
+// DrawMonthGrid: draws every day of the Gregorian month (year, month), the
+// cell of `day` with the selection fill.
+//
+// Given:    year, month, day   the month shown and the day selected
+// Sets:     viewYear, viewMonth, viewDay, highlightDay
+// Notes:    The caller clears the cells just before. Writes no advice.
+void DrawMonthGrid(int year, int month, int day);
+
+// DrawGridCell: repaints the cell of `day` of (viewYear, month) with the
+// fill colour and all its texts; while appState.adviceRequested is 1 it also
+// writes that day's advice into 编辑框1.
+//
+// Given:    month, day, fill   fill is a colour value (HighlightColour, white)
+// Notes:    A day outside the month draws nothing.
+void DrawGridCell(int month, int day, int fill);
+
+// MoveHighlight: moves the selection fill from highlightDay to `day` of
+// (viewYear, month), repainting those two cells only, and writes the new
+// day's advice.
+void MoveHighlight(int month, int day);
+
+// OnGridClick: the left button pressed on 日期画板 at (x, y) of its drawing
+// area: selects the day of the clicked cell in the month of selectedDate.
+//
+// Notes:    Sets dayFromGridClick, viewYear and viewMonth always; a click on
+//           the cell that carries the fill changes nothing else.
+void OnGridClick(int x, int y);
+
+// SelectDay: selects `day` of the grid's month: moves the fill, writes the
+// advice and puts the day (Gregorian mode) or its lunar day (lunar mode)
+// into 日编辑框, whose handler then refreshes the panel.
+//
+// Notes:    A day outside 1..DaysInMonth(year, month) does nothing.
+void SelectDay(int year, int month, int day);

@@ -1,0 +1,39 @@
+// The calendar tests' entry: every test runs in a fresh, private desktop
+// session: XDG_RUNTIME_DIR a new 0700 folder, XDG_CONFIG_HOME (the user's
+// settings) and XDG_CONFIG_DIRS (the machine-wide settings) temporary
+// folders, the offscreen platform unless another is asked for.
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdlib>
+
+#include "runtime/song_font.h"
+
+int RunStartupTests(int argc, char** argv);
+int RunGridDrawingTests(int argc, char** argv);
+int RunEntryPanelTests(int argc, char** argv);
+int RunPreferencesTests(int argc, char** argv);
+
+int main(int argc, char** argv) {
+  QTemporaryDir session;
+  if (!session.isValid()) return 2;
+  const QString runtime = session.filePath(QStringLiteral("runtime"));
+  QDir().mkpath(runtime);
+  QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  QDir().mkpath(session.filePath(QStringLiteral("config")));
+  QDir().mkpath(session.filePath(QStringLiteral("machine")));
+  qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
+  qputenv("XDG_CONFIG_HOME", session.filePath(QStringLiteral("config")).toLocal8Bit());
+  qputenv("XDG_CONFIG_DIRS", session.filePath(QStringLiteral("machine")).toLocal8Bit());
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+
+  QApplication app(argc, argv);
+  InstallSongFontSubstitutes();
+  int failed = 0;
+  failed += RunStartupTests(argc, argv);
+  failed += RunGridDrawingTests(argc, argv);
+  failed += RunEntryPanelTests(argc, argv);
+  failed += RunPreferencesTests(argc, argv);
+  return failed == 0 ? 0 : 1;
+}

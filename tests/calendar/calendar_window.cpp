@@ -1,0 +1,124 @@
+#include "tests/calendar/calendar_window.h"
+
+#include <QAbstractButton>
+#include <QStringList>
+#include <QTest>
+#include <cmath>
+
+#include "core/app_state.h"
+#include "core/date_arithmetic.h"
+#include "main_window/main_window.h"
+#include "main_window/program_entry.h"
+#include "month_view/calendar_controls.h"
+#include "month_view/call_counts.h"
+#include "runtime/control_text.h"
+#include "runtime/drawing_board.h"
+#include "runtime/number_box.h"
+
+QWidget* OpenCalendar() {
+  CloseCalendar();
+  InitAppState();
+  calendarCallCounts = CalendarCallCounts{};
+  return LoadMainWindow();
+}
+
+void CloseCalendar() { delete MainWindow(); }
+
+void Type(NumberBox* box, const QString& text) {
+  box->selectAll();
+  if (text.isEmpty())
+    QTest::keyClick(box, Qt::Key_Backspace);
+  else
+    QTest::keyClicks(box, text);
+}
+
+void RunSteps(const QString& steps) {
+  const CalendarControls& c = calendarControls;
+  for (const QString& step : steps.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    const QString arg = step.section(QLatin1Char(':'), 1);
+    if (step.startsWith(QLatin1String("y:"))) Type(c.yearField, arg);
+    else if (step.startsWith(QLatin1String("m:"))) Type(c.monthField, arg);
+    else if (step.startsWith(QLatin1String("d:"))) Type(c.dayField, arg);
+    else if (step.startsWith(QLatin1String("h:"))) Type(c.hourField, arg);
+    else if (step.startsWith(QLatin1String("n:"))) Type(c.minuteField, arg);
+    else if (step.startsWith(QLatin1String("t:"))) Type(c.termField, arg);
+    else if (step == QLatin1String("solar")) c.solarMode->click();
+    else if (step == QLatin1String("lunar")) c.lunarMode->click();
+    else if (step == QLatin1String("gz")) c.sexagenaryBox->click();
+    else if (step == QLatin1String("yj")) c.monthBuildingBox->click();
+    else if (step == QLatin1String("out")) appState.dayFromGridClick = 0;
+    else if (step.startsWith(QLatin1String("L"))) {
+      QWidget* label = MainControl(QStringLiteral("年") + step.mid(1));
+      QVERIFY2(label, qPrintable(step));
+      QTest::mousePress(label, Qt::LeftButton, {}, QPoint(5, 5));
+      QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(5, 5));
+    } else if (step.startsWith(QLatin1String("c:")) || step.startsWith(QLatin1String("cell:"))) {
+      const int cell = step.startsWith(QLatin1String("c:")) ? DayCell(arg.toInt()) : arg.toInt();
+      QTest::mouseClick(c.dateBoard, Qt::LeftButton, {}, CellRect(cell).center());
+    } else {
+      QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+    }
+  }
+}
+
+QRect CellRect(int cell) {
+  const int x0 = (cell % 7) * appState.cellWidth;
+  const int y0 = (cell / 7) * appState.cellHeight;
+  return QRect(x0 + 1, y0 + 1, appState.cellWidth - 1, appState.cellHeight - 1);
+}
+
+int DayCell(int day) {
+  return WeekdayOf(MakeDate(appState.viewYear, appState.viewMonth, 1, 0, 0, 0)) - 1 + day - 1;
+}
+
+QImage Board() { return calendarControls.dateBoard->Snapshot(); }
+
+bool HasColour(const QImage& image, const QRect& r, const QColor& colour) {
+  const QRect inside = r.intersected(image.rect());
+  for (int y = inside.top(); y <= inside.bottom(); ++y)
+    for (int x = inside.left(); x <= inside.right(); ++x)
+      if (image.pixelColor(x, y).rgb() == colour.rgb()) return true;
+  return false;
+}
+
+namespace {
+
+// BlendFit: how far pixel p lies from the line between background w and
+// colour c, and where on it (0 at w, 1 at c).
+void BlendFit(const QColor& p, const QColor& w, const QColor& c, double& blend, double& residual) {
+  const double cr = c.red() - w.red(), cg = c.green() - w.green(), cb = c.blue() - w.blue();
+  const double pr = p.red() - w.red(), pg = p.green() - w.green(), pb = p.blue() - w.blue();
+  const double norm = cr * cr + cg * cg + cb * cb;
+  blend = norm > 0 ? (pr * cr + pg * cg + pb * cb) / norm : 0;
+  const double er = pr - blend * cr, eg = pg - blend * cg, eb = pb - blend * cb;
+  residual = std::sqrt(er * er + eg * eg + eb * eb);
+}
+
+}  // namespace
+
+bool HasInk(const QImage& image, const QRect& r, const QColor& colour, const QColor& background) {
+  const QColor black(0, 0, 0);
+  const QRect inside = r.intersected(image.rect());
+  for (int y = inside.top(); y <= inside.bottom(); ++y)
+    for (int x = inside.left(); x <= inside.right(); ++x) {
+      const QColor p = image.pixelColor(x, y);
+      double a, e, aBlack, eBlack;
+      BlendFit(p, background, colour, a, e);
+      if (a < 0.5 || e > 40) continue;
+      BlendFit(p, background, black, aBlack, eBlack);
+      if (colour == black || e < eBlack) return true;
+    }
+  return false;
+}
+
+bool BoardHasInk(const QColor& colour) {
+  const QImage board = Board();
+  const int filled = appState.highlightDay > 0 ? DayCell(appState.highlightDay) : -1;
+  for (int cell = 0; cell < 42; ++cell)
+    if (HasInk(board, CellRect(cell), colour,
+               cell == filled ? QColor(180, 180, 255) : QColor(255, 255, 255)))
+      return true;
+  return false;
+}
+
+QString Text(const char* name) { return ControlText(MainControl(QString::fromUtf8(name))); }

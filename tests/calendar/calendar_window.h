@@ -1,0 +1,54 @@
+// Helpers of the calendar tests: the real main window opened as the program
+// opens it, fields typed into as a user types, grid cells by day, colours
+// looked up on the month board.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+class NumberBox;
+
+// OpenCalendar: a fresh AppState and a new main window after its start-up
+// sequence (preferences read, tables filled, today drawn and described).
+QWidget* OpenCalendar();
+// CloseCalendar: destroys the main window, if any.
+void CloseCalendar();
+
+// Type: selects the box's whole text and types text key by key (each key
+// raises the box's change event, as it does for a user); "" deletes it.
+void Type(NumberBox* box, const QString& text);
+
+// RunSteps: runs a space-separated list of user actions:
+//   y:2006 m:8 d:15 h:10 n:30 t:10   type into year, month, day, hour,
+//                                    minute or the solar-term box
+//   solar, lunar                     click a mode's radio button
+//   L1, L2, L3, L4, L5               press the label 年1 .. 年5
+//   gz, yj                           click 干支选框 or 月建选框
+//   c:17                             click the cell of day 17 of the shown month
+//   cell:0                           click grid cell number 0..41
+//   out                              the pointer is seen outside the grid
+void RunSteps(const QString& steps);
+
+// CellRect: the rectangle between the grid lines of cell c; DayCell: the cell
+// of a day of the month the grid shows (viewYear, viewMonth).
+QRect CellRect(int cell);
+int DayCell(int day);
+
+// Board: what the month board holds now.
+QImage Board();
+
+// HasColour: some pixel of r in image has exactly that colour (fills).
+bool HasColour(const QImage& image, const QRect& r, const QColor& colour);
+// HasInk: some pixel of r is text in that colour: the colour itself, or at
+// least half of it blended with the background (white, or the fill in the
+// selected cell) by the edge smoothing of the glyphs, closer to that colour
+// than to black.
+bool HasInk(const QImage& image, const QRect& r, const QColor& colour,
+            const QColor& background = QColor(255, 255, 255));
+// BoardHasInk: some cell of the board holds text in that colour.
+bool BoardHasInk(const QColor& colour);
+// Text: the text of the control with that layout name.
+QString Text(const char* name);

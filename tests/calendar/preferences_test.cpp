@@ -1,0 +1,193 @@
+// The two display preferences through a private settings folder: missing,
+// stored, machine-wide, corrupt and read-only files, and the toggles.
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTest>
+#include <unistd.h>
+
+#include "core/app_state.h"
+#include "main_window/calendar_handlers.h"
+#include "main_window/main_window.h"
+#include "month_view/calendar_controls.h"
+#include "month_view/call_counts.h"
+#include "tests/calendar/calendar_window.h"
+
+namespace {
+
+QString UserFile() {
+  return qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Qorvel/qorvel.ini");
+}
+QString MachineFile() {
+  return qEnvironmentVariable("XDG_CONFIG_DIRS") + QStringLiteral("/Qorvel/qorvel.ini");
+}
+
+// WriteFile: the file's whole content; its time is set a step later each
+// time so that a cached copy of the settings is never taken for it.
+void WriteFile(const QString& path, const QByteArray& content) {
+  static int step = 0;
+  QFile::remove(path);
+  QDir().mkpath(QFileInfo(path).path());
+  QFile f(path);
+  QVERIFY(f.open(QIODevice::WriteOnly));
+  f.write(content);
+  f.close();
+  QVERIFY(f.open(QIODevice::ReadOnly));
+  f.setFileTime(QDateTime::currentDateTime().addSecs(++step), QFileDevice::FileModificationTime);
+}
+
+QByteArray ReadFile(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Stored: the value of name in the user's file as the program reads it
+// back (user first, then machine-wide), or -1 when neither has it.
+int Stored(const char* name) {
+  QSettings user(UserFile(), QSettings::IniFormat);
+  const QVariant v = user.value(QString::fromUtf8(name));
+  return v.isValid() ? v.toInt() : -1;
+}
+
+bool PairsTicked() { return calendarControls.sexagenaryBox->isChecked(); }
+bool OfficersTicked() { return calendarControls.monthBuildingBox->isChecked(); }
+
+}  // namespace
+
+class PreferencesTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    QFile::remove(UserFile());
+    QFile::remove(MachineFile());
+  }
+  void cleanup() {
+    CloseCalendar();
+    QFile::setPermissions(UserFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QFile::remove(UserFile());
+    QFile::remove(MachineFile());
+  }
+
+  // What start-up ticks for a given user file and machine-wide file.
+  void startsFromTheStore_data() {
+    QTest::addColumn<QByteArray>("user");
+    QTest::addColumn<QByteArray>("machine");
+    QTest::addColumn<bool>("pairs");
+    QTest::addColumn<bool>("officers");
+    QTest::newRow("nothing stored") << QByteArray() << QByteArray() << false << false;
+    QTest::newRow("both 1") << QByteArray("[General]\ngz=1\nyj=1\n") << QByteArray() << true << true;
+    QTest::newRow("gz 1, yj 0") << QByteArray("[General]\ngz=1\nyj=0\n") << QByteArray() << true << false;
+    QTest::newRow("values other than 1 read as off")
+        << QByteArray("[General]\ngz=2\nyj=yes\n") << QByteArray() << false << false;
+    QTest::newRow("machine-wide value when the user has none")
+        << QByteArray("[General]\ngz=1\n") << QByteArray("[General]\nyj=1\n") << true << true;
+    QTest::newRow("the user's value before the machine-wide one")
+        << QByteArray("[General]\ngz=0\n") << QByteArray("[General]\ngz=1\nyj=1\n") << false << true;
+    QTest::newRow("a corrupt file reads as off")
+        << QByteArray("\x00\xff\xfe[[General\ngz\x01=1\n=yj\n\xc3", 24) << QByteArray() << false << false;
+  }
+  void startsFromTheStore() {
+    QFETCH(QByteArray, user);
+    QFETCH(QByteArray, machine);
+    QFETCH(bool, pairs);
+    QFETCH(bool, officers);
+    if (!user.isEmpty()) WriteFile(UserFile(), user);
+    if (!machine.isEmpty()) WriteFile(MachineFile(), machine);
+    OpenCalendar();
+    QCOMPARE(PairsTicked(), pairs);
+    QCOMPARE(OfficersTicked(), officers);
+    // Within 1901..2048 the first drawing already shows what is ticked.
+    RunSteps(QStringLiteral("y:2006 m:8 d:15"));
+    QCOMPARE(BoardHasInk(QColor(0, 0, 128)), pairs);
+  }
+
+  // The first click stores 1; a click on the box or its label flips it,
+  // redraws the grid and stores the new state; the other value is kept.
+  void togglesRoundTrip() {
+    OpenCalendar();
+    QVERIFY(!PairsTicked() && !OfficersTicked());
+    int draws = calendarCallCounts.drawMonthGrid;
+    RunSteps(QStringLiteral("gz"));
+    QVERIFY(PairsTicked());
+    QCOMPARE(calendarCallCounts.drawMonthGrid, draws + 1);
+    QCOMPARE(Stored("gz"), 1);
+    QCOMPARE(Stored("yj"), -1);
+    RunSteps(QStringLiteral("yj"));
+    QCOMPARE(Stored("yj"), 1);
+    QCOMPARE(Stored("gz"), 1);
+
+    draws = calendarCallCounts.drawMonthGrid;
+    RunSteps(QStringLiteral("L4"));
+    QVERIFY(!PairsTicked());
+    QCOMPARE(Stored("gz"), 0);
+    RunSteps(QStringLiteral("L4"));
+    QVERIFY(PairsTicked());
+    QCOMPARE(Stored("gz"), 1);
+    QCOMPARE(calendarCallCounts.drawMonthGrid, draws + 2);
+    RunSteps(QStringLiteral("L5"));
+    QCOMPARE(Stored("yj"), 0);
+    QCOMPARE(Stored("gz"), 1);
+
+    // The next start shows what was stored.
+    OpenCalendar();
+    QVERIFY(PairsTicked());
+    QVERIFY(!OfficersTicked());
+  }
+
+  // A corrupt file: both boxes start off; a click stores its value without
+  // inventing the other one, and the next start reads it back.
+  void corruptFileIsReplacedByAClick() {
+    WriteFile(UserFile(), QByteArray("\x00\xff\xfe[[General\ngz\x01=1\n=yj\n\xc3", 24));
+    OpenCalendar();
+    QVERIFY(!PairsTicked() && !OfficersTicked());
+    RunSteps(QStringLiteral("yj"));
+    QVERIFY(OfficersTicked());
+    OpenCalendar();
+    QVERIFY(!PairsTicked());
+    QVERIFY(OfficersTicked());
+  }
+
+  // A file the store cannot write: the box keeps its new state and the grid
+  // follows it; the file, and so the next start, keep the old values.
+  void readOnlyFileKeepsItsValues() {
+    if (geteuid() == 0) QSKIP("root may write a read-only file");
+    WriteFile(UserFile(), QByteArray("[General]\ngz=1\nyj=0\n"));
+    QFile::setPermissions(UserFile(), QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    const QByteArray before = ReadFile(UserFile());
+    OpenCalendar();
+    QVERIFY(PairsTicked() && !OfficersTicked());
+    RunSteps(QStringLiteral("y:2006 m:8 d:15 yj"));
+    QVERIFY(OfficersTicked());
+    QVERIFY(BoardHasInk(QColor(255, 128, 0)));
+    QCOMPARE(ReadFile(UserFile()), before);
+    OpenCalendar();
+    QVERIFY(PairsTicked() && !OfficersTicked());
+  }
+
+  // A settings folder that cannot be made (a plain file stands in its way):
+  // the toggle still redraws, nothing is stored, nothing breaks.
+  void unwritableFolder() {
+    const QString folder = QFileInfo(UserFile()).path();
+    QDir(folder).removeRecursively();
+    WriteFile(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Qorvel"), "not a folder");
+    OpenCalendar();
+    const int draws = calendarCallCounts.drawMonthGrid;
+    RunSteps(QStringLiteral("gz"));
+    QVERIFY(PairsTicked());
+    QCOMPARE(calendarCallCounts.drawMonthGrid, draws + 1);
+    CloseCalendar();
+    QFile::remove(folder);
+    QDir().mkpath(folder);
+    OpenCalendar();
+    QVERIFY(!PairsTicked());
+  }
+};
+
+int RunPreferencesTests(int argc, char** argv) {
+  PreferencesTest t;
+  return QTest::qExec(&t, argc, argv);
+}
+
+#include "preferences_test.moc"
