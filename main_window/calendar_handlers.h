@@ -51,12 +51,9 @@ void OnSexagenaryLabelPressed();
 void ApplyMonthBuildingPreference();
 void OnMonthBuildingLabelPressed();
 
-// ReadDisplayPreference, WriteDisplayPreference: the stored value `name`
-// (gz or yj). Reading gives the user's value, else the machine-wide one,
-// else 0; a value that is not a whole number reads as 0. Writing goes to the
-// user's settings file; a failed write is ignored.
-int ReadDisplayPreference(const QString& name);
-void WriteDisplayPreference(const QString& name, int value);
+// The values gz and yj are kept in the user's INI settings file, and read
+// from the machine-wide one where the user's has none (see
+// display_preferences.cpp).
 
 // --- The solar-term line --------------------------------------------------
 

@@ -15,6 +15,11 @@ namespace {
 // default) is read only when the user's file has no such value. An
 // ordinary user cannot write the machine-wide scope, so the preferences are
 // written where they can persist.
+//
+// A user's file that the store finds malformed counts as holding no values
+// (the boxes start off unless the machine-wide file says otherwise). The
+// next click rewrites it in good form with the clicked value; the store
+// keeps whatever other value it could read from it.
 QSettings UserStore() {
   return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Qorvel"),
                    QStringLiteral("qorvel"));
@@ -26,40 +31,43 @@ int StoredInt(const QVariant& value) {
   return ok ? n : 0;
 }
 
+// ReadPreference: the value `name` (gz or yj) from the user's store, else
+// from the machine-wide one, else 0; a value that is not a whole number
+// reads as 0. Both values of one start are read through the same `user`, so
+// that a malformed file counts as malformed for both.
+int ReadPreference(const QSettings& user, const QString& name) {
+  if (user.status() == QSettings::NoError && user.contains(name)) return StoredInt(user.value(name));
+  const QSettings machine(QSettings::IniFormat, QSettings::SystemScope, QStringLiteral("Qorvel"),
+                          QStringLiteral("qorvel"));
+  if (machine.status() == QSettings::NoError && machine.contains(name))
+    return StoredInt(machine.value(name));
+  return 0;
+}
+
+// WritePreference: value into the user's store; a failed write is ignored.
+void WritePreference(const QString& name, int value) {
+  QSettings store = UserStore();
+  store.setFallbacksEnabled(false);
+  store.setValue(name, value);
+  store.sync();
+}
+
 // ApplyPreference: redraws the month of selectedDate, then stores the box's
 // state; the grid follows the box even when the store refuses the write.
 void ApplyPreference(const QAbstractButton* box, const QString& name) {
   ClearGridCells();
   DrawMonthGrid(YearOf(appState.selectedDate), MonthOf(appState.selectedDate),
                 DayOf(appState.selectedDate));
-  WriteDisplayPreference(name, IsTicked(box) ? 1 : 0);
+  WritePreference(name, IsTicked(box) ? 1 : 0);
 }
 
 }  // namespace
 
-int ReadDisplayPreference(const QString& name) {
-  QSettings store = UserStore();
-  store.setFallbacksEnabled(false);
-  if (store.status() == QSettings::NoError && store.contains(name))
-    return StoredInt(store.value(name));
-  QSettings machine(QSettings::IniFormat, QSettings::SystemScope, QStringLiteral("Qorvel"),
-                    QStringLiteral("qorvel"));
-  if (machine.status() == QSettings::NoError && machine.contains(name))
-    return StoredInt(machine.value(name));
-  return 0;
-}
-
-void WriteDisplayPreference(const QString& name, int value) {
-  QSettings store = UserStore();
-  store.setFallbacksEnabled(false);
-  if (store.status() != QSettings::NoError) return;  // never rewrite a file it cannot read
-  store.setValue(name, value);
-  store.sync();
-}
-
 void LoadDisplayPreferences() {
-  calendarControls.sexagenaryBox->setChecked(ReadDisplayPreference(QStringLiteral("gz")) == 1);
-  calendarControls.monthBuildingBox->setChecked(ReadDisplayPreference(QStringLiteral("yj")) == 1);
+  QSettings user = UserStore();
+  user.setFallbacksEnabled(false);
+  calendarControls.sexagenaryBox->setChecked(ReadPreference(user, QStringLiteral("gz")) == 1);
+  calendarControls.monthBuildingBox->setChecked(ReadPreference(user, QStringLiteral("yj")) == 1);
 }
 
 void ApplySexagenaryPreference() {

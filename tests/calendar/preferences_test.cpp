@@ -87,6 +87,10 @@ class PreferencesTest : public QObject {
         << QByteArray("[General]\ngz=0\n") << QByteArray("[General]\ngz=1\nyj=1\n") << false << true;
     QTest::newRow("a corrupt file reads as off")
         << QByteArray("\x00\xff\xfe[[General\ngz\x01=1\n=yj\n\xc3", 24) << QByteArray() << false << false;
+    QTest::newRow("a malformed file reads as off")
+        << QByteArray("[General\ngz=1\nyj=1\n") << QByteArray() << false << false;
+    QTest::newRow("a malformed file falls back to the machine-wide one")
+        << QByteArray("[General\ngz=1\n") << QByteArray("[General]\nyj=1\n") << false << true;
   }
   void startsFromTheStore() {
     QFETCH(QByteArray, user);
@@ -136,21 +140,34 @@ class PreferencesTest : public QObject {
     QVERIFY(!OfficersTicked());
   }
 
-  // A corrupt file: both boxes start off; a click stores its value without
-  // inventing the other one, and the next start reads it back.
-  void corruptFileIsReplacedByAClick() {
-    WriteFile(UserFile(), QByteArray("\x00\xff\xfe[[General\ngz\x01=1\n=yj\n\xc3", 24));
+  // Corrupt files: both boxes start off; a click stores its value and the
+  // other value stays as the store could read it; the next start reads the
+  // repaired file.
+  void corruptFileIsRepairedByAClick_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("pairsAfter");  // gz as stored after the click on 月建选框
+    QTest::newRow("binary garbage") << QByteArray("\x00\xff\xfe[[General\ngz\x01=1\n=yj\n\xc3", 24) << -1;
+    QTest::newRow("a section never closed") << QByteArray("[General\ngz=1\nyj=0\n") << 1;
+  }
+  void corruptFileIsRepairedByAClick() {
+    QFETCH(QByteArray, content);
+    QFETCH(int, pairsAfter);
+    WriteFile(UserFile(), content);
     OpenCalendar();
     QVERIFY(!PairsTicked() && !OfficersTicked());
     RunSteps(QStringLiteral("yj"));
     QVERIFY(OfficersTicked());
+    QCOMPARE(Stored("yj"), 1);
+    QCOMPARE(Stored("gz"), pairsAfter);
     OpenCalendar();
-    QVERIFY(!PairsTicked());
+    QCOMPARE(PairsTicked(), pairsAfter == 1);
     QVERIFY(OfficersTicked());
   }
 
   // A file the store cannot write: the box keeps its new state and the grid
-  // follows it; the file, and so the next start, keep the old values.
+  // follows it; the file keeps the old values for the next start. (A start
+  // in this same process would see the store's unwritten change, which it
+  // keeps in memory; a new run of the program reads the file.)
   void readOnlyFileKeepsItsValues() {
     if (geteuid() == 0) QSKIP("root may write a read-only file");
     WriteFile(UserFile(), QByteArray("[General]\ngz=1\nyj=0\n"));
@@ -162,12 +179,11 @@ class PreferencesTest : public QObject {
     QVERIFY(OfficersTicked());
     QVERIFY(BoardHasInk(QColor(255, 128, 0)));
     QCOMPARE(ReadFile(UserFile()), before);
-    OpenCalendar();
-    QVERIFY(PairsTicked() && !OfficersTicked());
   }
 
   // A settings folder that cannot be made (a plain file stands in its way):
-  // the toggle still redraws, nothing is stored, nothing breaks.
+  // the toggle still redraws, nothing is stored, nothing breaks. Runs last:
+  // the store keeps the unwritten change in memory for this process.
   void unwritableFolder() {
     const QString folder = QFileInfo(UserFile()).path();
     QDir(folder).removeRecursively();
@@ -177,11 +193,9 @@ class PreferencesTest : public QObject {
     RunSteps(QStringLiteral("gz"));
     QVERIFY(PairsTicked());
     QCOMPARE(calendarCallCounts.drawMonthGrid, draws + 1);
+    QVERIFY(QFileInfo(folder).isFile());
     CloseCalendar();
     QFile::remove(folder);
-    QDir().mkpath(folder);
-    OpenCalendar();
-    QVERIFY(!PairsTicked());
   }
 };
 
