@@ -1,10 +1,6 @@
 # The calendar's handlers of the main window: information panel, date entry,
 # display preferences, solar-term line and the start-up steps that draw.
-# Included by main_window/CMakeLists.txt; paths are taken from this file's
-# folder so that it may be included from elsewhere too.
-if(TARGET qorvel_calendar_window)
-  return()
-endif()
+# Included by main_window/CMakeLists.txt.
 find_package(Qt6 REQUIRED COMPONENTS Widgets)
 add_library(qorvel_calendar_window STATIC
   ${CMAKE_CURRENT_LIST_DIR}/calendar_handlers.h

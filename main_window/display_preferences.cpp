@@ -64,6 +64,7 @@ void ApplyPreference(const QAbstractButton* box, const QString& name) {
 }  // namespace
 
 void LoadDisplayPreferences() {
+  if (!calendarControls.window) return;  // not bound to a main window
   QSettings user = UserStore();
   user.setFallbacksEnabled(false);
   calendarControls.sexagenaryBox->setChecked(ReadPreference(user, QStringLiteral("gz")) == 1);

@@ -67,6 +67,7 @@ void FillProgramTables() {
 bool StartCalendar() {
   const CalendarControls& c = calendarControls;
   FillProgramTables();                                  // step 6
+  if (!c.window) return false;  // not bound to a main window: nothing to draw
 
   appState.gridColumns = 7;                             // step 7
   appState.gridRows = 6;
