@@ -55,6 +55,9 @@ void RunSteps(const QString& steps) {
     } else if (step.startsWith(QLatin1String("c:")) || step.startsWith(QLatin1String("cell:"))) {
       const int cell = step.startsWith(QLatin1String("c:")) ? DayCell(arg.toInt()) : arg.toInt();
       QTest::mouseClick(c.dateBoard, Qt::LeftButton, {}, CellRect(cell).center());
+    } else if (step.startsWith(QLatin1String("xy:"))) {
+      const QStringList xy = arg.split(QLatin1Char(','));
+      QTest::mouseClick(c.dateBoard, Qt::LeftButton, {}, QPoint(xy.value(0).toInt(), xy.value(1).toInt()));
     } else {
       QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
     }

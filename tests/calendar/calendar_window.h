@@ -29,6 +29,7 @@ void Type(NumberBox* box, const QString& text);
 //   gz, yj                           click 干支选框 or 月建选框
 //   c:17                             click the cell of day 17 of the shown month
 //   cell:0                           click grid cell number 0..41
+//   xy:420,60                        click the board at that point
 //   out                              the pointer is seen outside the grid
 void RunSteps(const QString& steps);
 

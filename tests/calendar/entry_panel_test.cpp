@@ -73,6 +73,8 @@ class EntryPanelTest : public QObject {
     QTest::newRow("a click on day 17") << "c:17" << "公元2006-08-17 10:30:00" << kSkip << kSkip << "17" << "2006-8" << 17;
     QTest::newRow("a click on an empty cell does nothing") << "cell:0" << "公元2006-08-15 10:30:00" << kSkip << kSkip << "15" << "2006-8" << 15;
     QTest::newRow("a click below the last line does nothing") << "cell:42" << "公元2006-08-15 10:30:00" << kSkip << kSkip << "15" << "2006-8" << 15;
+    QTest::newRow("a click on the last vertical line is the next row's first cell")
+        << "xy:420,60" << "公元2006-08-13 10:30:00" << kSkip << kSkip << "13" << "2006-8" << 13;
     QTest::newRow("a day typed after a click leaves the fill")
         << "c:17 d:20" << "公元2006-08-20 10:30:00" << kSkip << kSkip << "20" << "2006-8" << 17;
     QTest::newRow("once the pointer left the grid a typed day moves it")
@@ -89,6 +91,8 @@ class EntryPanelTest : public QObject {
     QTest::newRow("lunar: day 0 is the 1st") << "lunar d:0" << "公元2006-09-22 10:30:00" << "二○○六年 八月 初一 巳时" << kSkip << "0" << "2006-9" << 22;
     QTest::newRow("lunar: month 12 of 9999 stops at 9999-12-31")
         << "lunar y:9999 m:12 d:30" << "公元9999-12-31 10:30:00" << "" << "" << "30" << "9999-12" << 31;
+    QTest::newRow("lunar: day 30 of month 2 is cut to 28 when the month is typed")
+        << "lunar m:2 d:30 m:2" << kSkip << "二○○六年 二月 廿八 巳时" << kSkip << "28" << kSkip << -1;
     QTest::newRow("lunar: a click in the same lunar month")
         << "lunar m:7 d:22 c:20" << "公元2006-08-20 10:30:00" << "二○○六年 七月 廿七 巳时" << kSkip << "27" << "2006-8" << 20;
     QTest::newRow("lunar: a click in the leap month keeps the fields' month")
