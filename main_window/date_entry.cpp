@@ -53,15 +53,22 @@ void OnHourFieldChanged() { TimeUpdate(); }
 void OnMinuteFieldChanged() { TimeUpdate(); }
 
 // OnDayFieldChanged: each step tested on its own. In Gregorian mode a new day
-// moves the fill alone, except right after a grid click (dayFromGridClick),
-// which has moved it already; in lunar mode the month is redrawn.
+// moves the fill alone; in lunar mode the month is redrawn.
+//
+// dayFromGridClick: a grid click has moved the fill before it writes the day,
+// so the write's own handler does not repaint the two cells again. The flag
+// stays set until the pointer is seen outside the grid; a day typed meanwhile
+// still moves the fill when the fill is not on that day, so that the fill
+// never marks another day than the panel describes (for a user of the
+// keyboard the pointer may not leave the grid for a long time).
 void OnDayFieldChanged() {
   if (!appState.startupGuard) RefreshInfoPanel();
   if (!appState.startupGuard && IsTicked(calendarControls.solarMode)) {
+    const int day = DayOf(appState.selectedDate);
     if (!GridShowsSelectedMonth())
       RedrawSelectedMonth();
-    else if (!appState.dayFromGridClick)
-      MoveHighlight(MonthOf(appState.selectedDate), DayOf(appState.selectedDate));
+    else if (!appState.dayFromGridClick || appState.highlightDay != day)
+      MoveHighlight(MonthOf(appState.selectedDate), day);
   }
   if (!appState.startupGuard && IsTicked(calendarControls.lunarMode)) RedrawSelectedMonth();
 }

@@ -75,9 +75,9 @@ class EntryPanelTest : public QObject {
     QTest::newRow("a click below the last line does nothing") << "cell:42" << "公元2006-08-15 10:30:00" << kSkip << kSkip << "15" << "2006-8" << 15;
     QTest::newRow("a click on the last vertical line is the next row's first cell")
         << "xy:420,60" << "公元2006-08-13 10:30:00" << kSkip << kSkip << "13" << "2006-8" << 13;
-    QTest::newRow("a day typed after a click leaves the fill")
-        << "c:17 d:20" << "公元2006-08-20 10:30:00" << kSkip << kSkip << "20" << "2006-8" << 17;
-    QTest::newRow("once the pointer left the grid a typed day moves it")
+    QTest::newRow("a day typed after a click moves the fill")
+        << "c:17 d:20" << "公元2006-08-20 10:30:00" << kSkip << kSkip << "20" << "2006-8" << 20;
+    QTest::newRow("a day typed after the pointer left the grid moves it")
         << "c:17 d:20 out d:21" << "公元2006-08-21 10:30:00" << kSkip << kSkip << "21" << "2006-8" << 21;
 
     QTest::newRow("lunar mode reads 2006-8-15 as 中秋")
@@ -225,10 +225,14 @@ class EntryPanelTest : public QObject {
     }
   }
 
-  // A click writes the clicked day's advice; a click on the filled cell or
-  // on an empty one changes nothing the user sees.
+  // A click writes the clicked day's advice and repaints two cells once (its
+  // write of the day field does not repaint them again); a click on the
+  // filled cell or on an empty one changes nothing the user sees.
   void clickAdvice() {
+    const int cells = calendarCallCounts.drawGridCell;
     RunSteps(QStringLiteral("c:17"));
+    QCOMPARE(calendarCallCounts.drawGridCell, cells + 2);
+    QCOMPARE(appState.dayFromGridClick, 1);
     const auto advice = DailyAdviceFor(DayOfficerName(2006, 8, 17));
     QVERIFY(advice.has_value());
     QCOMPARE(Text("编辑框1"), QString::fromStdString(*advice));
