@@ -12,7 +12,7 @@ inline constexpr char kMakerWebsite[] = "www.qorvel.example.org";
 inline constexpr char kMakerWebsiteUrl[] = "http://www.qorvel.example.org/";
 
 // The service e-mail address (its link opens a mail message to it).
-inline constexpr char kMakerEmail[] = "service@qorvel.example.org";
+inline constexpr char kMakerEmail[] = "kf@qorvel.example.org";
 
 // The messenger contact line of the About text.
 inline constexpr char kMakerContactLine[] = "即时通讯：qorvel@im.qorvel.example.org";

@@ -1,5 +1,6 @@
 #include "runtime/song_font.h"
 
+#include <QGuiApplication>
 #include <QStringList>
 
 void InstallSongFontSubstitutes() {
@@ -12,6 +13,10 @@ void InstallSongFontSubstitutes() {
       QStringLiteral("Droid Sans Fallback"),
   };
   QFont::insertSubstitutions(QStringLiteral("宋体"), kSongFaces);
+  // Controls without a font of their own use the desktop's default face,
+  // which has no Chinese characters: let it borrow them from the Song faces
+  // too rather than from whatever sans face the font system picks.
+  QFont::insertSubstitutions(QGuiApplication::font().family(), kSongFaces);
 }
 
 QFont SongFont(int pixelHeight) {

@@ -9,8 +9,10 @@
 #include <QFont>
 
 // InstallSongFontSubstitutes: maps "宋体" to the installed Song faces (AR PL
-// UMing CN, AR PL SungtiL GB, Noto Serif CJK SC, ...). Call once, after the
-// application object exists and before any control is made.
+// UMing CN, AR PL SungtiL GB, Noto Serif CJK SC, ...), and makes the same
+// faces the source of Chinese characters for the desktop's default face.
+// Call once, after the application object exists and before any control is
+// made.
 void InstallSongFontSubstitutes();
 
 // SongFont: "宋体" with a character height of pixelHeight pixels.

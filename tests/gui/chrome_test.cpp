@@ -209,31 +209,32 @@ class ChromeTest : public QObject {
   void captionTextStartsAfterTheIcon_data() {
     QTest::addColumn<bool>("icon");
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<int>("firstWhiteFrom");  // -1: no caption text at all
-    QTest::addColumn<int>("firstWhiteBefore");
-    QTest::newRow("no icon: text at 8") << false << "WWW" << 8 << 12;
-    QTest::newRow("icon: text at 30") << true << "WWW" << 30 << 34;
-    QTest::newRow("empty caption: no text") << true << "" << -1 << -1;
+    QTest::addColumn<int>("textFrom");  // -1: no caption text at all
+    QTest::newRow("no icon: text at 8") << false << "WWW" << 8;
+    QTest::newRow("icon: text at 30") << true << "WWW" << 30;
+    QTest::newRow("empty caption: no text") << true << "" << -1;
   }
   void captionTextStartsAfterTheIcon() {
     QFETCH(bool, icon);
     QFETCH(QString, caption);
-    QFETCH(int, firstWhiteFrom);
-    QFETCH(int, firstWhiteBefore);
+    QFETCH(int, textFrom);
+    // The same frame with and without a caption: the text is what differs.
+    QWidget* bare = MakeWindow(300, 200, QString());
+    ApplyWindowSkin(bare, BoardOf(bare), icon ? ProgramIcon() : QImage());
     QWidget* window = MakeWindow(300, 200, caption);
     ApplyWindowSkin(window, BoardOf(window), icon ? ProgramIcon() : QImage());
-    const QImage shot = BoardOf(window)->Snapshot();
+    const QImage with = BoardOf(window)->Snapshot(), without = BoardOf(bare)->Snapshot();
     int first = -1;
     for (int x = 0; x < 300 - 64 && first < 0; ++x)
-      for (int y = 10; y < 34; ++y)
-        if (shot.pixel(x, y) == qRgb(255, 255, 255)) {
+      for (int y = 0; y < 34; ++y)
+        if (with.pixel(x, y) != without.pixel(x, y)) {
           first = x;
           break;
         }
-    if (firstWhiteFrom < 0) {
+    if (textFrom < 0) {
       QCOMPARE(first, -1);
     } else {
-      QVERIFY2(first >= firstWhiteFrom && first < firstWhiteBefore, qPrintable(QString::number(first)));
+      QVERIFY2(first >= textFrom && first < textFrom + 4, qPrintable(QString::number(first)));
     }
   }
 
@@ -412,10 +413,15 @@ class ChromeTest : public QObject {
       QCOMPARE(expected.count(crlf), 7);
       const auto* mail = about->findChild<QLabel*>(QStringLiteral("超级链接框2"));
       const auto* site = about->findChild<QLabel*>(QStringLiteral("超级链接框1"));
-      QCOMPARE(HyperlinkTarget(mail), QUrl(QStringLiteral("mailto:service@qorvel.example.org")));
+      QCOMPARE(HyperlinkTarget(mail), QUrl(QStringLiteral("mailto:kf@qorvel.example.org")));
       QCOMPARE(HyperlinkTarget(site), QUrl(QStringLiteral("http://www.qorvel.example.org/")));
       QCOMPARE(mail->geometry(), QRect(86, 88, 130, 24));
       QCOMPARE(site->geometry(), QRect(84, 112, 154, 24));
+      // The addresses fit their boxes in full.
+      for (const QLabel* link : {mail, site}) {
+        const QString shown = HyperlinkTarget(link).toString(QUrl::RemoveScheme).remove(QLatin1Char('/'));
+        QVERIFY2(QFontMetrics(link->font()).horizontalAdvance(shown) <= link->width(), qPrintable(shown));
+      }
       QCOMPARE(ControlText(about->findChild<QWidget*>(QStringLiteral("标签4"))), QStringLiteral("服务邮箱："));
       QCOMPARE(ControlText(about->findChild<QWidget*>(QStringLiteral("标签3"))), QStringLiteral("公司网站："));
       QCOMPARE(about->findChild<QWidget*>(QStringLiteral("图片框1"))->geometry(), QRect(264, 40, 120, 50));

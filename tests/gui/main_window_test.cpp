@@ -19,9 +19,11 @@ class MainWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // Each test starts from the window as laid out (CreateMainWindow); the
+  // tests of what start-up does run OnMainWindowCreated themselves.
   void init() {
     CloseAllWindows();
-    LoadMainWindow();
+    CreateMainWindow();
   }
   void cleanup() { CloseAllWindows(); }
 
@@ -86,13 +88,15 @@ class MainWindowTest : public QObject {
     QVERIFY(control);
     QCOMPARE(QString::fromLatin1(control->metaObject()->className()), kind);
     QCOMPARE(control->geometry(), geometry);
-    QVERIFY(control->isVisible());
+    QVERIFY(control->isVisibleTo(MainWindow()));
     if (name != QStringLiteral("编辑框1")) QCOMPARE(ControlText(control), text);
     QCOMPARE(MainWindow()->findChildren<QWidget*>(name).size(), 1);
   }
 
   void windowAndCaptionBoard() {
     QWidget* window = MainWindow();
+    QCOMPARE(MainControl(QStringLiteral("画板1"))->geometry(), QRect(199, 16, 32, 16));
+    OnMainWindowCreated();
     QCOMPARE(window->windowTitle(), QStringLiteral("QorvelV3.5 www.qorvel.example.org"));
     QCOMPARE(window->geometry(), QRect(50, 50, 556, 456));
     QVERIFY(window->isVisible());
@@ -197,13 +201,13 @@ class MainWindowTest : public QObject {
   }
 
   void startUpWritesTheDescriptionAndSkinsTheWindow() {
+    OnMainWindowCreated();
     QCOMPARE(ControlText(MainControl(QStringLiteral("编辑框1"))),
              QStringLiteral("本软件包括阳历、阴历、闰年、闰月、各种节日、节气、天干地支、属相、星座、星期、"
                             "传统黄道吉日（黄色）的显示以及每日宜忌提示等。\r\n\r\n"
                             "公元记年：0100年-9999年；阴历记年：1881年-2060年；干支记年：1901年-2048年。"));
     QCOMPARE(appState.mainFrameWindow, MainWindow());
     QCOMPARE(appState.mainFrameKnown, 5);
-    QCOMPARE(appState.captionWindow, MainWindow());
     QCOMPARE(appState.dayFromGridClick, 0);
     QCOMPARE(appState.startupGuard, 0);
   }

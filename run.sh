@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Installs what Qorvel needs on Debian 12, builds the window program and
+# starts the calendar. Without a display it says so and how to use Xvfb.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  echo "run.sh: no display (DISPLAY is not set); to run without one: sudo apt-get install -y xvfb xauth && xvfb-run -a $0" >&2
+  exit 1
+fi
+
+source tools/ensure-packages.sh
+# The build list, and what the window needs to open on a desktop: the X11
+# platform plugin of Qt and the Song face for the Chinese text.
+ensure_packages "${QORVEL_BUILD_PACKAGES[@]}" qt6-qpa-plugins fonts-arphic-uming
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j "$(nproc)" --target qorvel
+exec build/app/qorvel
