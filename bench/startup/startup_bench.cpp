@@ -1,20 +1,28 @@
 // startup_bench: the time from starting a process to the first painted frame
-// of its window: the calendar's main window (skinned, all controls) against
-// an empty 556 x 456 Qt window.
+// of its window: the calendar's main window (skinned, all controls, the month
+// drawn) against an empty 556 x 456 Qt window, and, as the floor for any
+// window that shows Chinese text, the same window with one label "星期日"
+// in the Song face (the first text loads the font system and the face).
 //
 // Each iteration starts this program again as a child ("--child=qorvel" or
-// "--child=empty"), which builds its window, waits for the window's first
-// paint, lets it finish, and exits; the benchmark times start to exit.
+// "--child=empty") with the parent's clock reading at the start. The child
+// builds its window, waits until the first paint event has been handled (and
+// the frame with it), and reports how long that took since the parent
+// started it; it then leaves at once, so tearing down is not counted.
 // The platform is offscreen unless QT_QPA_PLATFORM says otherwise (run with
 // QT_QPA_PLATFORM=xcb under a display to include the X server).
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QTimer>
 #include <QWidget>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -27,65 +35,101 @@ extern char** environ;
 
 namespace {
 
-// Quits the event loop once any widget has been painted (the frame is done
-// when that paint and the flush that follows it have been handled).
+long long NowNs() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+// Reports the time since the start once any widget has been painted and the
+// event that painted it is done, then ends the process.
 class FirstPaint : public QObject {
  public:
+  explicit FirstPaint(long long startNs) : startNs_(startNs) {}
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() == QEvent::Paint && !seen_) {
       seen_ = true;
-      QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+      QTimer::singleShot(0, qApp, [this] {
+        std::printf("%lld\n", NowNs() - startNs_);
+        std::fflush(stdout);
+        _exit(0);
+      });
     }
     return false;
   }
 
  private:
+  long long startNs_;
   bool seen_ = false;
 };
 
-int RunChild(const std::string& which, int argc, char** argv) {
+int RunChild(const std::string& which, long long startNs, int argc, char** argv) {
   if (which == "qorvel") InitAppState();
   QApplication app(argc, argv);
-  FirstPaint watch;
+  FirstPaint watch(startNs);
+  app.installEventFilter(&watch);
   if (which == "qorvel") {
     InstallSongFontSubstitutes();
-    app.installEventFilter(&watch);
     LoadMainWindow();
     return QApplication::exec();
   }
   QWidget window;
   window.resize(556, 456);
-  app.installEventFilter(&watch);
+  if (which == "label") {
+    InstallSongFontSubstitutes();
+    auto* label = new QLabel(QStringLiteral("星期日"), &window);
+    label->setFont(SongFont(12));
+    label->setGeometry(8, 140, 61, 24);
+  }
   window.show();
   return QApplication::exec();
 }
 
 void StartToFirstFrame(benchmark::State& state, const char* which) {
-  std::string arg = std::string("--child=") + which;
-  char* childArgv[] = {const_cast<char*>("startup_bench"), arg.data(), nullptr};
   for (auto _ : state) {
+    int out[2];
+    if (pipe(out) != 0) {
+      state.SkipWithError("no pipe");
+      return;
+    }
+    std::string arg = std::string("--child=") + which;
+    std::string start = std::to_string(NowNs());
+    char* childArgv[] = {const_cast<char*>("startup_bench"), arg.data(), start.data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
     pid_t pid = 0;
-    if (posix_spawn(&pid, "/proc/self/exe", nullptr, nullptr, childArgv, environ) != 0) {
+    const int spawned = posix_spawn(&pid, "/proc/self/exe", &actions, nullptr, childArgv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    if (spawned != 0) {
+      close(out[0]);
       state.SkipWithError("could not start the child");
       return;
     }
+    char buffer[64] = {};
+    const ssize_t got = read(out[0], buffer, sizeof buffer - 1);
+    close(out[0]);
     int status = 0;
     waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    if (got <= 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
       state.SkipWithError("the child failed");
       return;
     }
+    state.SetIterationTime(std::atoll(buffer) / 1e9);
   }
 }
 
 }  // namespace
 
-BENCHMARK_CAPTURE(StartToFirstFrame, empty_qt_window, "empty")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(StartToFirstFrame, qorvel_main_window, "qorvel")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(StartToFirstFrame, empty_qt_window, "empty")->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK_CAPTURE(StartToFirstFrame, qt_window_one_song_label, "label")->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK_CAPTURE(StartToFirstFrame, qorvel_main_window, "qorvel")->Unit(benchmark::kMillisecond)->UseManualTime();
 
 int main(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i)
-    if (std::strncmp(argv[i], "--child=", 8) == 0) return RunChild(argv[i] + 8, 1, argv);
+  if (argc >= 3 && std::strncmp(argv[1], "--child=", 8) == 0)
+    return RunChild(argv[1] + 8, std::atoll(argv[2]), 1, argv);
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   if (!std::getenv("XDG_RUNTIME_DIR")) {
     char dir[] = "/tmp/qorvel-bench-XXXXXX";
