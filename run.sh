@@ -14,6 +14,7 @@ source tools/ensure-packages.sh
 # platform plugin of Qt and the Song face for the Chinese text.
 ensure_packages "${QORVEL_BUILD_PACKAGES[@]}" qt6-qpa-plugins fonts-arphic-uming
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)" --target qorvel
-exec build/app/qorvel
+# A build folder of its own, so that the test command's choices stay its own.
+cmake -S . -B build-run -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQORVEL_GUI=ON >/dev/null
+cmake --build build-run -j "$(nproc)" --target qorvel
+exec build-run/app/qorvel
