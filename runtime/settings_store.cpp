@@ -4,26 +4,41 @@
 
 namespace {
 
-QString KeyOf(const QString& path) {
-  QString key = path;
-  key.replace(QLatin1Char('\\'), QLatin1Char('/'));
-  return key;
+// ReadFrom: fills the still-missing values from one scope's file, when that
+// file is well formed.
+void ReadFrom(QSettings::Scope scope, const QStringList& names, QList<bool>& found,
+              QList<int>& values) {
+  QSettings store(QSettings::IniFormat, scope, QStringLiteral("Qorvel"), QStringLiteral("qorvel"));
+  store.setFallbacksEnabled(false);
+  if (store.status() != QSettings::NoError) return;
+  for (qsizetype i = 0; i < names.size(); ++i) {
+    if (found[i] || !store.contains(names[i])) continue;
+    bool ok = false;
+    const int n = store.value(names[i]).toString().trimmed().toInt(&ok);
+    if (ok) values[i] = n;
+    found[i] = true;  // the user's value, good or not, hides the machine-wide one
+  }
 }
 
 }  // namespace
 
-int ReadStoredInt(const QString& path, int missing) {
-  QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Qorvel"),
-                  QStringLiteral("qorvel"));
-  const QVariant v = store.value(KeyOf(path));
-  bool ok = false;
-  const int n = v.toString().toInt(&ok);
-  return ok ? n : missing;
+QList<int> ReadStoredInts(const QStringList& names, int missing) {
+  QList<int> values(names.size(), missing);
+  QList<bool> found(names.size(), false);
+  ReadFrom(QSettings::UserScope, names, found, values);
+  ReadFrom(QSettings::SystemScope, names, found, values);
+  return values;
 }
 
-void WriteStoredInt(const QString& path, int value) {
-  QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Qorvel"),
+int ReadStoredInt(const QString& name, int missing) {
+  return ReadStoredInts({name}, missing).front();
+}
+
+bool WriteStoredInt(const QString& name, int value) {
+  QSettings store(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Qorvel"),
                   QStringLiteral("qorvel"));
-  store.setValue(KeyOf(path), value);
+  store.setFallbacksEnabled(false);
+  store.setValue(name, value);
   store.sync();
+  return store.status() == QSettings::NoError;
 }

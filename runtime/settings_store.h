@@ -1,17 +1,31 @@
-// The settings store: whole numbers kept for the user between runs.
+// The settings store: whole numbers kept between runs, by value name.
 //
-// A path names a value as the calendar names it, segments joined by "\":
-// "software\microsoft\windows\currentversion\gz" is the value gz under that
-// key. The values live in the user's settings file of the desktop
-// ($XDG_CONFIG_HOME/Qorvel/qorvel.conf on Linux), keys as written, "\" as
-// the group separator.
+// The values live in an INI file: the user's ($XDG_CONFIG_HOME/Qorvel/
+// qorvel.ini on Linux) is read first and is the one written; the
+// machine-wide one ($XDG_CONFIG_DIRS/Qorvel/qorvel.ini, /etc/xdg by default)
+// is read only when the user's file has no such value. An ordinary user
+// cannot write the machine-wide scope, so values are written where they can
+// persist.
+//
+// A user's file that Qt finds malformed counts as holding no values; the
+// next write rewrites it in good form, keeping whatever other value could
+// still be read from it.
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
-// ReadStoredInt: the number stored under path, or `missing` when there is
-// none or the stored text is not a whole number.
-int ReadStoredInt(const QString& path, int missing = 0);
+// ReadStoredInts: the number stored under each name, or `missing` where
+// neither file has it or the stored text is not a whole number. Each file is
+// opened once for all the names: Qt keeps what it parsed of a malformed file
+// and reports the fault only to the first reader, so names read one at a
+// time would see a malformed file as good after the first.
+QList<int> ReadStoredInts(const QStringList& names, int missing = 0);
 
-// WriteStoredInt: stores value under path, replacing what was there.
-void WriteStoredInt(const QString& path, int value);
+// ReadStoredInt: ReadStoredInts for one name.
+int ReadStoredInt(const QString& name, int missing = 0);
+
+// WriteStoredInt: stores value under name in the user's file; returns false
+// when the file could not be written (callers may ignore it).
+bool WriteStoredInt(const QString& name, int value);

@@ -312,13 +312,13 @@ class RuntimeTest : public QObject {
   }
 
   void settingsStoreReadsWritesAndMisses() {
-    const QString gz = QStringLiteral("software\\microsoft\\windows\\currentversion\\gz");
+    const QString gz = QStringLiteral("gz");
     QCOMPARE(ReadStoredInt(gz, -1), -1);
     WriteStoredInt(gz, 1);
     QCOMPARE(ReadStoredInt(gz, -1), 1);
     WriteStoredInt(gz, 0);
     QCOMPARE(ReadStoredInt(gz, -1), 0);
-    QCOMPARE(ReadStoredInt(QStringLiteral("software\\microsoft\\windows\\currentversion\\yj"), 7), 7);
+    QCOMPARE(ReadStoredInt(QStringLiteral("yj"), 7), 7);
     QVERIFY(qEnvironmentVariable("XDG_CONFIG_HOME").startsWith(QDir::tempPath()));
   }
 };
