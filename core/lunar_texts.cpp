@@ -13,14 +13,30 @@ std::string LunarMonthName(int month) {
   return kNames[month];
 }
 
-// LunarDayName: day 20 is 廿十, not 二十: the prefix 廿 covers days 20 to 29.
-// The information panel may pass up to 31 (三十一).
-std::string LunarDayName(int day) {
+namespace {
+
+// DayNameByRule: day 20 is 廿十, not 二十: the prefix 廿 covers days 20 to 29.
+std::string DayNameByRule(int day) {
   const std::string numeral = ChineseNumeral(day);
   if (day >= 20 && day < 30) return "廿" + LastCharacter(numeral);
   if (day > 10 && day < 20) return "十" + LastCharacter(numeral);
   if (day <= 10) return "初" + LastCharacter(numeral);
   return numeral;
+}
+
+}  // namespace
+
+// LunarDayName: the grid asks for a name on every day it draws, so the
+// names of days 1..31 are made by the rule once and kept. The information
+// panel may pass up to 31 (三十一).
+std::string LunarDayName(int day) {
+  static const std::array<std::string, 32> kNames = [] {
+    std::array<std::string, 32> names;
+    for (int d = 1; d < 32; ++d) names[d] = DayNameByRule(d);
+    return names;
+  }();
+  if (day >= 1 && day < 32) return kNames[day];
+  return DayNameByRule(day);
 }
 
 std::string MonthStartLabel(int month, int monthLength) {

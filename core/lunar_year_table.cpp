@@ -89,16 +89,21 @@ LunarYearRow ParseLunarYearRow(std::string_view row) {
 //           A day outside the table's range gives the nearest row's first or
 //           last month rather than reading past the table.
 TableLunarResult TableLunarDate(DateValue day) {
+  // Days are compared as calendar day numbers, which orders them as the
+  // ordering rule does for dates at 00:00 and ignores the time of day.
+  const int dayNumber = DayNumber(day);
   int index = YearOf(day) - 1881;
   if (index < 0) index = 0;
   if (index >= kLunarYearRows) index = kLunarYearRows - 1;
   LunarYearRow row = ParseLunarYearRow(appState.lunarYearTable[index]);
-  if (DateEarlier(day, row.newYear) && index > 0) {
+  int newYear = DayNumber(row.newYear);
+  if (dayNumber < newYear && index > 0) {
     --index;
     row = ParseLunarYearRow(appState.lunarYearTable[index]);
+    newYear = DayNumber(row.newYear);
   }
   const int year = 1881 + index;
-  const int n = DaysBetween(day, row.newYear) + 1;  // 1 on the new-year day
+  const int n = dayNumber - newYear + 1;  // 1 on the new-year day
 
   TableLunarResult result{{year, 1, 1, false}, 29};
   if (n < 1) return result;

@@ -21,3 +21,24 @@ static void BM_TableLunarDateWholeTable(benchmark::State& state) {
   state.counters["days"] = kLunarTableLast - kLunarTableFirst + 1;
 }
 BENCHMARK(BM_TableLunarDateWholeTable)->Unit(benchmark::kMillisecond);
+
+// The two halves of the above, to see where the time goes.
+static void BM_TableLunarDateOnly(benchmark::State& state) {
+  InitAppState();
+  FillLunarYearTable();
+  for (auto _ : state) {
+    int sum = 0;
+    for (DateValue d = kLunarTableFirst; d <= kLunarTableLast; d += 1) sum += TableLunarDate(d).date.day;
+    benchmark::DoNotOptimize(sum);
+  }
+}
+BENCHMARK(BM_TableLunarDateOnly)->Unit(benchmark::kMillisecond);
+
+static void BM_LunarDayNameOnly(benchmark::State& state) {
+  for (auto _ : state) {
+    std::size_t bytes = 0;
+    for (int i = 0; i < 65715; ++i) bytes += LunarDayName(i % 30 + 1).size();
+    benchmark::DoNotOptimize(bytes);
+  }
+}
+BENCHMARK(BM_LunarDayNameOnly)->Unit(benchmark::kMillisecond);
