@@ -7,6 +7,7 @@
 #include "core/day_names.h"
 #include "core/day_officers.h"
 #include "core/lunar_texts.h"
+#include "core/panel_texts.h"
 #include "core/solar_term_numbers.h"
 #include "lunar_service/lunar_service.h"
 
@@ -57,9 +58,8 @@ void DescribeSelected(DayReport& report, int hour, const std::optional<LunarDayI
     report.termNumber = HalfMonthTerm(MonthOf(selected), DayOf(selected));
     report.termMoment = SolarTermMoment(termYear, report.termNumber);
     if (report.termMoment) {
-      int ly = 0, lm = 0, ld = 0;
-      bool leap = false;
-      if (SolarToLunar(*report.termMoment, ly, lm, ld, leap) == 1) report.termName = SolarTermName(ly, lm, ld, leap);
+      LunarDate termLunar;
+      report.termName = SolarTermNameAt(*report.termMoment, termLunar);
       report.termText = DateTimeText(*report.termMoment) + " " + report.termName;
     }
   }
@@ -67,16 +67,20 @@ void DescribeSelected(DayReport& report, int hour, const std::optional<LunarDayI
   report.gregorianText = "公元" + DateTimeText(selected);
 
   if (InYears(y, 1901, 2048)) {
-    SexagenaryParts(selected, &report.yearPair, &report.monthPair, &report.dayPair, &report.hourPair);
-    report.pairsText = report.yearPair + "年   " + report.monthPair + "月   " + report.dayPair + "日   " +
-                       report.hourPair + "时";
+    // The pairs go through appState, as the panel's do.
+    SexagenaryParts(selected, &appState.yearPair, &appState.monthPair, &appState.dayPair,
+                    &appState.hourPair);
+    report.yearPair = appState.yearPair;
+    report.monthPair = appState.monthPair;
+    report.dayPair = appState.dayPair;
+    report.hourPair = appState.hourPair;
+    report.pairsText = PairsText();
     report.zodiac = ZodiacAnimal(selected);
     // The lunar line needs a lunar date; a failed conversion shows none.
     if (convertedOk) {
       LunarMonthDayText();
       report.lunar = converted;
-      report.lunarText = appState.panelYearText + "年 " + appState.leapMark + appState.panelMonthText + "月 " +
-                         appState.panelDayText + " " + appState.panelDoubleHour;
+      report.lunarText = LunarLineText();
     }
   }
 

@@ -2,6 +2,7 @@
 
 #include "cli/date_time_text.h"
 #include "cli/display_width.h"
+#include "core/panel_texts.h"
 #include "lunar_service/lunar_service.h"
 
 std::vector<TermEntry> TermList(int year) {
@@ -13,9 +14,8 @@ std::vector<TermEntry> TermList(int year) {
     TermEntry entry;
     entry.number = number;
     entry.moment = *moment;
-    int ly = 0, lm = 0, ld = 0;
-    bool leap = false;
-    if (SolarToLunar(*moment, ly, lm, ld, leap) == 1) entry.name = SolarTermName(ly, lm, ld, leap);
+    LunarDate lunar;
+    entry.name = SolarTermNameAt(*moment, lunar);
     terms.push_back(std::move(entry));
   }
   return terms;

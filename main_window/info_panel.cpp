@@ -6,6 +6,7 @@
 #include "core/date_text.h"
 #include "core/day_names.h"
 #include "core/lunar_texts.h"
+#include "core/panel_texts.h"
 #include "lunar_service/lunar_service.h"
 #include "main_window/calendar_handlers.h"
 #include "main_window/field_numbers.h"
@@ -116,14 +117,10 @@ void RefreshInfoPanel() {
   if (InRange(y, 1901, 2048)) {
     SexagenaryParts(appState.selectedDate, &appState.yearPair, &appState.monthPair,
                     &appState.dayPair, &appState.hourPair);
-    SetText(c.pairsLabel, std::string(13, ' ') + appState.yearPair + "年   " +
-                              appState.monthPair + "月   " + appState.dayPair + "日   " +
-                              appState.hourPair + "时");
+    SetText(c.pairsLabel, std::string(13, ' ') + PairsText());
     SetText(c.zodiacLabel, ZodiacAnimal(appState.selectedDate));
     LunarMonthDayText();
-    SetText(c.lunarLabel, appState.panelYearText + "年 " + appState.leapMark +
-                              appState.panelMonthText + "月 " + appState.panelDayText + " " +
-                              appState.panelDoubleHour);
+    SetText(c.lunarLabel, LunarLineText());
   } else {
     SetText(c.pairsLabel, "");
     SetText(c.zodiacLabel, "");

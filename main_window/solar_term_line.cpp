@@ -3,6 +3,7 @@
 #include "core/app_state.h"
 #include "core/date_arithmetic.h"
 #include "core/date_text.h"
+#include "core/panel_texts.h"
 #include "core/solar_term_numbers.h"
 #include "lunar_service/lunar_service.h"
 #include "main_window/calendar_handlers.h"
@@ -37,10 +38,11 @@ void ShowTermMoment() {
     SetControlText(c.termLabel, QString());
     return;
   }
-  bool leap = false;
-  SolarToLunar(*moment, appState.lunarYear, appState.lunarMonth, appState.lunarDay, leap);
-  appState.lunarLeap = leap ? 1 : 0;
-  const std::string name =
-      SolarTermName(appState.lunarYear, appState.lunarMonth, appState.lunarDay, leap);
+  LunarDate lunar;
+  const std::string name = SolarTermNameAt(*moment, lunar);
+  appState.lunarYear = lunar.year;
+  appState.lunarMonth = lunar.month;
+  appState.lunarDay = lunar.day;
+  appState.lunarLeap = lunar.leap ? 1 : 0;
   SetControlText(c.termLabel, QString::fromStdString(DateTimeText(*moment) + " " + name));
 }
