@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "core/app_state.h"
+#include "runtime/app_state.h"
 
 // AboutText: the text of the About window's 编辑框1: eight lines joined by
 // CR LF (none after the last): empty; 14 blanks and "QorvelV3.5"; empty;

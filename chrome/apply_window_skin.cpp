@@ -9,7 +9,7 @@
 #include "runtime/shaped_window.h"
 
 void ApplyWindowSkin(WindowRef window, ControlRef board, const QImage& icon) {
-  // 1-2. The window this skin works on; the first one is the main frame.
+  // The window this skin works on; the first one is the main frame.
   appState.captionWindow = window;
   appState.captionBoard = board;
   if (appState.mainFrameKnown == 0) {
@@ -18,7 +18,7 @@ void ApplyWindowSkin(WindowRef window, ControlRef board, const QImage& icon) {
   }
   if (!window) return;
 
-  // 3. Size test.
+  // Size test.
   if (window->width() <= 160 || window->height() <= 40) {
     DestroyWindow(window);
     ShowMessageBox(QStringLiteral("窗口宽度>160,窗口高度>40。"), QStringLiteral("提示信息"));
@@ -27,14 +27,14 @@ void ApplyWindowSkin(WindowRef window, ControlRef board, const QImage& icon) {
   auto* b = qobject_cast<DrawingBoard*>(board);
   if (!b) return;
 
-  // 4-8. The board: visible (it always keeps what is drawn), borderless, over
+  // The board: visible (it always keeps what is drawn), borderless, over
   // the whole client area, on top while the frame is drawn.
   b->show();
   RemoveWindowBorder(window);
   b->setGeometry(0, 0, window->width(), window->height());
   b->raise();
 
-  // 9. White caption text; the window's background colour behind it. Pure
+  // White caption text; the window's background colour behind it. Pure
   // black is the transparent colour, so a black background is nudged off it
   // (otherwise the whole client area would become a hole).
   b->SetTextColour(QColor(255, 255, 255));
@@ -43,7 +43,7 @@ void ApplyWindowSkin(WindowRef window, ControlRef board, const QImage& icon) {
   b->SetBackgroundColour(background);
   b->EraseRect(0, 0, b->DrawingWidth(), b->DrawingHeight());
 
-  // 10. The eight frame images, W and H read before each.
+  // The eight frame images, W and H read before each.
   auto draw = [b](FramePicture which, auto rect) {
     const int w = b->DrawingWidth(), h = b->DrawingHeight();
     const QRect r = rect(w, h);
@@ -58,11 +58,11 @@ void ApplyWindowSkin(WindowRef window, ControlRef board, const QImage& icon) {
   draw(FramePicture::kBottom, [](int w, int h) { return QRect(5, h - 5, w - 10, 5); });
   draw(FramePicture::kBottomRight, [](int w, int h) { return QRect(w - 5, h - 5, 5, 5); });
 
-  // 11-12. Show the window and cut its outline from the frame's black pixels.
+  // Show the window and cut its outline from the frame's black pixels.
   window->show();
   SetWindowShape(window, b->Snapshot(window->width(), window->height()), qRgb(0, 0, 0));
 
-  // 13. Icon and caption text.
+  // Icon and caption text.
   int textX = 8;
   if (!icon.isNull()) {
     b->DrawPicture(icon, 8, 10, 16, 16);
@@ -71,15 +71,15 @@ void ApplyWindowSkin(WindowRef window, ControlRef board, const QImage& icon) {
   const QString caption = window->windowTitle();
   if (!caption.isEmpty()) b->WriteText(textX, 12, caption);
 
-  // 14. Caption buttons: minimize only on the main frame window.
+  // Caption buttons: minimize only on the main frame window.
   const int w = b->DrawingWidth();
   if (window == appState.mainFrameWindow) b->DrawPicture(FrameImage(FramePicture::kMinimize), w - 44, 10, 20, 21);
   b->DrawPicture(FrameImage(FramePicture::kClose), w - 24, 10, 20, 21);
 
-  // 15. The window's background picture, inside the frame.
+  // The window's background picture, inside the frame.
   const QImage picture = window->property("backgroundPicture").value<QImage>();
   if (!picture.isNull()) b->DrawPicture(picture, 5, 40, w - 10, b->DrawingHeight() - 45);
 
-  // 16. Beneath every other control.
+  // Beneath every other control.
   b->lower();
 }

@@ -19,6 +19,6 @@
 
 #include <QImage>
 
-#include "core/app_state.h"
+#include "runtime/app_state.h"
 
 void ApplyWindowSkin(WindowRef window, ControlRef board, const QImage& icon);

@@ -53,17 +53,3 @@ void OnCaptionPress(WindowRef window, ControlRef board) {
     StartWindowMove(window, PointerPosition());
   if (InCloseArea(PointerPosition(), window->frameGeometry())) DestroyWindow(window);
 }
-
-void OnMainCaptionMouseMove() {
-  WindowRef main = appState.mainFrameWindow;
-  if (!main) return;
-  UpdateCaptionHover(main, main->findChild<QWidget*>(QStringLiteral("画板1")));
-
-  const QWidget* grid = main->findChild<QWidget*>(QStringLiteral("日期画板"));
-  if (!grid) return;
-  const QPoint m = PointerPosition();
-  const QPoint origin = main->geometry().topLeft();  // client (0, 0) on screen
-  const QRect g = grid->geometry();
-  if (m.x() < origin.x() + g.x() || m.x() > origin.x() + g.x() + g.width()) appState.dayFromGridClick = 0;
-  if (m.y() < origin.y() + g.y() || m.y() > origin.y() + g.y() + g.height()) appState.dayFromGridClick = 0;
-}

@@ -6,7 +6,7 @@
 // caption_areas.h. captionWindow and captionBoard are set first.
 #pragma once
 
-#include "core/app_state.h"
+#include "runtime/app_state.h"
 
 // UpdateCaptionHover: redraws the close button (highlighted while the
 // pointer is over it, with the tooltip "关闭"; otherwise normal, with the
@@ -22,9 +22,3 @@ void UpdateCaptionHover(WindowRef window, ControlRef board);
 // the program ends with exit code 0; the About window: back to the main
 // window). A press anywhere else does nothing.
 void OnCaptionPress(WindowRef window, ControlRef board);
-
-// OnMainCaptionMouseMove: the pointer moved over the main window's caption
-// board: UpdateCaptionHover for the main window (appState.mainFrameWindow)
-// and its 画板1, then the grid-click reset: a pointer outside the rectangle
-// of 日期画板 (edges inside) clears appState.dayFromGridClick.
-void OnMainCaptionMouseMove();

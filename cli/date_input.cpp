@@ -128,10 +128,8 @@ DateValue LunarDayToSolar(const LunarDayInput& lunar) {
     }
     throw CliError("invalid lunar date " + name + ": outside 0100-01-01..9999-12-31");
   }
-  int y = 0, m = 0, d = 0;
-  bool leap = false;
-  if (SolarToLunar(solar, y, m, d, leap) != 1 || y != lunar.year || m != lunar.month || d != lunar.day ||
-      leap != lunar.leap) {
+  const LunarDate back = SolarToLunar(solar);
+  if (back != LunarDate{lunar.year, lunar.month, lunar.day, lunar.leap}) {
     throw CliError("invalid lunar date " + name + ": outside 0100-01-01..9999-12-31");
   }
   return solar;

@@ -7,27 +7,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "almanac/moment_description.h"
 #include "cli/date_input.h"
-#include "core/date_value.h"
 
 struct DayReport {
-  bool lunarInput = false;
-  int fieldYear = 0;           // the year as given (lunar in lunar mode); decides the ranges
-  DateValue selected = 0;      // the Gregorian date-time described
-  std::string gregorianText;   // "公元" and the date and time
-  std::string leapYearText;    // "闰年" or empty, judged on fieldYear
-  std::optional<LunarDayInput> lunar;  // the lunar date, years 1901..2048
-  std::string lunarText;       // year numerals, leap mark, month, day, double hour
-  std::string yearPair, monthPair, dayPair, hourPair;  // years 1901..2048
-  std::string pairsText;
-  std::string zodiac;
-  std::string constellation, weekday;  // years 1881..2060
-  int termNumber = 0;          // the half-month's solar term, years 1881..2060
-  std::optional<DateValue> termMoment;
-  std::string termName;
-  std::string termText;        // moment and name
-  std::string officer;         // the day officer, Gregorian years 1901..2048
-  std::string suitable, unsuitable;  // 宜 and 忌 parts of its advice (忌 may be empty)
+  bool lunarInput = false;     // the date was given as a lunar date
+  MomentDescription panel;     // the panel's texts, ranges decided by the year as given
 };
 
 // GregorianDayReport: the panel for a Gregorian date at a time of day.

@@ -34,7 +34,3 @@ std::string PadCentre(std::string_view text, int width) {
          std::string(static_cast<std::size_t>(spare - left), ' ');
 }
 
-std::string TrimRight(std::string_view text) {
-  const std::size_t end = text.find_last_not_of(' ');
-  return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
-}

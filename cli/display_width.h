@@ -3,6 +3,8 @@
 // qorvel-cal aligns is made of those two kinds only.
 #pragma once
 
+#include "core/text_trim.h"
+
 #include <string>
 #include <string_view>
 
@@ -18,5 +20,3 @@ std::string PadRight(std::string_view text, int width);
 // the right.
 std::string PadCentre(std::string_view text, int width);
 
-// TrimRight: the text without trailing blanks.
-std::string TrimRight(std::string_view text);

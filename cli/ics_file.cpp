@@ -8,9 +8,8 @@
 
 #include "cli/date_time_text.h"
 #include "cli/term_list.h"
+#include "almanac/day_description.h"
 #include "core/date_arithmetic.h"
-#include "core/festivals.h"
-#include "core/lunar_year_table.h"
 
 namespace {
 
@@ -73,17 +72,13 @@ std::string IcsCalendar(int year, std::time_t stamp) {
 
   for (int month = 1; month <= 12; ++month) {
     for (int day = 1, length = DaysInMonth(year, month); day <= length; ++day) {
-      const DateValue date = MakeDate(year, month, day, 0, 0, 0);
       // Festivals exist only where the grid has a lower line: inside the lunar table.
-      if (DateEarlier(date, kLunarTableFirst) || DateEarlier(kLunarTableLast, date)) continue;
-      const TableLunarResult lunar = TableLunarDate(date);
-      const std::string lunarFestival = LunarFestivalName(lunar.date.month, lunar.date.day);
-      if (!lunarFestival.empty()) {
-        AddDayEvent(calendar.get(), year, month, day, "lunar-festival", lunarFestival, "农历节日", stamp);
+      const DayDescription d = DescribeLunarDay(MakeDate(year, month, day, 0, 0, 0));
+      if (!d.lunarFestival.empty()) {
+        AddDayEvent(calendar.get(), year, month, day, "lunar-festival", d.lunarFestival, "农历节日", stamp);
       }
-      const std::string solarFestival = SolarFestivalName(date);
-      if (!solarFestival.empty()) {
-        AddDayEvent(calendar.get(), year, month, day, "gregorian-festival", solarFestival, "公历节日", stamp);
+      if (!d.gregorianFestival.empty()) {
+        AddDayEvent(calendar.get(), year, month, day, "gregorian-festival", d.gregorianFestival, "公历节日", stamp);
       }
     }
   }

@@ -5,10 +5,7 @@
 #include "cli/display_width.h"
 #include "core/date_arithmetic.h"
 #include "core/date_value.h"
-#include "core/day_officers.h"
-#include "core/gbk_text.h"
-#include "core/lunar_day_label.h"
-#include "lunar_service/lunar_service.h"
+#include "core/lunar_year_table.h"
 
 namespace {
 
@@ -17,7 +14,7 @@ constexpr int kColumns = 7;
 const char* const kWeekdayHeads[kColumns] = {"日", "一", "二", "三", "四", "五", "六"};
 
 // One cell's text centred in its columns, the colour around the text only.
-std::string Cell(const std::string& text, GridColour colour, bool useColour) {
+std::string Cell(const std::string& text, Ink colour, bool useColour) {
   const int spare = kCellWidth - DisplayWidth(text);
   const int left = spare > 0 ? spare / 2 : 0;
   const int right = spare > 0 ? spare - left : 0;
@@ -43,39 +40,20 @@ std::string WeekLine(const std::vector<const MonthCell*>& week, bool useColour, 
 
 }  // namespace
 
-GridColour LowerLineColour(const std::string& label) {
-  if (label.empty()) return GridColour::Plain;
-  const std::string first = FirstCharacter(label);
-  if (first != "初" && first != "十" && first != "廿" && first != "三") return GridColour::Red;
-  if ((first == "十" || first == "三") && GbkLength(label) == 6) return GridColour::Red;
-  return GridColour::Plain;
-}
-
 MonthSheet BuildMonthSheet(int year, int month, bool withPairs, bool withOfficers) {
   MonthSheet sheet;
   sheet.year = year;
   sheet.month = month;
   sheet.withPairs = withPairs;
   sheet.withOfficers = withOfficers;
-  sheet.sexagenaryYear = year >= 1901 && year <= 2048;
+  sheet.sexagenaryYear = InAlmanacYears(year);
 
   const int offset = FirstWeekdayOfMonth(year, month);
   const int length = DaysInMonth(year, month);
+  const bool almanac = sheet.sexagenaryYear && (withPairs || withOfficers);
   for (int d = 1; d <= length; ++d) {
-    MonthCell cell;
-    cell.day = d;
-    cell.column = (offset + d - 1) % kColumns;
-    cell.dayColour = cell.column == 0 ? GridColour::Red : cell.column == 6 ? GridColour::Blue : GridColour::Plain;
-    cell.label = LunarDayLabel(year, month, d);
-    cell.labelColour = LowerLineColour(cell.label);
-    if (sheet.sexagenaryYear && withPairs) {
-      SexagenaryParts(MakeDate(year, month, d, 0, 0, 0), nullptr, nullptr, &cell.pair, nullptr);
-    }
-    if (sheet.sexagenaryYear && withOfficers) {
-      cell.officer = DayOfficerName(year, month, d);
-      cell.auspicious = IsAuspiciousOfficer(cell.officer);
-    }
-    sheet.days.push_back(std::move(cell));
+    const DateValue date = MakeDate(year, month, d, 0, 0, 0);
+    sheet.days.push_back({(offset + d - 1) % kColumns, almanac ? DescribeDay(date) : DescribeLunarDay(date)});
   }
   return sheet;
 }
@@ -101,16 +79,18 @@ std::string MonthText(const MonthSheet& sheet, bool useColour) {
     if (!firstWeek && (pairs || officers)) text += "\n";
     firstWeek = false;
     text += WeekLine(week, useColour, [](const MonthCell& c) {
-      return std::pair{std::to_string(c.day), c.dayColour};
+      return std::pair{std::to_string(c.description.day), c.description.numberInk};
     });
-    text += WeekLine(week, useColour, [](const MonthCell& c) { return std::pair{c.label, c.labelColour}; });
+    text += WeekLine(week, useColour, [](const MonthCell& c) {
+      return std::pair{c.description.lowerLine, c.description.lowerLineInk};
+    });
     if (pairs) {
-      text += WeekLine(week, useColour, [](const MonthCell& c) { return std::pair{c.pair, GridColour::Navy}; });
+      text += WeekLine(week, useColour, [](const MonthCell& c) { return std::pair{c.description.dayPair, Ink::Navy}; });
     }
     if (officers) {
       text += WeekLine(week, useColour, [](const MonthCell& c) {
-        return std::pair{c.auspicious ? c.officer + "*" : c.officer,
-                         c.auspicious ? GridColour::Orange : GridColour::Plain};
+        const DayDescription& d = c.description;
+        return std::pair{d.auspicious ? d.officer + "*" : d.officer, d.auspicious ? Ink::Orange : Ink::Black};
       });
     }
     week.assign(kColumns, nullptr);
@@ -126,22 +106,23 @@ std::string MonthText(const MonthSheet& sheet, bool useColour) {
 nlohmann::ordered_json MonthJson(const MonthSheet& sheet) {
   nlohmann::ordered_json days = nlohmann::ordered_json::array();
   for (const MonthCell& cell : sheet.days) {
+    const DayDescription& d = cell.description;
     nlohmann::ordered_json day = {
         {"date", [&] {
            char date[16];
-           std::snprintf(date, sizeof date, "%04d-%02d-%02d", sheet.year, sheet.month, cell.day);
+           std::snprintf(date, sizeof date, "%04d-%02d-%02d", sheet.year, sheet.month, d.day);
            return std::string(date);
          }()},
-        {"day", cell.day},
+        {"day", d.day},
         {"column", cell.column},
-        {"dayColour", ColourName(cell.dayColour)},
-        {"lunarLine", cell.label},
-        {"lunarLineColour", ColourName(cell.labelColour)},
+        {"dayColour", ColourName(d.numberInk)},
+        {"lunarLine", d.lowerLine},
+        {"lunarLineColour", ColourName(d.lowerLineInk)},
     };
-    if (sheet.withPairs) day["pair"] = sheet.sexagenaryYear ? nlohmann::ordered_json(cell.pair) : nlohmann::ordered_json();
+    if (sheet.withPairs) day["pair"] = sheet.sexagenaryYear ? nlohmann::ordered_json(d.dayPair) : nlohmann::ordered_json();
     if (sheet.withOfficers) {
-      day["officer"] = sheet.sexagenaryYear ? nlohmann::ordered_json(cell.officer) : nlohmann::ordered_json();
-      day["auspicious"] = sheet.sexagenaryYear ? nlohmann::ordered_json(cell.auspicious) : nlohmann::ordered_json();
+      day["officer"] = sheet.sexagenaryYear ? nlohmann::ordered_json(d.officer) : nlohmann::ordered_json();
+      day["auspicious"] = sheet.sexagenaryYear ? nlohmann::ordered_json(d.auspicious) : nlohmann::ordered_json();
     }
     days.push_back(std::move(day));
   }

@@ -5,7 +5,6 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
-#include "cli/calendar_setup.h"
 #include "cli/cli_error.h"
 #include "cli/date_input.h"
 #include "cli/day_report.h"
@@ -81,7 +80,6 @@ std::string Terms(const Arguments& a) {
 std::string Export(const Arguments& a) {
   const GregorianDay from = ParseGregorianDay(a.from);
   const GregorianDay to = ParseGregorianDay(a.to);
-  CheckExportRange(from, to);
   return a.format == "json" ? ExportJson(from, to) : ExportTsv(from, to);
 }
 
@@ -143,7 +141,6 @@ int RunQorvelCal(int argc, const char* const argv[], const CliEnvironment& env, 
   a.timeGiven = timeOption->count() > 0;
 
   try {
-    PrepareCalendar();
     std::string content;
     if (day->parsed()) content = Day(a);
     else if (terms->parsed()) content = Terms(a);

@@ -2,20 +2,18 @@
 
 #include "cli/date_time_text.h"
 #include "cli/display_width.h"
-#include "core/panel_texts.h"
-#include "lunar_service/lunar_service.h"
+#include "almanac/term_line.h"
 
 std::vector<TermEntry> TermList(int year) {
   std::vector<TermEntry> terms;
   for (int i = 0; i < 24; ++i) {
     const int number = (i + 22) % 24 + 1;  // 23, 24, 1, 2, .. 22
-    const auto moment = SolarTermMoment(year, number);
-    if (!moment) continue;
+    const TermLine line = TermLineOf(year, number);
+    if (!line.moment) continue;
     TermEntry entry;
     entry.number = number;
-    entry.moment = *moment;
-    LunarDate lunar;
-    entry.name = SolarTermNameAt(*moment, lunar);
+    entry.moment = *line.moment;
+    entry.name = line.name;
     terms.push_back(std::move(entry));
   }
   return terms;

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/date_value.h"
+#include "core/lunar_year_table.h"
 
 struct TermEntry {
   int number = 0;       // 1..24
@@ -17,12 +18,11 @@ struct TermEntry {
 };
 
 // First and last year of the solar-term line of the window.
-constexpr int kFirstTermYear = 1881;
-constexpr int kLastTermYear = 2060;
+constexpr int kFirstTermYear = kTermLineFirstYear;
+constexpr int kLastTermYear = kTermLineLastYear;
 
-// TermList: the terms of a year in 1881..2060. Each name is the service's
-// name of the term that falls on the moment's lunar day, as the window's
-// solar-term line finds it.
+// TermList: the terms of a year in 1881..2060, as the window's solar-term
+// line gives them.
 std::vector<TermEntry> TermList(int year);
 
 // TermListText: a title line, then one line per term: name and moment.

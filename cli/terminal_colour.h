@@ -1,19 +1,19 @@
-// The colours of the month grid, written as 24-bit ANSI escape sequences.
-// Black on the window's white board is the terminal's own foreground here, so
-// black texts carry no sequence at all.
+// The calendar's inks (core/palette.h) written as 24-bit ANSI escape
+// sequences. Black on the window's white board is the terminal's own
+// foreground here, so black texts carry no sequence at all.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-enum class GridColour { Plain, Red, Blue, Navy, Orange };
+#include "core/palette.h"
 
-// Coloured: the text between the colour's escape sequence and the reset
-// sequence; the text alone for GridColour::Plain or when colour is off.
-std::string Coloured(std::string_view text, GridColour colour, bool useColour);
+// Coloured: the text between the ink's escape sequence and the reset
+// sequence; the text alone for Ink::Black or when colour is off.
+std::string Coloured(std::string_view text, Ink ink, bool useColour);
 
-// ColourName: "black" (plain), "red", "blue", "navy" or "orange", for JSON.
-std::string ColourName(GridColour colour);
+// ColourName: "black", "red", "blue", "navy" or "orange", for JSON.
+std::string ColourName(Ink ink);
 
 // ShouldUseColour: colour for "always", none for "never"; for "auto", colour
 // exactly when standard output is a terminal and NO_COLOR is unset or empty

@@ -4,57 +4,23 @@
 #include <cmath>
 #include <ctime>
 
+#include "core/date_seconds.h"
+
 namespace {
 
 using std::chrono::days;
 using std::chrono::sys_days;
-
-constexpr long long kSecondsPerDay = 86400;
-
-// Day 0 of a DateValue, 1899-12-30, as a sys_days count (days since 1970-01-01).
-constexpr int kOleEpoch = -25569;
-
-// The valid range as calendar seconds since 1899-12-30 00:00.
-constexpr long long kFirstSecond = static_cast<long long>(kFirstDate) * kSecondsPerDay;
-constexpr long long kLastSecond = static_cast<long long>(kLastDate) * kSecondsPerDay + kSecondsPerDay - 1;
 
 struct CalendarTime {
   long long day;     // days since 1899-12-30
   long long second;  // 0..86399
 };
 
-// Splits a DateValue into its calendar day and second of day. Below zero the
-// fraction is still the time of day (-1.25 is day -1 at 06:00). Seconds are
-// taken to the nearest second so that 10:00 stored as 0.41666... reads 10:00.
+// Split: the calendar day and second of day of a DateValue (clamped).
 CalendarTime Split(DateValue d) {
-  if (std::isnan(d)) d = 0;
-  if (d > kLastDate + 1) d = kLastDate + 1;
-  if (d < kFirstDate - 1) d = kFirstDate - 1;
-  const double whole = std::trunc(d);
-  long long day = static_cast<long long>(whole);
-  long long second = std::llround(std::fabs(d - whole) * kSecondsPerDay);
-  if (second >= kSecondsPerDay) {
-    day += 1;
-    second -= kSecondsPerDay;
-  }
-  long long total = day * kSecondsPerDay + second;
-  if (total < kFirstSecond) total = kFirstSecond;
-  if (total > kLastSecond) total = kLastSecond;
-  return {total / kSecondsPerDay - (total % kSecondsPerDay < 0 ? 1 : 0),
-          ((total % kSecondsPerDay) + kSecondsPerDay) % kSecondsPerDay};
-}
-
-DateValue Join(long long totalSeconds) {
-  if (totalSeconds < kFirstSecond) totalSeconds = kFirstSecond;
-  if (totalSeconds > kLastSecond) totalSeconds = kLastSecond;
-  long long day = totalSeconds / kSecondsPerDay;
-  long long second = totalSeconds % kSecondsPerDay;
-  if (second < 0) {
-    day -= 1;
-    second += kSecondsPerDay;
-  }
-  const double fraction = static_cast<double>(second) / kSecondsPerDay;
-  return day >= 0 ? static_cast<double>(day) + fraction : static_cast<double>(day) - fraction;
+  const DateSeconds total = LocalSecondsOf(d);
+  const long long day = FloorDiv(total, kSecondsPerDay);
+  return {day, total - day * kSecondsPerDay};
 }
 
 std::chrono::year_month_day CivilOf(DateValue d) {
@@ -76,7 +42,7 @@ DateValue MakeDate(int year, int month, int day, int hour, int minute, int secon
   const long long dayNumber = first.time_since_epoch().count() - kOleEpoch + (static_cast<long long>(day) - 1);
   const long long total = dayNumber * kSecondsPerDay + static_cast<long long>(hour) * 3600 +
                           static_cast<long long>(minute) * 60 + second;
-  return Join(total);
+  return DateValueOfSeconds(total);
 }
 
 int YearOf(DateValue d) { return static_cast<int>(CivilOf(d).year()); }

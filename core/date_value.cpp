@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/app_state.h"
 #include "core/date_arithmetic.h"
 
 DateValue ClampDate(DateValue x) {
@@ -31,7 +30,5 @@ bool DateNotAfter(DateValue a, DateValue b) {
 }
 
 int FirstWeekdayOfMonth(int year, int month) {
-  appState.viewYear = year;
-  appState.viewMonth = month;
   return WeekdayOf(MakeDate(year, month, 1, 0, 0, 0)) - 1;
 }

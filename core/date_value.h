@@ -14,8 +14,6 @@ using DateValue = double;
 
 constexpr DateValue kFirstDate = -657434;    // 0100-01-01
 constexpr DateValue kLastDate = 2958465;     // 9999-12-31
-constexpr DateValue kLunarTableFirst = -6908;  // 1881-01-30
-constexpr DateValue kLunarTableLast = 58806;   // 2060-12-31
 
 constexpr int kFirstYear = 100;
 constexpr int kLastYear = 9999;
@@ -34,5 +32,5 @@ bool DateOnOrAfter(DateValue a, DateValue b);
 bool DateNotAfter(DateValue a, DateValue b);
 
 // FirstWeekdayOfMonth: the grid column of the month's first day (0 = Sunday
-// .. 6 = Saturday); also records year and month as viewYear and viewMonth.
+// .. 6 = Saturday).
 int FirstWeekdayOfMonth(int year, int month);

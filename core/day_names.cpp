@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "core/app_state.h"
 #include "core/date_arithmetic.h"
 #include "core/gbk_text.h"
 #include "core/numbers.h"
@@ -44,26 +43,25 @@ std::string WeekdayName(DateValue date) {
   return kNames[WeekdayOf(date) - 1];
 }
 
-void DoubleHourName(std::string_view hourText) {
+std::string DoubleHourText(std::string_view hourText) {
   // 子 covers 23:00 to 00:59, then each branch two hours.
   static constexpr std::array<const char*, 12> kNames = {
       "子时", "丑时", "寅时", "卯时", "辰时", "巳时", "午时", "未时", "申时", "酉时", "戌时", "亥时"};
   const int hour = TruncToInt(ToNumber(hourText));
-  if (hour < 0 || hour > 23) return;  // the previous name stays
-  appState.panelDoubleHour = kNames[((hour + 1) / 2) % 12];
+  if (hour < 0 || hour > 23) return {};
+  return kNames[((hour + 1) / 2) % 12];
 }
 
-void YearInChineseNumerals() {
+std::string YearNumerals(std::string_view year) {
   // The zero is ○ (U+25CB), not the ideographic zero and not 零.
   static constexpr std::array<const char*, 10> kDigits = {"○", "一", "二", "三", "四",
                                                           "五", "六", "七", "八", "九"};
-  const std::string& year = appState.panelYearText;
   std::string text;
-  const std::string_view century = std::string_view(year).substr(0, 2);
+  const std::string_view century = year.substr(0, 2);
   if (century == "19") text += "一九";
   if (century == "20") text += "二○";
   for (std::size_t i = 2; i < 4 && i < year.size(); ++i) {
     if (year[i] >= '0' && year[i] <= '9') text += kDigits[year[i] - '0'];
   }
-  appState.panelYearText = text;
+  return text;
 }

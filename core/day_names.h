@@ -12,10 +12,12 @@ std::string ConstellationName(DateValue date);
 // WeekdayName: 星期日 .. 星期六.
 std::string WeekdayName(DateValue date);
 
-// DoubleHourName: sets appState.panelDoubleHour from an hour text (子时 for
-// 23 and 0, 丑时 for 1 and 2 ...); other hours keep the previous name.
-void DoubleHourName(std::string_view hourText);
+// DoubleHourText: the double hour of an hour text, read as a number and cut
+// toward zero: 子时 for 23 and 0, 丑时 for 1 and 2 ... 亥时 for 21 and 22;
+// the empty text for an hour outside 0..23.
+std::string DoubleHourText(std::string_view hourText);
 
-// YearInChineseNumerals: replaces appState.panelYearText (decimal digits) by
-// its numerals: "2006" becomes 二○○六 (○ is U+25CB).
-void YearInChineseNumerals();
+// YearNumerals: a year of four decimal digits in numerals: "2006" gives
+// 二○○六 (○ is U+25CB). The first two digits are written only for the
+// centuries 19 and 20, so "1850" gives 五○; non-digits are left out.
+std::string YearNumerals(std::string_view digits);

@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "core/app_state.h"
-
 namespace {
 
 struct OfficerRow {
@@ -37,12 +35,9 @@ constexpr std::array<OfficerRow, kOfficerCount> kOfficers = {{
 
 }  // namespace
 
-void InitDayOfficerTables() {
-  for (int i = 0; i < kOfficerCount; ++i) {
-    appState.DayOfficerTable[i] = kOfficers[i].name;
-    appState.DailyAdviceTable[i] = kOfficers[i].advice;
-  }
-}
+std::string OfficerName(int k) { return k >= 0 && k < kOfficerCount ? kOfficers[k].name : ""; }
+
+std::string OfficerAdvice(int k) { return k >= 0 && k < kOfficerCount ? kOfficers[k].advice : ""; }
 
 bool IsAuspiciousOfficer(std::string_view officer) {
   for (const char* name : {"除", "定", "执", "危", "成", "开"}) {
@@ -51,13 +46,9 @@ bool IsAuspiciousOfficer(std::string_view officer) {
   return false;
 }
 
-// The two tables are parallel: an officer's advice is found through the
-// officer's position, not through a key stored with the advice.
 std::optional<std::string> DailyAdviceFor(std::string_view officer) {
-  for (int i = 0; i < kOfficerCount; ++i) {
-    if (!appState.DayOfficerTable[i].empty() && appState.DayOfficerTable[i] == officer) {
-      return appState.DailyAdviceTable[i];
-    }
+  for (const OfficerRow& row : kOfficers) {
+    if (officer == row.name) return row.advice;
   }
   return std::nullopt;
 }

@@ -5,9 +5,13 @@
 #include <string>
 #include <string_view>
 
-// InitDayOfficerTables: the twelve officer names and advice texts into
-// appState.DayOfficerTable and DailyAdviceTable.
-void InitDayOfficerTables();
+constexpr int kOfficerCount = 12;
+
+// OfficerName, OfficerAdvice: officer k (0 = 建 .. 11 = 闭) in the daily
+// order 建 除 满 平 定 执 破 危 成 收 开 闭, and its advice: the 宜 part, then
+// CR LF CR LF and the 忌 part where there is one. Empty for k outside 0..11.
+std::string OfficerName(int k);
+std::string OfficerAdvice(int k);
 
 // IsAuspiciousOfficer: true exactly for 除 定 执 危 成 开.
 bool IsAuspiciousOfficer(std::string_view officer);
@@ -15,7 +19,3 @@ bool IsAuspiciousOfficer(std::string_view officer);
 // DailyAdviceFor: the advice of the officer named exactly by the text, or
 // nothing (the empty text included).
 std::optional<std::string> DailyAdviceFor(std::string_view officer);
-
-// DayOfficerName: the officer of a Gregorian date from the lunar service's
-// month pairs, day pairs and term moments; empty for a day outside the month.
-std::string DayOfficerName(int year, int month, int day);

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "core/app_state.h"
 #include "core/gbk_text.h"
 #include "core/numbers.h"
 
@@ -43,13 +42,7 @@ std::string MonthStartLabel(int month, int monthLength) {
   return LunarMonthName(month) + (monthLength >= 30 ? "月大" : "月小");
 }
 
-void LunarMonthDayText() {
-  const int m = appState.panelLunarMonth;
-  std::string monthText = ChineseNumeral(m);
-  if (m == 12) monthText = "腊";
-  if (m == 11) monthText = "冬";
-  if (m == 10) monthText = "十";
-  if (m == 1) monthText = "正";
-  appState.panelMonthText = monthText;
-  appState.panelDayText = LunarDayName(appState.panelLunarDay);
+std::string PanelMonthText(int month) {
+  if (month >= 1 && month <= 12) return LunarMonthName(month);
+  return ChineseNumeral(month);
 }

@@ -12,6 +12,6 @@ std::string LunarDayName(int day);
 // MonthStartLabel: the month name and 月大 (30 days or more) or 月小, e.g. 冬月大.
 std::string MonthStartLabel(int month, int monthLength);
 
-// LunarMonthDayText: names appState.panelLunarMonth and panelLunarDay into
-// panelMonthText and panelDayText.
-void LunarMonthDayText();
+// PanelMonthText: the month as the panel's lunar line names it: 正 二 .. 九 十
+// 冬 腊 for 1..12, and the numeral of any other number up to 99.
+std::string PanelMonthText(int month);

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "core/app_state.h"
 #include "core/date_arithmetic.h"
 
 namespace {
@@ -66,8 +65,13 @@ bool LeapOfThirty(int code) { return code == 5 || code == 9; }
 
 }  // namespace
 
-void FillLunarYearTable() {
-  for (int k = 0; k < kLunarYearRows; ++k) appState.lunarYearTable[k] = kLunarYearRowTexts[k];
+std::string_view LunarYearRowText(int k) {
+  return k >= 0 && k < kLunarYearRows ? kLunarYearRowTexts[k] : "";
+}
+
+bool InLunarTable(DateValue day) {
+  const int n = DayNumber(day);
+  return n >= DayNumber(kLunarTableFirst) && n <= DayNumber(kLunarTableLast);
 }
 
 LunarYearRow ParseLunarYearRow(std::string_view row) {
@@ -95,11 +99,11 @@ TableLunarResult TableLunarDate(DateValue day) {
   int index = YearOf(day) - 1881;
   if (index < 0) index = 0;
   if (index >= kLunarYearRows) index = kLunarYearRows - 1;
-  LunarYearRow row = ParseLunarYearRow(appState.lunarYearTable[index]);
+  LunarYearRow row = ParseLunarYearRow(kLunarYearRowTexts[index]);
   int newYear = DayNumber(row.newYear);
   if (dayNumber < newYear && index > 0) {
     --index;
-    row = ParseLunarYearRow(appState.lunarYearTable[index]);
+    row = ParseLunarYearRow(kLunarYearRowTexts[index]);
     newYear = DayNumber(row.newYear);
   }
   const int year = 1881 + index;

@@ -7,9 +7,36 @@
 #include "core/date_value.h"
 #include "core/lunar_date.h"
 
-// FillLunarYearTable: stores the 180 rows in appState.lunarYearTable, lunar
-// year 1881 first.
-void FillLunarYearTable();
+constexpr int kLunarYearRows = 180;  // lunar years 1881..2060
+
+// The days the table labels, and with them the ranges of the other texts
+// the calendar shows (the year tests include both bounds):
+// - lunar labels of the grid and the lunar columns of an export:
+//   1881-01-30..2060-12-31, the table's first and last day;
+// - constellation, weekday and the solar-term line: years 1881..2060;
+// - stem-branch pairs, day officers, the zodiac animal and the panel's lunar
+//   line: years 1901..2048.
+constexpr DateValue kLunarTableFirst = -6908;  // 1881-01-30
+constexpr DateValue kLunarTableLast = 58806;   // 2060-12-31
+constexpr int kTermLineFirstYear = 1881;
+constexpr int kTermLineLastYear = 2060;
+constexpr int kAlmanacFirstYear = 1901;
+constexpr int kAlmanacLastYear = 2048;
+
+// InLunarTable: the day (its time ignored) lies in 1881-01-30..2060-12-31.
+bool InLunarTable(DateValue day);
+
+// InTermLineYears, InAlmanacYears: the year lies in 1881..2060, 1901..2048.
+constexpr bool InTermLineYears(int year) {
+  return year >= kTermLineFirstYear && year <= kTermLineLastYear;
+}
+constexpr bool InAlmanacYears(int year) {
+  return year >= kAlmanacFirstYear && year <= kAlmanacLastYear;
+}
+
+// LunarYearRowText: row k (0 = lunar year 1881 .. 179 = 2060), described
+// below; empty for k outside 0..179.
+std::string_view LunarYearRowText(int k);
 
 // A row: characters 1-4 the year, 5-6 and 7-8 the Gregorian month and day of
 // the lunar new year, then one code digit per lunar month 1..12
@@ -29,5 +56,5 @@ struct TableLunarResult {
 };
 
 // TableLunarDate: the lunar date of a Gregorian day in 1881-01-30..2060-12-31,
-// and the length of the lunar month holding it. Reads appState.lunarYearTable.
+// and the length of the lunar month holding it.
 TableLunarResult TableLunarDate(DateValue day);

@@ -20,6 +20,7 @@
 #include <string>
 
 #include "core/date_value.h"
+#include "core/lunar_date.h"
 
 // Status of LunarToSolar.
 constexpr int kLunarConverted = 1;  // the lunar date exists as given
@@ -32,16 +33,25 @@ constexpr int kLunarAdjusted = 2;   // converted as the nearest valid lunar date
 int LunarToSolar(int lunarYear, int lunarMonth, int lunarDay, bool leap, DateValue& solar);
 
 // SolarToLunar: the lunar date of the day of `solar` (its time of day is not
-// used); returns 1 when converted.
-int SolarToLunar(DateValue solar, int& lunarYear, int& lunarMonth, int& lunarDay, bool& leap);
+// used; a value outside 0100-01-01..9999-12-31 is clamped into it). Every
+// Gregorian day has one, so there is no status: lunar year 99..9999, month
+// 1..12, day 1..30 and the leap flag.
+LunarDate SolarToLunar(DateValue solar);
 
 // LunarMonthDays: 29 or 30, the length of that lunar month (an invalid month
 // answers for the month LunarToSolar would use).
 int LunarMonthDays(int lunarYear, int lunarMonth, bool leap);
 
 // SolarTermName: the name of the solar term whose moment falls on that lunar
-// day, else the empty text.
+// day, else the empty text (also for a lunar date that does not exist).
 std::string SolarTermName(int lunarYear, int lunarMonth, int lunarDay, bool leap);
+
+// SolarTermOfDay: the number 1..24 of the solar term whose moment falls on
+// the civil day (Beijing time) of `day`, else 0. The time of day is not used.
+int SolarTermOfDay(DateValue day);
+
+// SolarTermTitle: 立春 .. 大寒 for the term numbers 1..24, else empty.
+std::string SolarTermTitle(int term);
 
 // SexagenaryParts: the stem-branch pairs of the moment. Any output may be
 // null. The year pair changes at the lunar new year (正月初一 00:00), the

@@ -3,11 +3,15 @@
 # Included by main_window/CMakeLists.txt.
 find_package(Qt6 REQUIRED COMPONENTS Widgets)
 add_library(qorvel_calendar_window STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/calendar_controls.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/calendar_controls.h
   ${CMAKE_CURRENT_LIST_DIR}/calendar_handlers.h
   ${CMAKE_CURRENT_LIST_DIR}/date_entry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/display_preferences.cpp
   ${CMAKE_CURRENT_LIST_DIR}/field_numbers.h
   ${CMAKE_CURRENT_LIST_DIR}/info_panel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/program_tables.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/program_tables.h
   ${CMAKE_CURRENT_LIST_DIR}/solar_term_line.cpp
   ${CMAKE_CURRENT_LIST_DIR}/startup_sequence.cpp
 )

@@ -3,7 +3,7 @@
 // the start-up steps that fill and draw the window.
 //
 // Every handler reads and writes the controls found by BindCalendarControls
-// (month_view/calendar_controls.h) and the fields of appState.
+// (main_window/calendar_controls.h) and the fields of appState.
 #pragma once
 
 #include <QString>
@@ -75,7 +75,7 @@ bool ConnectCalendarEvents(QWidget* window);
 // FillProgramTables: branch list, day officers and advice, lunar year table.
 void FillProgramTables();
 
-// StartCalendar: the start-up steps after the window skin, 6 to 14: the
+// StartCalendar: the start-up steps after the window skin: the
 // tables, the grid layout, today's date and time into the entry fields, the
 // first drawing of the month and the panel. Runs with startupGuard set.
 // Returns false when the year read back from 年编辑框 is below 100: start-up

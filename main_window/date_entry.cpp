@@ -1,10 +1,10 @@
 #include <QString>
 
-#include "core/app_state.h"
+#include "runtime/app_state.h"
 #include "core/date_arithmetic.h"
 #include "main_window/calendar_handlers.h"
 #include "main_window/field_numbers.h"
-#include "month_view/calendar_controls.h"
+#include "main_window/calendar_controls.h"
 #include "month_view/month_view.h"
 
 namespace {

@@ -1,17 +1,14 @@
 #include <QString>
 #include <algorithm>
 
-#include "core/app_state.h"
+#include "almanac/moment_description.h"
 #include "core/date_arithmetic.h"
-#include "core/date_text.h"
-#include "core/day_names.h"
-#include "core/lunar_texts.h"
-#include "core/panel_texts.h"
 #include "lunar_service/lunar_service.h"
+#include "main_window/calendar_controls.h"
 #include "main_window/calendar_handlers.h"
 #include "main_window/field_numbers.h"
-#include "month_view/calendar_controls.h"
-#include "month_view/call_counts.h"
+#include "month_view/test_seam.h"
+#include "runtime/app_state.h"
 #include "runtime/control_text.h"
 
 namespace {
@@ -54,76 +51,70 @@ void EntryToSelectedDate() {
 }
 
 void ConvertSelectedToLunar() {
-  bool leap = false;
-  const int status = SolarToLunar(appState.selectedDate, appState.lunarYear, appState.lunarMonth,
-                                  appState.lunarDay, leap);
-  appState.lunarLeap = leap ? 1 : 0;
-  if (status != 1) return;
-  appState.leapMark = leap ? "闰" : "";
-  if (calendarControls.leapMonthBox) calendarControls.leapMonthBox->setChecked(leap);
+  const LunarDate lunar = SolarToLunar(appState.selectedDate);
+  appState.lunarYear = lunar.year;
+  appState.lunarMonth = lunar.month;
+  appState.lunarDay = lunar.day;
+  appState.lunarLeap = lunar.leap ? 1 : 0;
+  appState.leapMark = lunar.leap ? "闰" : "";
+  if (calendarControls.leapMonthBox) calendarControls.leapMonthBox->setChecked(lunar.leap);
 }
 
 // RefreshInfoPanel: y is the number in 年编辑框; nothing changes for a y
-// outside 100..9999. The range tests on y (1881..2060 for the weekday and the
-// term line, 1901..2048 for the pairs, the animal and the lunar line) have a
-// tolerance of 1e-7 and include their bounds.
+// outside 100..9999. Every text comes from the description of selectedDate,
+// whose ranges (1881..2060 for the weekday and the term line, 1901..2048 for
+// the pairs, the animal and the lunar line) are judged on y: the Gregorian
+// year, or the lunar year in lunar mode. The description is taken once,
+// before anything is written, so the term line's own conversion (which
+// ShowTermMoment keeps in appState's lunar fields) cannot leak into the
+// panel's lunar line.
 void RefreshInfoPanel() {
-  ++calendarCallCounts.refreshInfoPanel;
+  ++testSeamCounts.refreshInfoPanel;
   const CalendarControls& c = calendarControls;
   if (!c.yearField) return;
   const double y = FieldNumber(c.yearField);
   c.yearField->SetSpinBounds(100, 9999);
   if (!InRange(y, 100, 9999)) return;
 
-  const int year = TruncToInt(y);
-  SetText(c.leapYearLabel, IsGregorianLeapYear(year) ? "闰年" : "");
-
   if (!IsTicked(c.lunarMode)) {
     c.leapMonthBox->setEnabled(false);
-    EntryToSelectedDate();
-    ConvertSelectedToLunar();
   } else {
     // The day's spin bound is the length of the lunar month being entered,
     // leap or not as 闰月选择框 says.
     const int lunarMonth = std::clamp(FieldInteger(c.monthField), 1, 12);
     c.dayField->SetSpinBounds(
-        1, LunarMonthDays(year, lunarMonth, IsTicked(c.leapMonthBox)));
-    EntryToSelectedDate();
-    ConvertSelectedToLunar();
+        1, LunarMonthDays(TruncToInt(y), lunarMonth, IsTicked(c.leapMonthBox)));
   }
+  EntryToSelectedDate();
+  ConvertSelectedToLunar();
+
   // The lunar line names the lunar date of selectedDate in both modes; for a
   // valid lunar entry that is the entry itself, and for one that is not, it
   // is the date the entry was brought to. The double hour is that of the
   // selected time (the hour field held in 0..23).
-  DoubleHourName(std::to_string(HourOf(appState.selectedDate)));
-  appState.panelYearText = std::to_string(appState.lunarYear);
-  YearInChineseNumerals();
-  appState.panelLunarDay = appState.lunarDay;
-  appState.panelLunarMonth = appState.lunarMonth;
+  const MomentDescription m = DescribeMoment(appState.selectedDate, TruncToInt(y));
+  appState.panelDoubleHour = m.doubleHour;
+  appState.panelYearText = m.lunarYearText;
+  appState.panelLunarMonth = m.lunar.month;
+  appState.panelLunarDay = m.lunar.day;
+  appState.panelMonthText = m.lunarMonthText;
+  appState.panelDayText = m.lunarDayText;
+  appState.yearPair = m.yearPair;
+  appState.monthPair = m.monthPair;
+  appState.dayPair = m.dayPair;
+  appState.hourPair = m.hourPair;
 
-  if (InRange(y, 1881, 2060)) {
-    SetText(c.weekLabel, "  " + ConstellationName(appState.selectedDate) + "  " +
-                             WeekdayName(appState.selectedDate));
+  SetText(c.leapYearLabel, m.leapYearText);
+  SetText(c.weekLabel, m.weekday.empty() ? "" : "  " + m.constellation + "  " + m.weekday);
+  if (m.termMoment) {
     SetTermForSelectedDate();
     c.termField->setEnabled(true);
   } else {
-    SetText(c.weekLabel, "");
     SetText(c.termLabel, "");
     c.termField->setEnabled(false);
   }
-
-  SetText(c.dateLabel, "公元" + DateTimeText(appState.selectedDate));
-
-  if (InRange(y, 1901, 2048)) {
-    SexagenaryParts(appState.selectedDate, &appState.yearPair, &appState.monthPair,
-                    &appState.dayPair, &appState.hourPair);
-    SetText(c.pairsLabel, std::string(13, ' ') + PairsText());
-    SetText(c.zodiacLabel, ZodiacAnimal(appState.selectedDate));
-    LunarMonthDayText();
-    SetText(c.lunarLabel, LunarLineText());
-  } else {
-    SetText(c.pairsLabel, "");
-    SetText(c.zodiacLabel, "");
-    SetText(c.lunarLabel, "");
-  }
+  SetText(c.dateLabel, m.gregorianText);
+  SetText(c.pairsLabel, m.pairsText.empty() ? "" : std::string(13, ' ') + m.pairsText);
+  SetText(c.zodiacLabel, m.zodiac);
+  SetText(c.lunarLabel, m.lunarText);
 }

@@ -13,7 +13,9 @@
 #include "chrome/caption_bar.h"
 #include "chrome/maker_info.h"
 #include "chrome/program_pictures.h"
+#include "runtime/colour.h"
 #include "runtime/drawing_board.h"
+#include "runtime/event_loop.h"
 #include "runtime/number_box.h"
 #include "runtime/press_hook.h"
 #include "runtime/song_font.h"
@@ -22,11 +24,11 @@ namespace {
 
 QPointer<QWidget> mainWindow;
 
-const QColor kNavy(0, 0, 128);
-const QColor kRed(255, 0, 0);
-const QColor kBlue(0, 0, 255);
-const QColor kBlack(0, 0, 0);
-const QColor kWhite(255, 255, 255);
+const QColor kNavy = QtColour(kNavyRgb);
+const QColor kRed = QtColour(kRedRgb);
+const QColor kBlue = QtColour(kBlueRgb);
+const QColor kBlack = QtColour(kBlackRgb);
+const QColor kWhite = QtColour(kWhiteRgb);
 
 // One label of the layout: text colour, and a background only when given.
 QLabel* Label(QWidget* parent, const char* name, QRect r, const QString& text, QColor ink,
@@ -85,6 +87,21 @@ Button* SmallButton(QWidget* parent, const char* name, QRect r, bool on) {
 }  // namespace
 
 WindowRef MainWindow() { return mainWindow.data(); }
+
+void OnMainCaptionMouseMove() {
+  WindowRef main = appState.mainFrameWindow;
+  if (!main) return;
+  UpdateCaptionHover(main, main->findChild<QWidget*>(QStringLiteral("画板1")));
+
+  // The grid-click reset (see OnDayFieldChanged): the pointer has left the grid.
+  const QWidget* grid = main->findChild<QWidget*>(QStringLiteral("日期画板"));
+  if (!grid) return;
+  const QPoint m = PointerPosition();
+  const QPoint origin = main->geometry().topLeft();  // client (0, 0) on screen
+  const QRect g = grid->geometry();
+  if (m.x() < origin.x() + g.x() || m.x() > origin.x() + g.x() + g.width()) appState.dayFromGridClick = 0;
+  if (m.y() < origin.y() + g.y() || m.y() > origin.y() + g.y() + g.height()) appState.dayFromGridClick = 0;
+}
 
 QWidget* FindControl(WindowRef window, const QString& name) {
   if (!window) return nullptr;

@@ -12,12 +12,18 @@
 #include <QString>
 #include <QWidget>
 
-#include "core/app_state.h"
+#include "runtime/app_state.h"
 
 // CreateMainWindow: builds the main window with all its controls and their
 // event bindings, not yet shown, and makes it the program's main window
 // (MainWindow). Closing the window destroys it.
 WindowRef CreateMainWindow();
+
+// OnMainCaptionMouseMove: the pointer moved over the main window's caption
+// board: UpdateCaptionHover for the main window (appState.mainFrameWindow)
+// and its 画板1, then the grid-click reset: a pointer outside the rectangle
+// of 日期画板 (edges inside) clears appState.dayFromGridClick.
+void OnMainCaptionMouseMove();
 
 // MainWindow: the main window made by CreateMainWindow, or nullptr when
 // there is none (not yet made, or destroyed).

@@ -2,7 +2,7 @@
 
 #include "chrome/apply_window_skin.h"
 #include "chrome/program_pictures.h"
-#include "core/app_state.h"
+#include "runtime/app_state.h"
 #include "main_window/calendar_handlers.h"
 #include "main_window/main_window.h"
 #include "runtime/control_text.h"
@@ -19,30 +19,30 @@ void OnMainWindowCreated() {
   WindowRef window = MainWindow();
   if (!window) return;
 
-  // 1. The description text.
+  // The description text.
   SetControlText(MainControl("编辑框1"), DescriptionText());
 
-  // 2. Display preferences, once the calendar's handlers are bound to their
-  //    controls.
+  // Display preferences, once the calendar's handlers are bound to their
+  //  controls.
   ConnectCalendarEvents(window);
   LoadDisplayPreferences();
 
-  // 3. The entry-field handlers stay silent until step 15.
+  // The entry-field handlers stay silent until start-up is over.
   appState.startupGuard = 1;
   appState.dayFromGridClick = 0;
 
-  // 4. Themed standard controls.
+  // Themed standard controls.
   EnableThemedControls();
 
-  // 5. The frame: the main window is the first window skinned, so it becomes
-  //    the main frame window, gets minimize and close buttons and is shown.
+  // The frame: the main window is the first window skinned, so it becomes
+  //  the main frame window, gets minimize and close buttons and is shown.
   ApplyWindowSkin(window, MainControl("画板1"), ProgramIcon());
 
-  // 6-14. Tables, grid layout, today into the entry fields, the month and
-  //       the panel; a year below 100 read back ends start-up here, with
-  //       startupGuard left at 1.
+  // Tables, grid layout, today into the entry fields, the month and
+  //  the panel; a year below 100 read back ends start-up here, with
+  //  startupGuard left at 1.
   if (!StartCalendar()) return;
 
-  // 15. Start-up is over.
+  // Start-up is over.
   appState.startupGuard = 0;
 }

@@ -1,7 +1,7 @@
 // The program entry of the window program.
 #pragma once
 
-#include "core/app_state.h"
+#include "runtime/app_state.h"
 
 // LoadMainWindow: creates the main window and runs its "created" handler
 // (OnMainWindowCreated), which shows it. Needs the application object.

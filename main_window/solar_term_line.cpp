@@ -1,14 +1,13 @@
 #include <QString>
 
-#include "core/app_state.h"
+#include "almanac/term_line.h"
 #include "core/date_arithmetic.h"
-#include "core/date_text.h"
-#include "core/panel_texts.h"
 #include "core/solar_term_numbers.h"
 #include "lunar_service/lunar_service.h"
+#include "main_window/calendar_controls.h"
 #include "main_window/calendar_handlers.h"
 #include "main_window/field_numbers.h"
-#include "month_view/calendar_controls.h"
+#include "runtime/app_state.h"
 #include "runtime/control_text.h"
 
 // SetTermForSelectedDate: the half-month term of (m, d) of selectedDate:
@@ -31,18 +30,15 @@ void SetTermForSelectedDate() {
 void ShowTermMoment() {
   const CalendarControls& c = calendarControls;
   const int year = IsTicked(c.lunarMode) ? YearOf(appState.selectedDate) : FieldInteger(c.yearField);
-  const int term = FieldInteger(c.termField);
-  const auto moment = year >= kFirstYear && year <= kLastYear ? SolarTermMoment(year, term)
-                                                              : std::nullopt;
-  if (!moment) {
+  const TermLine line = TermLineOf(year, FieldInteger(c.termField));
+  if (!line.moment) {
     SetControlText(c.termLabel, QString());
     return;
   }
-  LunarDate lunar;
-  const std::string name = SolarTermNameAt(*moment, lunar);
+  const LunarDate lunar = SolarToLunar(*line.moment);
   appState.lunarYear = lunar.year;
   appState.lunarMonth = lunar.month;
   appState.lunarDay = lunar.day;
   appState.lunarLeap = lunar.leap ? 1 : 0;
-  SetControlText(c.termLabel, QString::fromStdString(DateTimeText(*moment) + " " + name));
+  SetControlText(c.termLabel, QString::fromStdString(line.text));
 }

@@ -1,14 +1,12 @@
 #include <QString>
 
-#include "core/app_state.h"
-#include "core/branch_list.h"
 #include "core/date_arithmetic.h"
-#include "core/day_officers.h"
-#include "core/lunar_year_table.h"
 #include "main_window/calendar_handlers.h"
+#include "main_window/program_tables.h"
+#include "runtime/app_state.h"
 #include "main_window/field_numbers.h"
-#include "month_view/calendar_controls.h"
-#include "month_view/call_counts.h"
+#include "main_window/calendar_controls.h"
+#include "month_view/test_seam.h"
 #include "month_view/month_view.h"
 #include "runtime/drawing_board.h"
 #include "runtime/event_loop.h"
@@ -60,35 +58,35 @@ void FillProgramTables() {
   FillLunarYearTable();
 }
 
-// StartCalendar: start-up steps 6 to 14. startupGuard is 1 throughout, so the
-// change events of the five field writes (and any still queued, handled in
-// step 9) draw nothing: the lines are drawn once, the cells cleared once, the
-// month drawn once and the panel filled once.
+// StartCalendar: the start-up after the window skin. startupGuard is 1
+// throughout, so the change events of the five field writes (and any still
+// queued, handled right after them) draw nothing: the lines are drawn once,
+// the cells cleared once, the month drawn once and the panel filled once.
 bool StartCalendar() {
   const CalendarControls& c = calendarControls;
-  FillProgramTables();                                  // step 6
+  FillProgramTables();                                  // the fixed tables
   if (!c.window) return false;  // not bound to a main window: nothing to draw
 
-  appState.gridColumns = 7;                             // step 7
+  appState.gridColumns = 7;                             // the grid
   appState.gridRows = 6;
   LayoutGrid();
 
-  const DateValue now = CurrentDateTime();              // step 8
+  const DateValue now = CurrentDateTime();              // now into the fields
   c.yearField->SetText(QString::number(YearOf(now)));
   c.monthField->SetText(QString::number(MonthOf(now)));
   c.dayField->SetText(QString::number(DayOf(now)));
   c.hourField->SetText(QString::number(HourOf(now)));
   c.minuteField->SetText(QString::number(MinuteOf(now)));
 
-  ProcessPendingEvents();                               // step 9
-  ClearGridCells();                                     // step 10
+  ProcessPendingEvents();                               // their queued events
+  ClearGridCells();                                     // empty cells
 
-  appState.viewYear = FieldInteger(c.yearField);        // step 11
+  appState.viewYear = FieldInteger(c.yearField);        // the month to show
   if (appState.viewYear < 100) return false;
-  appState.viewMonth = FieldInteger(c.monthField);      // step 12
+  appState.viewMonth = FieldInteger(c.monthField);
   appState.viewDay = FieldInteger(c.dayField);
 
-  DrawMonthGrid(appState.viewYear, appState.viewMonth, appState.viewDay);  // step 13
-  RefreshInfoPanel();                                   // step 14
+  DrawMonthGrid(appState.viewYear, appState.viewMonth, appState.viewDay);  // drawn once
+  RefreshInfoPanel();                                   // the panel once
   return true;
 }

@@ -1,9 +1,9 @@
 #include <QString>
 
-#include "core/app_state.h"
+#include "runtime/app_state.h"
 #include "core/date_arithmetic.h"
 #include "lunar_service/lunar_service.h"
-#include "month_view/calendar_controls.h"
+#include "month_view/grid_controls.h"
 #include "month_view/month_view.h"
 #include "runtime/number_box.h"
 
@@ -32,13 +32,14 @@ void OnGridClick(int x, int y) {
 void SelectDay(int year, int month, int day) {
   if (day < 1 || day > DaysInMonth(year, month)) return;
   MoveHighlight(month, day);
-  if (IsTicked(calendarControls.solarMode))
-    calendarControls.dayField->SetText(QString::number(appState.clickedDay));
-  if (IsTicked(calendarControls.lunarMode)) {
-    bool leap = false;
-    SolarToLunar(MakeDate(year, month, day, 0, 0, 0), appState.lunarYear, appState.lunarMonth,
-                 appState.lunarDay, leap);
-    appState.lunarLeap = leap ? 1 : 0;
-    calendarControls.dayField->SetText(QString::number(appState.lunarDay));
+  if (IsTicked(gridControls.solarMode))
+    gridControls.dayField->SetText(QString::number(appState.clickedDay));
+  if (IsTicked(gridControls.lunarMode)) {
+    const LunarDate lunar = SolarToLunar(MakeDate(year, month, day, 0, 0, 0));
+    appState.lunarYear = lunar.year;
+    appState.lunarMonth = lunar.month;
+    appState.lunarDay = lunar.day;
+    appState.lunarLeap = lunar.leap ? 1 : 0;
+    gridControls.dayField->SetText(QString::number(appState.lunarDay));
   }
 }

@@ -1,23 +1,22 @@
-#include "core/app_state.h"
-#include "month_view/calendar_controls.h"
-#include "month_view/call_counts.h"
+#include "runtime/app_state.h"
+#include "month_view/grid_controls.h"
+#include "month_view/test_seam.h"
 #include "month_view/month_view.h"
+#include "runtime/colour.h"
 #include "runtime/drawing_board.h"
-
-CalendarCallCounts calendarCallCounts;
 
 // LayoutGrid: 421 x 241 pixels give cells of 60 x 40, vertical lines at
 // x = 0, 60 .. 420 and horizontal lines at y = 0, 40 .. 240; the weekday
 // labels stand at the board's left edge + k * cellWidth, keeping their top
 // and size.
 void LayoutGrid() {
-  ++calendarCallCounts.layoutGrid;
-  DrawingBoard* board = calendarControls.dateBoard;
+  ++testSeamCounts.layoutGrid;
+  DrawingBoard* board = gridControls.dateBoard;
   if (!board || appState.gridColumns <= 0 || appState.gridRows <= 0) return;
   appState.cellWidth = board->DrawingWidth() / appState.gridColumns;
   appState.cellHeight = board->DrawingHeight() / appState.gridRows;
 
-  board->SetLineColour(QColor(192, 192, 192));  // silver; nothing changes it later
+  board->SetLineColour(QtColour(kSilverRgb));  // nothing changes it later
   const int right = appState.gridColumns * appState.cellWidth;
   const int bottom = appState.gridRows * appState.cellHeight;
   for (int k = 0; k <= appState.gridColumns; ++k)
@@ -26,7 +25,7 @@ void LayoutGrid() {
     board->DrawLine(0, k * appState.cellHeight, right, k * appState.cellHeight);
 
   for (int k = 0; k < 7; ++k) {
-    QWidget* label = calendarControls.weekdayLabels[k];
+    QWidget* label = gridControls.weekdayLabels[k];
     if (label) label->move(board->x() + k * appState.cellWidth, label->y());
   }
 }
@@ -35,8 +34,8 @@ void LayoutGrid() {
 // + 1) with size (cellWidth - 1) x (cellHeight - 1); all 42 cells, also those
 // no day of the month occupies.
 void ClearGridCells() {
-  ++calendarCallCounts.clearGridCells;
-  DrawingBoard* board = calendarControls.dateBoard;
+  ++testSeamCounts.clearGridCells;
+  DrawingBoard* board = gridControls.dateBoard;
   if (!board || appState.gridColumns <= 0) return;
   for (int i = 1; i <= 42; ++i) {
     const int col = (i - 1) % appState.gridColumns;

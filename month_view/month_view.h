@@ -11,8 +11,8 @@
 #include "runtime/colour.h"
 
 // The fill of the selected day's cell, and the fill that removes it.
-constexpr int HighlightColour = ColourValue(180, 180, 255);
-constexpr int UnselectedColour = ColourValue(255, 255, 255);
+constexpr int HighlightColour = ColourValue(kHighlightRgb);
+constexpr int UnselectedColour = ColourValue(kWhiteRgb);
 
 // LayoutGrid: fixes the cell size, draws the grid lines and places the
 // weekday labels over the columns.

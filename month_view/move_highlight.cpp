@@ -1,4 +1,4 @@
-#include "core/app_state.h"
+#include "runtime/app_state.h"
 #include "month_view/month_view.h"
 #include "runtime/event_loop.h"
 

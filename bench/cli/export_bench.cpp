@@ -7,13 +7,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include "cli/calendar_setup.h"
 #include "cli/export_table.h"
 
 namespace {
 
 void ExportWholeTableCold(benchmark::State& state) {
-  PrepareCalendar();
   for (auto _ : state) {
     const std::string tsv = ExportTsv({1881, 1, 30}, {2060, 12, 31});
     benchmark::DoNotOptimize(tsv.data());
@@ -23,7 +21,6 @@ void ExportWholeTableCold(benchmark::State& state) {
 BENCHMARK(ExportWholeTableCold)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void ExportWholeTable(benchmark::State& state) {
-  PrepareCalendar();
   for (auto _ : state) {
     const std::string tsv = ExportTsv({1881, 1, 30}, {2060, 12, 31});
     benchmark::DoNotOptimize(tsv.data());

@@ -2,14 +2,11 @@
 // LunarDayName for every day 1881-01-30..2060-12-31 (65,715 days).
 #include <benchmark/benchmark.h>
 
-#include "core/app_state.h"
 #include "core/date_value.h"
 #include "core/lunar_texts.h"
 #include "core/lunar_year_table.h"
 
 static void BM_TableLunarDateWholeTable(benchmark::State& state) {
-  InitAppState();
-  FillLunarYearTable();
   for (auto _ : state) {
     std::size_t bytes = 0;
     for (DateValue d = kLunarTableFirst; d <= kLunarTableLast; d += 1) {
@@ -24,8 +21,6 @@ BENCHMARK(BM_TableLunarDateWholeTable)->Unit(benchmark::kMillisecond);
 
 // The two halves of the above, to see where the time goes.
 static void BM_TableLunarDateOnly(benchmark::State& state) {
-  InitAppState();
-  FillLunarYearTable();
   for (auto _ : state) {
     int sum = 0;
     for (DateValue d = kLunarTableFirst; d <= kLunarTableLast; d += 1) sum += TableLunarDate(d).date.day;

@@ -13,38 +13,27 @@
 
 #include <string>
 
-#include "core/app_state.h"
 #include "core/date_arithmetic.h"
 #include "lunar_service/lunar_service.h"
 #include "lunar_service/year_events.h"
 
-#ifdef QORVEL_BENCH_GRID_FIELDS
-#include "core/branch_list.h"
-#include "core/day_officers.h"
-#include "core/lunar_day_label.h"
+#include "almanac/day_description.h"
 #include "core/lunar_year_table.h"
 
+// Every field of the grid's cells (the description of each day: lower line,
+// pairs, officer, advice) over the whole lunar year table.
 static void BM_GridFieldsAllDays(benchmark::State& state) {
-  InitAppState();
-  FillBranchList();
-  InitDayOfficerTables();
-  FillLunarYearTable();
   for (auto _ : state) {
     std::size_t bytes = 0;
-    std::string dayPair;
     for (DateValue d = kLunarTableFirst; d <= kLunarTableLast; d += 1) {
-      const int y = YearOf(d), m = MonthOf(d), day = DayOf(d);
-      bytes += LunarDayLabel(y, m, day).size();
-      SexagenaryParts(d, nullptr, nullptr, &dayPair, nullptr);
-      bytes += dayPair.size();
-      bytes += DayOfficerName(y, m, day).size();
+      const DayDescription day = DescribeDay(d);
+      bytes += day.lowerLine.size() + day.dayPair.size() + day.officer.size();
     }
     benchmark::DoNotOptimize(bytes);
   }
   state.counters["days"] = kLunarTableLast - kLunarTableFirst + 1;
 }
 BENCHMARK(BM_GridFieldsAllDays)->Unit(benchmark::kMillisecond);
-#endif
 
 // The service calls behind the same fields, without the core's texts: the
 // term name of each day's lunar date, the day pair, and the month pair,
@@ -54,10 +43,8 @@ static void BM_GridServiceCallsAllDays(benchmark::State& state) {
     std::size_t bytes = 0;
     std::string pair;
     for (DateValue d = kLunarTableFirst; d <= kLunarTableLast; d += 1) {
-      int ly = 0, lm = 0, ld = 0;
-      bool leap = false;
-      SolarToLunar(d, ly, lm, ld, leap);
-      bytes += SolarTermName(ly, lm, ld, leap).size();
+      const LunarDate l = SolarToLunar(d);
+      bytes += SolarTermName(l.year, l.month, l.day, l.leap).size();
       SexagenaryParts(d, nullptr, nullptr, &pair, nullptr);
       bytes += pair.size();
       SexagenaryParts(d, nullptr, &pair, nullptr, nullptr);
@@ -75,10 +62,8 @@ static void BM_FirstCallInNewYear(benchmark::State& state) {
   for (auto _ : state) {
     if (year > 1795 && year < 2205) year = 2206;
     if (year > 9997) state.SkipWithError("ran out of fresh years");
-    int ly = 0, lm = 0, ld = 0;
-    bool leap = false;
-    SolarToLunar(MakeDate(year, 12, 31, 0, 0, 0), ly, lm, ld, leap);
-    benchmark::DoNotOptimize(ld);
+    const LunarDate l = SolarToLunar(MakeDate(year, 12, 31, 0, 0, 0));
+    benchmark::DoNotOptimize(l.day);
     year += 4;
   }
 }
@@ -87,10 +72,8 @@ BENCHMARK(BM_FirstCallInNewYear)->Unit(benchmark::kMillisecond)->Iterations(300)
 static void BM_SolarToLunarWarm(benchmark::State& state) {
   DateValue d = kLunarTableFirst;
   for (auto _ : state) {
-    int ly = 0, lm = 0, ld = 0;
-    bool leap = false;
-    SolarToLunar(d, ly, lm, ld, leap);
-    benchmark::DoNotOptimize(ld);
+    const LunarDate l = SolarToLunar(d);
+    benchmark::DoNotOptimize(l.day);
     d = d < kLunarTableLast ? d + 1 : kLunarTableFirst;
   }
 }

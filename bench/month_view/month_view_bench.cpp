@@ -8,9 +8,9 @@
 #include <QApplication>
 #include <QString>
 
-#include "core/app_state.h"
+#include "runtime/app_state.h"
 #include "main_window/program_entry.h"
-#include "month_view/calendar_controls.h"
+#include "main_window/calendar_controls.h"
 #include "month_view/month_view.h"
 #include "runtime/number_box.h"
 #include "runtime/song_font.h"

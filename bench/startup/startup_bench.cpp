@@ -27,7 +27,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/app_state.h"
+#include "runtime/app_state.h"
 #include "main_window/program_entry.h"
 #include "runtime/song_font.h"
 

@@ -5,12 +5,12 @@
 #include <QTest>
 #include <cmath>
 
-#include "core/app_state.h"
+#include "runtime/app_state.h"
 #include "core/date_arithmetic.h"
 #include "main_window/main_window.h"
 #include "main_window/program_entry.h"
-#include "month_view/calendar_controls.h"
-#include "month_view/call_counts.h"
+#include "main_window/calendar_controls.h"
+#include "month_view/test_seam.h"
 #include "runtime/control_text.h"
 #include "runtime/drawing_board.h"
 #include "runtime/number_box.h"
@@ -18,7 +18,7 @@
 QWidget* OpenCalendar() {
   CloseCalendar();
   InitAppState();
-  calendarCallCounts = CalendarCallCounts{};
+  testSeamCounts = TestSeamCounts{};
   return LoadMainWindow();
 }
 

@@ -8,12 +8,13 @@
 #include <QAbstractButton>
 #include <QTest>
 
-#include "core/app_state.h"
+#include "runtime/app_state.h"
 #include "core/date_arithmetic.h"
+#include "almanac/day_officer_name.h"
 #include "core/day_officers.h"
 #include "main_window/main_window.h"
-#include "month_view/calendar_controls.h"
-#include "month_view/call_counts.h"
+#include "main_window/calendar_controls.h"
+#include "month_view/test_seam.h"
 #include "runtime/control_text.h"
 #include "runtime/number_box.h"
 #include "tests/calendar/calendar_window.h"
@@ -229,19 +230,19 @@ class EntryPanelTest : public QObject {
   // write of the day field does not repaint them again); a click on the
   // filled cell or on an empty one changes nothing the user sees.
   void clickAdvice() {
-    const int cells = calendarCallCounts.drawGridCell;
+    const int cells = testSeamCounts.drawGridCell;
     RunSteps(QStringLiteral("c:17"));
-    QCOMPARE(calendarCallCounts.drawGridCell, cells + 2);
+    QCOMPARE(testSeamCounts.drawGridCell, cells + 2);
     QCOMPARE(appState.dayFromGridClick, 1);
     const auto advice = DailyAdviceFor(DayOfficerName(2006, 8, 17));
     QVERIFY(advice.has_value());
     QCOMPARE(Text("编辑框1"), QString::fromStdString(*advice));
     SetControlText(calendarControls.textBox, QStringLiteral("kept"));
-    const CalendarCallCounts before = calendarCallCounts;
+    const TestSeamCounts before = testSeamCounts;
     RunSteps(QStringLiteral("c:17 cell:0 cell:40"));
     QCOMPARE(Text("编辑框1"), QStringLiteral("kept"));
-    QCOMPARE(calendarCallCounts.drawGridCell, before.drawGridCell);
-    QCOMPARE(calendarCallCounts.refreshInfoPanel, before.refreshInfoPanel);
+    QCOMPARE(testSeamCounts.drawGridCell, before.drawGridCell);
+    QCOMPARE(testSeamCounts.refreshInfoPanel, before.refreshInfoPanel);
     QCOMPARE(appState.dayFromGridClick, 1);
     // The same day written again (5, then 05) repaints the cell and its advice.
     RunSteps(QStringLiteral("out d:5"));
@@ -254,18 +255,18 @@ class EntryPanelTest : public QObject {
   // What each change redraws: an hour or minute the panel only, a Gregorian
   // day two cells, a lunar day the whole month, a mode switch nothing.
   void whatEachChangeRedraws() {
-    CalendarCallCounts before = calendarCallCounts;
+    TestSeamCounts before = testSeamCounts;
     RunSteps(QStringLiteral("h:9"));
-    QCOMPARE(calendarCallCounts.drawMonthGrid, before.drawMonthGrid);
-    QCOMPARE(calendarCallCounts.drawGridCell, before.drawGridCell);
-    QCOMPARE(calendarCallCounts.refreshInfoPanel, before.refreshInfoPanel + 1);
+    QCOMPARE(testSeamCounts.drawMonthGrid, before.drawMonthGrid);
+    QCOMPARE(testSeamCounts.drawGridCell, before.drawGridCell);
+    QCOMPARE(testSeamCounts.refreshInfoPanel, before.refreshInfoPanel + 1);
 
-    before = calendarCallCounts;
+    before = testSeamCounts;
     calendarControls.dayField->SetText(QStringLiteral("16"));
-    QCOMPARE(calendarCallCounts.drawMonthGrid, before.drawMonthGrid);
-    QCOMPARE(calendarCallCounts.drawGridCell, before.drawGridCell + 2);
+    QCOMPARE(testSeamCounts.drawMonthGrid, before.drawMonthGrid);
+    QCOMPARE(testSeamCounts.drawGridCell, before.drawGridCell + 2);
 
-    before = calendarCallCounts;
+    before = testSeamCounts;
     const QString dateText = Text("标签1");
     RunSteps(QStringLiteral("lunar"));
     QVERIFY(calendarControls.leapMonthBox->isEnabled());
@@ -276,12 +277,12 @@ class EntryPanelTest : public QObject {
     QVERIFY(calendarControls.leapMonthBox->isEnabled());
     QVERIFY(!calendarControls.solarMode->isChecked() && calendarControls.lunarMode->isChecked());
     QCOMPARE(Text("标签1"), dateText);
-    QCOMPARE(calendarCallCounts.refreshInfoPanel, before.refreshInfoPanel);
-    QCOMPARE(calendarCallCounts.drawMonthGrid, before.drawMonthGrid);
+    QCOMPARE(testSeamCounts.refreshInfoPanel, before.refreshInfoPanel);
+    QCOMPARE(testSeamCounts.drawMonthGrid, before.drawMonthGrid);
 
-    before = calendarCallCounts;
+    before = testSeamCounts;
     calendarControls.dayField->SetText(QStringLiteral("16"));
-    QCOMPARE(calendarCallCounts.drawMonthGrid, before.drawMonthGrid + 1);
+    QCOMPARE(testSeamCounts.drawMonthGrid, before.drawMonthGrid + 1);
   }
 };
 

@@ -2,9 +2,10 @@
 // numbers, lower lines, pairs and officers, text placement, and the fill.
 #include <QTest>
 
-#include "core/app_state.h"
+#include "runtime/app_state.h"
+#include "almanac/day_officer_name.h"
 #include "core/day_officers.h"
-#include "month_view/calendar_controls.h"
+#include "main_window/calendar_controls.h"
 #include "month_view/month_view.h"
 #include "runtime/drawing_board.h"
 #include "tests/calendar/calendar_window.h"

@@ -7,11 +7,11 @@
 #include <QTest>
 #include <unistd.h>
 
-#include "core/app_state.h"
+#include "runtime/app_state.h"
 #include "main_window/calendar_handlers.h"
 #include "main_window/main_window.h"
-#include "month_view/calendar_controls.h"
-#include "month_view/call_counts.h"
+#include "main_window/calendar_controls.h"
+#include "month_view/test_seam.h"
 #include "tests/calendar/calendar_window.h"
 
 namespace {
@@ -112,24 +112,24 @@ class PreferencesTest : public QObject {
   void togglesRoundTrip() {
     OpenCalendar();
     QVERIFY(!PairsTicked() && !OfficersTicked());
-    int draws = calendarCallCounts.drawMonthGrid;
+    int draws = testSeamCounts.drawMonthGrid;
     RunSteps(QStringLiteral("gz"));
     QVERIFY(PairsTicked());
-    QCOMPARE(calendarCallCounts.drawMonthGrid, draws + 1);
+    QCOMPARE(testSeamCounts.drawMonthGrid, draws + 1);
     QCOMPARE(Stored("gz"), 1);
     QCOMPARE(Stored("yj"), -1);
     RunSteps(QStringLiteral("yj"));
     QCOMPARE(Stored("yj"), 1);
     QCOMPARE(Stored("gz"), 1);
 
-    draws = calendarCallCounts.drawMonthGrid;
+    draws = testSeamCounts.drawMonthGrid;
     RunSteps(QStringLiteral("L4"));
     QVERIFY(!PairsTicked());
     QCOMPARE(Stored("gz"), 0);
     RunSteps(QStringLiteral("L4"));
     QVERIFY(PairsTicked());
     QCOMPARE(Stored("gz"), 1);
-    QCOMPARE(calendarCallCounts.drawMonthGrid, draws + 2);
+    QCOMPARE(testSeamCounts.drawMonthGrid, draws + 2);
     RunSteps(QStringLiteral("L5"));
     QCOMPARE(Stored("yj"), 0);
     QCOMPARE(Stored("gz"), 1);
@@ -189,10 +189,10 @@ class PreferencesTest : public QObject {
     QDir(folder).removeRecursively();
     WriteFile(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Qorvel"), "not a folder");
     OpenCalendar();
-    const int draws = calendarCallCounts.drawMonthGrid;
+    const int draws = testSeamCounts.drawMonthGrid;
     RunSteps(QStringLiteral("gz"));
     QVERIFY(PairsTicked());
-    QCOMPARE(calendarCallCounts.drawMonthGrid, draws + 1);
+    QCOMPARE(testSeamCounts.drawMonthGrid, draws + 1);
     QVERIFY(QFileInfo(folder).isFile());
     CloseCalendar();
     QFile::remove(folder);

@@ -3,12 +3,12 @@
 #include <QDate>
 #include <QTest>
 
-#include "core/app_state.h"
+#include "runtime/app_state.h"
 #include "core/date_arithmetic.h"
 #include "main_window/main_window.h"
 #include "main_window/on_main_window_created.h"
-#include "month_view/calendar_controls.h"
-#include "month_view/call_counts.h"
+#include "main_window/calendar_controls.h"
+#include "month_view/test_seam.h"
 #include "month_view/month_view.h"
 #include "runtime/control_text.h"
 #include "runtime/number_box.h"
@@ -24,11 +24,11 @@ class StartupTest : public QObject {
   // once: the five field writes of start-up draw nothing themselves.
   void drawsEachThingOnce() {
     OpenCalendar();
-    QCOMPARE(calendarCallCounts.layoutGrid, 1);
-    QCOMPARE(calendarCallCounts.clearGridCells, 1);
-    QCOMPARE(calendarCallCounts.drawMonthGrid, 1);
-    QCOMPARE(calendarCallCounts.drawGridCell, 0);
-    QCOMPARE(calendarCallCounts.refreshInfoPanel, 1);
+    QCOMPARE(testSeamCounts.layoutGrid, 1);
+    QCOMPARE(testSeamCounts.clearGridCells, 1);
+    QCOMPARE(testSeamCounts.drawMonthGrid, 1);
+    QCOMPARE(testSeamCounts.drawGridCell, 0);
+    QCOMPARE(testSeamCounts.refreshInfoPanel, 1);
     QCOMPARE(appState.startupGuard, 0);
     QCOMPARE(appState.dayFromGridClick, 0);
   }
@@ -82,15 +82,15 @@ class StartupTest : public QObject {
   // set redraws nothing.
   void guardSilencesTheFields() {
     OpenCalendar();
-    const CalendarCallCounts counted = calendarCallCounts;
+    const TestSeamCounts counted = testSeamCounts;
     appState.startupGuard = 1;
     calendarControls.monthField->SetText(QStringLiteral("3"));
     calendarControls.dayField->SetText(QStringLiteral("9"));
     calendarControls.hourField->SetText(QStringLiteral("9"));
     appState.startupGuard = 0;
-    QCOMPARE(calendarCallCounts.drawMonthGrid, counted.drawMonthGrid);
-    QCOMPARE(calendarCallCounts.refreshInfoPanel, counted.refreshInfoPanel);
-    QCOMPARE(calendarCallCounts.drawGridCell, counted.drawGridCell);
+    QCOMPARE(testSeamCounts.drawMonthGrid, counted.drawMonthGrid);
+    QCOMPARE(testSeamCounts.refreshInfoPanel, counted.refreshInfoPanel);
+    QCOMPARE(testSeamCounts.drawGridCell, counted.drawGridCell);
   }
 };
 

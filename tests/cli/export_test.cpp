@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "cli/calendar_setup.h"
 #include "cli/export_table.h"
 
 namespace {
@@ -32,7 +31,7 @@ std::vector<std::string> Lines(const std::string& text) {
 
 class Export : public testing::Test {
  protected:
-  static void SetUpTestSuite() { PrepareCalendar(); }
+
 };
 
 // Every day of the table once, in order, with all 16 columns; the first day

@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 #include <libical/ical.h>
 
-#include "cli/calendar_setup.h"
 #include "cli/ics_file.h"
 #include "cli_test_support.h"
 #include "core/date_text.h"
@@ -73,7 +72,7 @@ std::string BeijingTextOf(icaltimetype utc) {
 
 class IcsFile : public testing::Test {
  protected:
-  static void SetUpTestSuite() { PrepareCalendar(); }
+
 };
 
 TEST_F(IcsFile, ParsesAndHoldsTheYearsFestivalsAndTerms) {

@@ -25,23 +25,6 @@ TEST(DisplayWidth, ChineseTwoColumnsAsciiOne) {
   EXPECT_EQ(TrimRight(" a  "), " a");
 }
 
-struct LabelColour {
-  const char* label;
-  GridColour colour;
-};
-
-class LowerLine : public testing::TestWithParam<LabelColour> {};
-
-TEST_P(LowerLine, ColourRule) { EXPECT_EQ(LowerLineColour(GetParam().label), GetParam().colour) << GetParam().label; }
-
-INSTANTIATE_TEST_SUITE_P(Grid, LowerLine,
-                         testing::Values(LabelColour{"初一", GridColour::Plain}, LabelColour{"十五", GridColour::Plain},
-                                         LabelColour{"廿十", GridColour::Plain}, LabelColour{"三十", GridColour::Plain},
-                                         LabelColour{"三月小", GridColour::Red}, LabelColour{"十月大", GridColour::Red},
-                                         LabelColour{"冬月大", GridColour::Red}, LabelColour{"二月二", GridColour::Red},
-                                         LabelColour{"中秋节", GridColour::Red}, LabelColour{"立春", GridColour::Red},
-                                         LabelColour{"", GridColour::Plain}));
-
 TEST(Colour, WhenToUseIt) {
   EXPECT_TRUE(ShouldUseColour("auto", true, nullptr));
   EXPECT_TRUE(ShouldUseColour("auto", true, ""));  // an empty NO_COLOR does not count
@@ -49,9 +32,11 @@ TEST(Colour, WhenToUseIt) {
   EXPECT_FALSE(ShouldUseColour("auto", false, nullptr));
   EXPECT_TRUE(ShouldUseColour("always", false, "1"));
   EXPECT_FALSE(ShouldUseColour("never", true, nullptr));
-  EXPECT_EQ(Coloured("日", GridColour::Red, true), "\x1b[38;2;255;0;0m日\x1b[0m");
-  EXPECT_EQ(Coloured("日", GridColour::Red, false), "日");
-  EXPECT_EQ(Coloured("一", GridColour::Plain, true), "一");
+  EXPECT_EQ(Coloured("日", Ink::Red, true), "\x1b[38;2;255;0;0m日\x1b[0m");
+  EXPECT_EQ(Coloured("日", Ink::Red, false), "日");
+  EXPECT_EQ(Coloured("一", Ink::Black, true), "一");
+  EXPECT_EQ(Coloured("初一", Ink::Navy, true), "\x1b[38;2;0;0;128m初一\x1b[0m");
+  EXPECT_EQ(Coloured("开", Ink::Orange, true), "\x1b[38;2;255;128;0m开\x1b[0m");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include <chrono>
 #include <limits>
 
@@ -39,8 +41,6 @@ TEST(DateArithmetic, FollowsTheOleConventionOnBothSidesOfDayZero) {
   EXPECT_DOUBLE_EQ(MakeDate(1899, 12, 29, 0, 0, 0), -1.0);
   EXPECT_DOUBLE_EQ(MakeDate(100, 1, 1, 0, 0, 0), kFirstDate);
   EXPECT_DOUBLE_EQ(MakeDate(9999, 12, 31, 0, 0, 0), kLastDate);
-  EXPECT_DOUBLE_EQ(MakeDate(1881, 1, 30, 0, 0, 0), kLunarTableFirst);
-  EXPECT_DOUBLE_EQ(MakeDate(2060, 12, 31, 0, 0, 0), kLunarTableLast);
   EXPECT_EQ(HourOf(-1.25), 6);
   EXPECT_EQ(DayOf(-1.25), 29);
   // -0.25 is day 0 at 06:00, like 0.25.
@@ -119,10 +119,20 @@ TEST(DateArithmetic, DaysBetweenCountsCalendarDays) {
   EXPECT_EQ(DaysBetween(MakeDate(1899, 12, 30, 1, 0, 0), MakeDate(1899, 12, 29, 23, 0, 0)), 1);
 }
 
-TEST(DateArithmetic, CurrentDateTimeIsAValidDate) {
+// The local date and time of the system clock, to the second, read before
+// and after.
+TEST(DateArithmetic, CurrentDateTimeIsTheLocalClock) {
+  auto local = [] {
+    const std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    return MakeDate(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec);
+  };
+  const DateValue before = local();
   const DateValue now = CurrentDateTime();
-  EXPECT_GE(YearOf(now), 2024);
-  EXPECT_LE(YearOf(now), 9999);
+  const DateValue after = local();
+  EXPECT_TRUE(DateNotAfter(before, now));
+  EXPECT_TRUE(DateNotAfter(now, after));
 }
 
 TEST(DateTimeText, WritesZeroPaddedPartsToTheSecond) {

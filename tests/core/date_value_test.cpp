@@ -2,7 +2,6 @@
 
 #include <limits>
 
-#include "core/app_state.h"
 #include "core/date_arithmetic.h"
 #include "core/date_value.h"
 
@@ -48,11 +47,8 @@ TEST(DateOrdering, ATimeOfDayNeverMovesADateAcrossADayBoundary) {
   EXPECT_TRUE(DateEarlier(MakeDate(1899, 12, 28, 18, 0, 0), dec29));
 }
 
-TEST(FirstWeekdayOfMonth, GivesTheColumnAndRecordsTheShownMonth) {
-  InitAppState();
+TEST(FirstWeekdayOfMonth, GivesTheColumn) {
   EXPECT_EQ(FirstWeekdayOfMonth(2006, 1), 0);  // a Sunday
   EXPECT_EQ(FirstWeekdayOfMonth(2006, 2), 3);  // a Wednesday
-  EXPECT_EQ(appState.viewYear, 2006);
-  EXPECT_EQ(appState.viewMonth, 2);
   EXPECT_EQ(FirstWeekdayOfMonth(2006, 7), 6);  // a Saturday
 }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "core/app_state.h"
 #include "core/date_arithmetic.h"
 #include "core/day_names.h"
 
@@ -34,31 +33,24 @@ TEST(DayNames, Weekdays) {
 }
 
 TEST(DayNames, DoubleHoursFromWhatIsTypedInTheHourBox) {
-  InitAppState();
   const std::pair<const char*, const char*> cases[] = {
       {"23", "子时"}, {"0", "子时"}, {"1", "丑时"}, {"2", "丑时"}, {"12", "午时"},
       {"7.9", "辰时"}, {"22", "亥时"}, {"", "子时"}, {"05", "卯时"},
   };
   for (const auto& [text, name] : cases) {
-    DoubleHourName(text);
-    EXPECT_EQ(appState.panelDoubleHour, name) << "'" << text << "'";
+    EXPECT_EQ(DoubleHourText(text), name) << "'" << text << "'";
   }
-  DoubleHourName("12");
   for (const char* outside : {"24", "-1", "99999999999999999999"}) {
-    DoubleHourName(outside);
-    EXPECT_EQ(appState.panelDoubleHour, "午时") << outside << " keeps the previous name";
+    EXPECT_EQ(DoubleHourText(outside), "") << outside << " names no double hour";
   }
 }
 
 TEST(DayNames, YearsInChineseNumerals) {
-  InitAppState();
   const std::pair<const char*, const char*> cases[] = {
       {"2006", "二○○六"}, {"1900", "一九○○"}, {"2048", "二○四八"},
       {"1881", "八一"},    {"", ""},           {"20", "二○"},
   };
   for (const auto& [digits, numerals] : cases) {
-    appState.panelYearText = digits;
-    YearInChineseNumerals();
-    EXPECT_EQ(appState.panelYearText, numerals) << digits;
+    EXPECT_EQ(YearNumerals(digits), numerals) << digits;
   }
 }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "core/app_state.h"
 #include "core/gbk_text.h"
 #include "core/lunar_texts.h"
 
@@ -38,22 +37,8 @@ TEST(LunarTexts, MonthNamesAndMonthStartLabels) {
   for (int m = 1; m <= 12; ++m) EXPECT_EQ(GbkLength(MonthStartLabel(m, 29)), 6);
 }
 
-TEST(LunarTexts, PanelMonthAndDayTextsMatchTheGridsNames) {
-  InitAppState();
-  const struct {
-    int month, day;
-    const char *monthText, *dayText;
-  } cases[] = {{1, 15, "正", "十五"}, {10, 20, "十", "廿十"}, {12, 30, "腊", "三十"}, {11, 1, "冬", "初一"}};
-  for (const auto& c : cases) {
-    appState.panelLunarMonth = c.month;
-    appState.panelLunarDay = c.day;
-    LunarMonthDayText();
-    EXPECT_EQ(appState.panelMonthText, c.monthText);
-    EXPECT_EQ(appState.panelDayText, c.dayText);
-  }
-  for (int m = 1; m <= 12; ++m) {
-    appState.panelLunarMonth = m;
-    LunarMonthDayText();
-    EXPECT_EQ(appState.panelMonthText, LunarMonthName(m));
-  }
+TEST(LunarTexts, PanelMonthTextsMatchTheGridsNames) {
+  const std::pair<int, const char*> cases[] = {{1, "正"}, {10, "十"}, {11, "冬"}, {12, "腊"}, {13, "十三"}, {0, ""}};
+  for (const auto& [month, text] : cases) EXPECT_EQ(PanelMonthText(month), text) << month;
+  for (int m = 1; m <= 12; ++m) EXPECT_EQ(PanelMonthText(m), LunarMonthName(m));
 }

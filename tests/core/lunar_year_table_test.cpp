@@ -1,18 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "core/app_state.h"
 #include "core/date_arithmetic.h"
 #include "core/lunar_year_table.h"
 
 namespace {
-
-class LunarYearTable : public ::testing::Test {
- protected:
-  void SetUp() override {
-    InitAppState();
-    FillLunarYearTable();
-  }
-};
 
 struct TableCase {
   const char* name;
@@ -23,7 +14,7 @@ struct TableCase {
 
 }  // namespace
 
-TEST_F(LunarYearTable, ConvertsGregorianDays) {
+TEST(LunarYearTable, ConvertsGregorianDays) {
   const TableCase cases[] = {
       {"first day of the table", 1881, 1, 30, {1881, 1, 1, false}, 29},
       {"last day of the table", 2060, 12, 31, {2060, 12, 9, false}, 29},
@@ -54,15 +45,15 @@ TEST_F(LunarYearTable, ConvertsGregorianDays) {
   }
 }
 
-TEST_F(LunarYearTable, TimeOfDayDoesNotMoveTheDay) {
+TEST(LunarYearTable, TimeOfDayDoesNotMoveTheDay) {
   const TableLunarResult r = TableLunarDate(MakeDate(2006, 1, 28, 23, 59, 0));
   EXPECT_EQ(r.date, (LunarDate{2005, 12, 29, false}));
 }
 
-TEST_F(LunarYearTable, EveryRowsMonthsReachTheNextRowsNewYear) {
+TEST(LunarYearTable, EveryRowsMonthsReachTheNextRowsNewYear) {
   int leapRows = 0;
   for (int k = 0; k < kLunarYearRows; ++k) {
-    const std::string& text = appState.lunarYearTable[k];
+    const std::string text(LunarYearRowText(k));
     ASSERT_EQ(text.size(), 20u) << "row " << k;
     ASSERT_EQ(std::stoi(text.substr(0, 4)), 1881 + k);
     const LunarYearRow row = ParseLunarYearRow(text);
@@ -80,7 +71,7 @@ TEST_F(LunarYearTable, EveryRowsMonthsReachTheNextRowsNewYear) {
     EXPECT_LE(leaps, 1) << text;
     leapRows += leaps;
     if (k + 1 < kLunarYearRows) {
-      const LunarYearRow next = ParseLunarYearRow(appState.lunarYearTable[k + 1]);
+      const LunarYearRow next = ParseLunarYearRow(LunarYearRowText(k + 1));
       EXPECT_EQ(days, DaysBetween(next.newYear, row.newYear)) << text;
     }
   }
@@ -89,7 +80,7 @@ TEST_F(LunarYearTable, EveryRowsMonthsReachTheNextRowsNewYear) {
 
 // Walking the table day by day, the lunar date only ever advances by one day
 // or starts a new month at day 1 after a month of 29 or 30 days.
-TEST_F(LunarYearTable, ConsecutiveDaysAdvanceWithoutGapsOrRepeats) {
+TEST(LunarYearTable, ConsecutiveDaysAdvanceWithoutGapsOrRepeats) {
   TableLunarResult previous = TableLunarDate(kLunarTableFirst);
   for (DateValue d = kLunarTableFirst + 1; d <= kLunarTableLast; d += 1) {
     const TableLunarResult r = TableLunarDate(d);
@@ -104,16 +95,18 @@ TEST_F(LunarYearTable, ConsecutiveDaysAdvanceWithoutGapsOrRepeats) {
   }
 }
 
-TEST(LunarYearTableUnfilled, AnEmptyTableGivesAValidDateWithoutCrashing) {
-  InitAppState();
-  const TableLunarResult r = TableLunarDate(MakeDate(2006, 8, 24, 0, 0, 0));
-  EXPECT_GE(r.date.month, 1);
-  EXPECT_LE(r.date.month, 12);
-  EXPECT_GE(r.date.day, 1);
-  EXPECT_LE(r.date.day, 30);
+TEST(LunarYearTable, RangeGatesIncludeTheirBounds) {
+  EXPECT_FALSE(InLunarTable(kLunarTableFirst - 1));
+  EXPECT_TRUE(InLunarTable(kLunarTableFirst));
+  EXPECT_TRUE(InLunarTable(kLunarTableLast + 0.99));  // the last day at 23:45
+  EXPECT_FALSE(InLunarTable(kLunarTableLast + 1));
+  EXPECT_EQ(LunarYearRowText(-1), "");
+  EXPECT_EQ(LunarYearRowText(kLunarYearRows), "");
+  EXPECT_EQ(MakeDate(1881, 1, 30, 0, 0, 0), kLunarTableFirst);
+  EXPECT_EQ(MakeDate(2060, 12, 31, 0, 0, 0), kLunarTableLast);
 }
 
-TEST_F(LunarYearTable, DatesOutsideTheTableStayInsideItsRows) {
+TEST(LunarYearTable, DatesOutsideTheTableStayInsideItsRows) {
   for (DateValue d : {kFirstDate, kLunarTableFirst - 1, kLunarTableLast + 400, kLastDate}) {
     const TableLunarResult r = TableLunarDate(d);
     EXPECT_GE(r.date.year, 1881);

@@ -11,7 +11,7 @@
 #include <QWindow>
 #include <cstdlib>
 
-#include "core/app_state.h"
+#include "runtime/app_state.h"
 #include "runtime/song_font.h"
 
 // PointAt: puts the pointer on window-local point p (the handlers read the

@@ -22,13 +22,11 @@ class LunarFacts : public testing::TestWithParam<LunarFact> {};
 
 TEST_P(LunarFacts, SolarToLunarAndBack) {
   const LunarFact& f = GetParam();
-  int y = 0, m = 0, d = 0;
-  bool leap = false;
-  ASSERT_EQ(SolarToLunar(Day(f.year, f.month, f.day), y, m, d, leap), 1);
-  EXPECT_EQ(y, f.lunarYear);
-  EXPECT_EQ(m, f.lunarMonth);
-  EXPECT_EQ(d, f.lunarDay);
-  EXPECT_EQ(leap, f.leap);
+  const LunarDate l = SolarToLunar(Day(f.year, f.month, f.day));
+  EXPECT_EQ(l.year, f.lunarYear);
+  EXPECT_EQ(l.month, f.lunarMonth);
+  EXPECT_EQ(l.day, f.lunarDay);
+  EXPECT_EQ(l.leap, f.leap);
   DateValue solar = 0;
   EXPECT_EQ(LunarToSolar(f.lunarYear, f.lunarMonth, f.lunarDay, f.leap, solar), kLunarConverted);
   EXPECT_EQ(solar, Day(f.year, f.month, f.day));
@@ -71,12 +69,8 @@ TEST(LunarFacts, OnlyFirstMonthWithoutPrincipalTermIsLeap) {
 // The new moon of 2057-09-29 falls about half a minute after midnight
 // (Beijing time, with the compiled-in Delta T): the month begins that day.
 TEST(LunarFacts, NewMoonSecondsAfterMidnightOpensTheMonth) {
-  int y = 0, m = 0, d = 0;
-  bool leap = false;
-  SolarToLunar(Day(2057, 9, 29), y, m, d, leap);
-  EXPECT_EQ(d, 1);
-  SolarToLunar(Day(2057, 9, 28), y, m, d, leap);
-  EXPECT_GE(d, 29);
+  EXPECT_EQ(SolarToLunar(Day(2057, 9, 29)).day, 1);
+  EXPECT_GE(SolarToLunar(Day(2057, 9, 28)).day, 29);
 }
 
 struct TermFact {

@@ -12,16 +12,9 @@ namespace {
 
 DateValue Day(int y, int m, int d) { return MakeDate(y, m, d, 0, 0, 0); }
 
-struct Lunar {
-  int year = 0, month = 0, day = 0;
-  bool leap = false;
-};
+using Lunar = LunarDate;
 
-Lunar ToLunar(DateValue solar) {
-  Lunar l;
-  EXPECT_EQ(SolarToLunar(solar, l.year, l.month, l.day, l.leap), 1);
-  return l;
-}
+Lunar ToLunar(DateValue solar) { return SolarToLunar(solar); }
 
 // Walks the days from `first` to `last` and checks that the lunar dates
 // follow each other: the day goes up by one, or a new month starts whose

@@ -60,10 +60,10 @@ TEST(SolarTerms, NameOnTheLunarDayOfEachTerm) {
   for (int year = 1881; year <= 2060; ++year) {
     for (int term = 1; term <= 24; ++term) {
       const DateValue moment = *SolarTermMoment(year, term);
-      int y = 0, m = 0, d = 0;
-      bool leap = false;
-      ASSERT_EQ(SolarToLunar(moment, y, m, d, leap), 1);
-      ASSERT_EQ(SolarTermName(y, m, d, leap), kNames[term - 1]) << year << " term " << term;
+      const LunarDate l = SolarToLunar(moment);
+      ASSERT_EQ(SolarTermName(l.year, l.month, l.day, l.leap), kNames[term - 1]) << year << " term " << term;
+      ASSERT_EQ(SolarTermOfDay(moment), term) << year << " term " << term;
+      ASSERT_EQ(SolarTermTitle(term), kNames[term - 1]);
     }
   }
 }
@@ -72,10 +72,9 @@ TEST(SolarTerms, NameOnTheLunarDayOfEachTerm) {
 TEST(SolarTerms, OtherDaysHaveNoName) {
   int named = 0;
   for (DateValue day = MakeDate(2024, 1, 1, 0, 0, 0); day < MakeDate(2025, 1, 1, 0, 0, 0); day += 1) {
-    int y = 0, m = 0, d = 0;
-    bool leap = false;
-    SolarToLunar(day, y, m, d, leap);
-    if (!SolarTermName(y, m, d, leap).empty()) ++named;
+    const LunarDate l = SolarToLunar(day);
+    if (!SolarTermName(l.year, l.month, l.day, l.leap).empty()) ++named;
+    EXPECT_EQ(SolarTermOfDay(day) != 0, !SolarTermName(l.year, l.month, l.day, l.leap).empty());
   }
   EXPECT_EQ(named, 24);
 }
@@ -91,10 +90,9 @@ TEST(SolarTerms, JanuaryTermsNear9999) {
     EXPECT_GT(minorCold, MakeDate(year - 1, 12, 25, 0, 0, 0)) << year;
     EXPECT_LT(minorCold, MakeDate(year, 1, 8, 0, 0, 0)) << year;
     EXPECT_NEAR(majorCold - minorCold, 15.0, 1.0) << year;
-    int y = 0, m = 0, d = 0;
-    bool leap = false;
-    SolarToLunar(minorCold, y, m, d, leap);
-    EXPECT_EQ(SolarTermName(y, m, d, leap), "小寒") << year;
+    const LunarDate l = SolarToLunar(minorCold);
+    EXPECT_EQ(SolarTermName(l.year, l.month, l.day, l.leap), "小寒") << year;
+    EXPECT_EQ(SolarTermOfDay(minorCold), 23) << year;
   }
   // At least one of them falls in December of the year before.
   int inDecember = 0;

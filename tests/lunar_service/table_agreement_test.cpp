@@ -8,7 +8,6 @@
 // The service keeps UTC+8 for every year.
 #include <gtest/gtest.h>
 
-#include "core/app_state.h"
 #include "core/date_arithmetic.h"
 #include "core/lunar_year_table.h"
 #include "lunar_service/lunar_service.h"
@@ -16,15 +15,11 @@
 namespace {
 
 TEST(TableAgreement, EveryDayOf1901To2060) {
-  InitAppState();
-  FillLunarYearTable();
   const DateValue first = MakeDate(1901, 1, 1, 0, 0, 0);
   const DateValue last = MakeDate(2060, 12, 31, 0, 0, 0);
-  int days = 0;
-  for (DateValue day = first; day <= last; day += 1, ++days) {
+  for (DateValue day = first; day <= last; day += 1) {
     const TableLunarResult table = TableLunarDate(day);
-    LunarDate service;
-    ASSERT_EQ(SolarToLunar(day, service.year, service.month, service.day, service.leap), 1);
+    const LunarDate service = SolarToLunar(day);
     ASSERT_EQ(table.date, service) << YearOf(day) << "-" << MonthOf(day) << "-" << DayOf(day)
                                    << ": table " << table.date.year << "/" << table.date.month
                                    << (table.date.leap ? "L/" : "/") << table.date.day << ", service "
@@ -33,7 +28,21 @@ TEST(TableAgreement, EveryDayOf1901To2060) {
     ASSERT_EQ(table.monthLength, LunarMonthDays(service.year, service.month, service.leap))
         << YearOf(day) << "-" << MonthOf(day) << "-" << DayOf(day);
   }
-  EXPECT_EQ(days, 58440);  // 160 years of days
+}
+
+// Before 1901 they part on the days of the table's first month of lunar 1896
+// only (1896-02-13..03-13, 30 days), which the service starts a day later
+// and ends on the same day.
+TEST(TableAgreement, Before1901TheyPartInTheFirstMonthOf1896Only) {
+  int parted = 0;
+  for (DateValue day = kLunarTableFirst; day < MakeDate(1901, 1, 1, 0, 0, 0); day += 1) {
+    const LunarDate table = TableLunarDate(day).date;
+    if (table == SolarToLunar(day)) continue;
+    ++parted;
+    ASSERT_EQ(table.year, 1896) << YearOf(day) << "-" << MonthOf(day) << "-" << DayOf(day);
+    ASSERT_EQ(table.month, 1) << YearOf(day) << "-" << MonthOf(day) << "-" << DayOf(day);
+  }
+  EXPECT_EQ(parted, 30);
 }
 
 }  // namespace

@@ -1,4 +1,8 @@
-// AppState: the program's one global state record.
+// AppState: the window program's one global state record.
+//
+// It belongs to the window: the calendar's rules (core/, lunar_service/,
+// almanac/) never read it, and qorvel-cal never touches it. The window's
+// operations copy into it what the descriptions of a day and a moment return.
 //
 // Every field that lives longer than one call is here; each operation reads
 // and writes the fields it names directly. One thread runs everything, so
@@ -12,15 +16,14 @@
 #include <array>
 #include <string>
 
+#include "core/branch_list.h"
 #include "core/date_value.h"
+#include "core/day_officers.h"
+#include "core/lunar_year_table.h"
 
 class QWidget;
 using WindowRef = QWidget*;   // one of the program's windows
 using ControlRef = QWidget*;  // one control of a window
-
-constexpr int kLunarYearRows = 180;  // lunar years 1881..2060
-constexpr int kBranchCount = 12;
-constexpr int kOfficerCount = 12;
 
 struct AppState {
   DateValue selectedDate = 0;
@@ -39,7 +42,7 @@ struct AppState {
   int gridColumns = 0, gridRows = 0;
   int cellWidth = 0, cellHeight = 0;
 
-  // Fixed tables, filled once at start-up.
+  // Fixed tables, copied once at start-up from the core's constant tables.
   std::array<std::string, kLunarYearRows> lunarYearTable;
   std::array<std::string, kBranchCount> branchList;
   std::array<std::string, kOfficerCount> DayOfficerTable;

@@ -1,6 +1,5 @@
-#include <string>
+#include "almanac/day_officer_name.h"
 
-#include "core/app_state.h"
 #include "core/branch_list.h"
 #include "core/date_arithmetic.h"
 #include "core/day_officers.h"
@@ -28,8 +27,7 @@ std::string DayBranch(int year, int month, int day) {
 //           changes over at T, the first day on or after the month-opening
 //           term's day J whose branch is the new month's branch, not on J
 //           itself: the days from J to T-1 still count from the old month,
-//           so 建 falls on both T-1 and T. Reads appState.branchList and
-//           appState.DayOfficerTable.
+//           so 建 falls on both T-1 and T.
 std::string DayOfficerName(int year, int month, int day) {
   const int daysInMonth = DaysInMonth(year, month);
   if (day < 1 || day > daysInMonth) return {};
@@ -46,5 +44,5 @@ std::string DayOfficerName(int year, int month, int day) {
   // Officer number k (1 = 建 .. 11 = 开, 0 = 闭), kept in 0..11 for any term day.
   const int count = day < changeover ? 26 - changeover + day : day - changeover + 1;
   const int k = (count % 12 + 12) % 12;
-  return appState.DayOfficerTable[k == 0 ? 11 : k - 1];
+  return OfficerName(k == 0 ? 11 : k - 1);
 }

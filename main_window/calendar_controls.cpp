@@ -1,4 +1,4 @@
-#include "month_view/calendar_controls.h"
+#include "main_window/calendar_controls.h"
 
 #include "runtime/drawing_board.h"
 #include "runtime/number_box.h"
@@ -18,6 +18,7 @@ bool Find(QWidget* window, const char* name, T*& slot) {
 bool BindCalendarControls(QWidget* window) {
   CalendarControls& c = calendarControls;
   c = CalendarControls{};
+  gridControls = GridControls{};
   if (!window) return false;
   c.window = window;
   static const char* const kWeekdays[7] = {"星期日", "星期一", "星期二", "星期三",
@@ -48,6 +49,11 @@ bool BindCalendarControls(QWidget* window) {
   ok = Find(window, "年3", c.leapMonthLabel) && ok;
   ok = Find(window, "年4", c.sexagenaryLabel) && ok;
   ok = Find(window, "年5", c.monthBuildingLabel) && ok;
-  if (!ok) c = CalendarControls{};
-  return ok;
+  if (!ok) {
+    c = CalendarControls{};
+    return false;
+  }
+  gridControls = {c.dateBoard, c.weekdayLabels, c.sexagenaryBox, c.monthBuildingBox,
+                  c.textBox,   c.dayField,      c.solarMode,     c.lunarMode};
+  return true;
 }

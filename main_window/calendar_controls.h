@@ -1,13 +1,13 @@
 // The main window's controls that the calendar reads and writes, found once
-// by their layout names when the main window has been made.
+// by their layout names when the main window has been made. The month grid
+// gets its own share of them (month_view/grid_controls.h).
 #pragma once
 
 #include <QAbstractButton>
 #include <QWidget>
 #include <array>
 
-class DrawingBoard;
-class NumberBox;
+#include "month_view/grid_controls.h"
 
 struct CalendarControls {
   QWidget* window = nullptr;
@@ -45,10 +45,8 @@ extern CalendarControls calendarControls;
 // window by its object name.
 //
 // Given:    window   the main window
-// Returns:  true when every control was found; otherwise the record is
-//           cleared (every entry null) and false is returned.
+// Returns:  true when every control was found, and the grid's share is
+//           copied into gridControls; otherwise both records are cleared
+//           (every entry null) and false is returned.
 // Notes:    Run once, before the start-up sequence touches any control.
 bool BindCalendarControls(QWidget* window);
-
-// IsTicked: the ticked state of a check box or radio button (false for null).
-inline bool IsTicked(const QAbstractButton* box) { return box && box->isChecked(); }

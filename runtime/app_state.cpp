@@ -1,4 +1,4 @@
-#include "core/app_state.h"
+#include "runtime/app_state.h"
 
 AppState appState;
 

@@ -1,21 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "core/app_state.h"
+#include "almanac/lunar_day_label.h"
 #include "core/date_arithmetic.h"
 #include "core/gbk_text.h"
-#include "core/lunar_day_label.h"
 #include "core/lunar_year_table.h"
 #include "lunar_service/lunar_service.h"
 
 namespace {
-
-class LunarDayLabel : public ::testing::Test {
- protected:
-  void SetUp() override {
-    InitAppState();
-    FillLunarYearTable();
-  }
-};
 
 struct LabelCase {
   const char* name;
@@ -25,7 +16,7 @@ struct LabelCase {
 
 }  // namespace
 
-TEST_F(LunarDayLabel, LabelsByPrecedence) {
+TEST(LunarDayLabel, LabelsByPrecedence) {
   const LabelCase cases[] = {
       {"the day before the table", 1881, 1, 29, ""},
       {"the table's first day is 春节", 1881, 1, 30, "春节"},
@@ -49,7 +40,7 @@ TEST_F(LunarDayLabel, LabelsByPrecedence) {
 
 // Over the whole table: every label is a day name, a month start, a term or a
 // festival, and a month's first day never shows a plain day name.
-TEST_F(LunarDayLabel, EveryDayOfTheTableHasALabel) {
+TEST(LunarDayLabel, EveryDayOfTheTableHasALabel) {
   for (DateValue d = kLunarTableFirst; d <= kLunarTableLast; d += 1) {
     const std::string label = ::LunarDayLabel(YearOf(d), MonthOf(d), DayOf(d));
     ASSERT_FALSE(label.empty()) << YearOf(d) << "-" << MonthOf(d) << "-" << DayOf(d);
@@ -59,4 +50,15 @@ TEST_F(LunarDayLabel, EveryDayOfTheTableHasALabel) {
       ASSERT_NE(FirstCharacter(label), "初") << label;
     }
   }
+}
+
+// The colour rule of the lower line: plain lunar day names are black, every
+// other text red.
+TEST(LunarDayLabel, LowerLineInk) {
+  const std::pair<const char*, Ink> cases[] = {
+      {"初一", Ink::Black},   {"十五", Ink::Black},   {"廿十", Ink::Black}, {"三十", Ink::Black},
+      {"三月小", Ink::Red},   {"十月大", Ink::Red},   {"冬月大", Ink::Red}, {"二月二", Ink::Red},
+      {"中秋节", Ink::Red},   {"立春", Ink::Red},     {"", Ink::Black},
+  };
+  for (const auto& [line, ink] : cases) EXPECT_EQ(LowerLineInk(line), ink) << line;
 }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/app_state.h"
+#include "almanac/day_officer_name.h"
 #include "core/branch_list.h"
 #include "core/date_arithmetic.h"
 #include "core/day_officers.h"
@@ -10,18 +10,9 @@
 
 namespace {
 
-class DayOfficerName : public ::testing::Test {
- protected:
-  void SetUp() override {
-    InitAppState();
-    FillBranchList();
-    InitDayOfficerTables();
-  }
-};
-
 int OfficerNumber(const std::string& officer) {
   for (int i = 0; i < 12; ++i) {
-    if (appState.DayOfficerTable[i] == officer) return i + 1;
+    if (OfficerName(i) == officer) return i + 1;
   }
   return 0;
 }
@@ -39,7 +30,7 @@ std::string Branch(DateValue date, bool month) {
 // before the changeover day T the month's branch is the one in force on the
 // 1st, from T on the next one, where T is the first day on or after the
 // month-opening term's day whose branch is that next branch.
-TEST_F(DayOfficerName, FollowsTheDayBranchesFromTheMonthsBranch) {
+TEST(DayOfficerName, FollowsTheDayBranchesFromTheMonthsBranch) {
   for (int year = 1901; year <= 2048; year += 7) {
     for (int month = 1; month <= 12; ++month) {
       const int oldBranch = BranchPosition(Branch(MakeDate(year, month, 1, 0, 0, 0), true));
@@ -64,7 +55,7 @@ TEST_F(DayOfficerName, FollowsTheDayBranchesFromTheMonthsBranch) {
 // Day after day the officers advance by one, except at a changeover, where
 // 建 repeats; from one month's last day to the next month's first the count
 // runs on.
-TEST_F(DayOfficerName, AdvancesDailyAndRepeatsOnlyAtTheChangeover) {
+TEST(DayOfficerName, AdvancesDailyAndRepeatsOnlyAtTheChangeover) {
   int previous = OfficerNumber(::DayOfficerName(1949, 12, 31));
   int repeats = 0;
   for (int year = 1950; year <= 1960; ++year) {
@@ -88,7 +79,7 @@ TEST_F(DayOfficerName, AdvancesDailyAndRepeatsOnlyAtTheChangeover) {
   EXPECT_EQ(repeats, 11 * 12);
 }
 
-TEST_F(DayOfficerName, DaysOutsideTheMonthGiveTheEmptyText) {
+TEST(DayOfficerName, DaysOutsideTheMonthGiveTheEmptyText) {
   EXPECT_EQ(::DayOfficerName(2006, 2, 0), "");
   EXPECT_EQ(::DayOfficerName(2006, 2, 29), "");
   EXPECT_EQ(::DayOfficerName(2006, 2, -5), "");
@@ -97,7 +88,7 @@ TEST_F(DayOfficerName, DaysOutsideTheMonthGiveTheEmptyText) {
   EXPECT_FALSE(DailyAdviceFor(::DayOfficerName(2006, 2, 0)).has_value());
 }
 
-TEST_F(DayOfficerName, IsNeverEmptyForARealDayAnywhereInTheRange) {
+TEST(DayOfficerName, IsNeverEmptyForARealDayAnywhereInTheRange) {
   for (int year : {100, 1900, 2049, 9999}) {
     for (int month : {1, 2, 12}) {
       for (int day = 1; day <= DaysInMonth(year, month); ++day) {

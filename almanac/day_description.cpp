@@ -1,0 +1,50 @@
+#include "almanac/day_description.h"
+
+#include "almanac/day_officer_name.h"
+#include "almanac/lunar_day_label.h"
+#include "core/date_arithmetic.h"
+#include "core/day_names.h"
+#include "core/day_officers.h"
+#include "core/festivals.h"
+#include "core/lunar_year_table.h"
+#include "core/text_trim.h"
+#include "lunar_service/lunar_service.h"
+
+DayDescription DescribeLunarDay(DateValue day) {
+  DayDescription d;
+  d.year = YearOf(day);
+  d.month = MonthOf(day);
+  d.day = DayOf(day);
+  d.date = MakeDate(d.year, d.month, d.day, 0, 0, 0);
+  d.weekday = WeekdayOf(d.date);
+  d.weekdayName = WeekdayName(d.date);
+  d.numberInk = d.weekday == 1 ? Ink::Red : d.weekday == 7 ? Ink::Blue : Ink::Black;
+
+  d.inLunarTable = InLunarTable(d.date);
+  if (!d.inLunarTable) return d;
+  const TableLunarResult lunar = TableLunarDate(d.date);
+  d.lunar = lunar.date;
+  d.monthLength = lunar.monthLength;
+  d.solarTerm = SolarTermOfDay(d.date);
+  d.solarTermName = SolarTermTitle(d.solarTerm);
+  d.lunarFestival = LunarFestivalName(lunar.date.month, lunar.date.day);  // leap months too
+  d.gregorianFestival = SolarFestivalName(d.date);
+  d.lowerLine = LowerLine(lunar, d.solarTermName, d.lunarFestival, d.gregorianFestival);
+  d.lowerLineInk = LowerLineInk(d.lowerLine);
+  return d;
+}
+
+DayDescription DescribeDay(DateValue day) {
+  DayDescription d = DescribeLunarDay(day);
+  d.inAlmanacYears = InAlmanacYears(d.year);
+  if (!d.inAlmanacYears) return d;
+  SexagenaryParts(d.date, &d.yearPair, &d.monthPair, &d.dayPair, nullptr);
+  d.zodiac = ZodiacAnimal(d.date);
+  d.officer = DayOfficerName(d.year, d.month, d.day);
+  d.auspicious = IsAuspiciousOfficer(d.officer);
+  d.advice = DailyAdviceFor(d.officer).value_or("");
+  const std::size_t split = d.advice.find("\r\n\r\n");
+  d.suitable = TrimRight(d.advice.substr(0, split));
+  if (split != std::string::npos) d.unsuitable = TrimRight(d.advice.substr(split + 4));
+  return d;
+}

@@ -1,0 +1,55 @@
+// What every face of Qorvel shows of one Gregorian day: the grid's cell,
+// qorvel-cal's month view and its export rows. No Qt, no AppState: a face
+// copies or formats what it needs; a new field is added here once.
+#pragma once
+
+#include <string>
+
+#include "core/date_value.h"
+#include "core/lunar_date.h"
+#include "core/palette.h"
+
+struct DayDescription {
+  DateValue date = 0;        // the day at 00:00
+  int year = 0, month = 0, day = 0;
+  int weekday = 0;           // 1 = Sunday .. 7 = Saturday
+  std::string weekdayName;   // 星期日 .. 星期六
+  Ink numberInk = Ink::Black;  // the day number: Sunday red, Saturday blue
+
+  // From the lunar year table, inside its 1881-01-30..2060-12-31 only
+  // (otherwise inLunarTable is false and every text below is empty).
+  bool inLunarTable = false;
+  LunarDate lunar;
+  int monthLength = 0;       // 29 or 30
+  std::string lowerLine;     // the grid's lower line
+  Ink lowerLineInk = Ink::Black;
+  int solarTerm = 0;         // 1..24, the term whose moment falls on this day, else 0
+  std::string solarTermName;
+  std::string lunarFestival, gregorianFestival;
+
+  // For the Gregorian years 1901..2048 only (otherwise false and empty).
+  bool inAlmanacYears = false;
+  std::string yearPair, monthPair, dayPair;  // at 00:00
+  std::string zodiac;
+  std::string officer;       // the day officer (建除十二神)
+  bool auspicious = false;   // 除 定 执 危 成 开
+  std::string advice;        // the officer's advice: 宜 part, CR LF CR LF, 忌 part
+  std::string suitable, unsuitable;  // the 宜 and 忌 parts, trailing blanks cut
+};
+
+// DescribeDay: everything a face shows of a Gregorian day.
+//
+// Given:    day   any DateValue; its time of day is not used, and a value
+//                 outside 0100-01-01..9999-12-31 is clamped into it
+// Returns:  the description above
+// Notes:    The lunar texts come from the program's own lunar year table,
+//           the term of the day from the lunar service's moments (the civil
+//           day of the moment in Beijing time), so a row of the table that
+//           starts a lunar year a day apart from the service never moves a
+//           term off its day.
+DayDescription DescribeDay(DateValue day);
+
+// DescribeLunarDay: DescribeDay without the pairs, zodiac and officer (the
+// fields of the Gregorian years 1901..2048 are left empty); cheaper, for a
+// face that shows the lower line alone.
+DayDescription DescribeLunarDay(DateValue day);

@@ -1,0 +1,33 @@
+// The calendar's colours, for every face: the window paints them, the
+// terminal writes them as 24-bit escape sequences.
+//
+// Texts carry an Ink, the colour class a rule gives them (a Sunday's number
+// is red, an auspicious officer orange); Rgb is what the class looks like.
+#pragma once
+
+struct Rgb {
+  int red = 0, green = 0, blue = 0;
+};
+
+enum class Ink { Black, Red, Blue, Navy, Orange };
+
+inline constexpr Rgb kBlackRgb{0, 0, 0};
+inline constexpr Rgb kRedRgb{255, 0, 0};
+inline constexpr Rgb kBlueRgb{0, 0, 255};
+inline constexpr Rgb kNavyRgb{0, 0, 128};
+inline constexpr Rgb kOrangeRgb{255, 128, 0};
+inline constexpr Rgb kWhiteRgb{255, 255, 255};
+inline constexpr Rgb kSilverRgb{192, 192, 192};     // the grid's lines
+inline constexpr Rgb kHighlightRgb{180, 180, 255};  // the selected day's fill
+
+// InkRgb: the colour of an ink.
+constexpr Rgb InkRgb(Ink ink) {
+  switch (ink) {
+    case Ink::Red: return kRedRgb;
+    case Ink::Blue: return kBlueRgb;
+    case Ink::Navy: return kNavyRgb;
+    case Ink::Orange: return kOrangeRgb;
+    case Ink::Black: break;
+  }
+  return kBlackRgb;
+}

@@ -1,0 +1,31 @@
+// SolarTermOfDay: the solar term whose moment falls on a Gregorian day.
+//
+// Given:    day  any DateValue (its time of day is not used; clamped into
+//                0100-01-01..9999-12-31)
+// Returns:  the term number 1..24, or 0 when no term falls on that day
+// Notes:    The day of a term is the civil day of its moment in Beijing
+//           time. Near 9999 the January terms of the next year may fall in
+//           December, so the next year's 小寒 and 大寒 are looked at too.
+#include "core/date_arithmetic.h"
+#include "lunar_service/cycle_texts.h"
+#include "lunar_service/lunar_service.h"
+#include "lunar_service/term_of_day.h"
+#include "lunar_service/year_events_cache.h"
+
+int SolarTermOfDayNumber(int day) {
+  const int year = CivilYearOfDay(day);
+  const YearEvents& events = EventsOfYear(year);
+  for (int k = 0; k < kTermCount; ++k)
+    if (events.termDay[k] == day) return k + 1;
+  const YearEvents& next = EventsOfYear(year + 1);
+  for (int k = 22; k < kTermCount; ++k)
+    if (next.termDay[k] == day) return k + 1;
+  return 0;
+}
+
+int SolarTermOfDay(DateValue day) { return SolarTermOfDayNumber(DayNumber(ClampDate(day))); }
+
+std::string SolarTermTitle(int term) {
+  if (term < 1 || term > kTermCount) return {};
+  return std::string(kTermNames[term - 1]);
+}

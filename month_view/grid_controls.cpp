@@ -1,0 +1,3 @@
+#include "month_view/grid_controls.h"
+
+GridControls gridControls;

@@ -1,0 +1,28 @@
+// The controls the month grid draws on and reads: the board, the weekday
+// heads over its columns, the two display boxes, the advice box, and the day
+// field and mode buttons that a selection by click writes and reads. The main
+// window binds them (main_window/calendar_controls.h).
+#pragma once
+
+#include <QAbstractButton>
+#include <QWidget>
+#include <array>
+
+class DrawingBoard;
+class NumberBox;
+
+struct GridControls {
+  DrawingBoard* dateBoard = nullptr;             // 日期画板, the month grid
+  std::array<QWidget*, 7> weekdayLabels{};       // 星期日 .. 星期六
+  QAbstractButton* sexagenaryBox = nullptr;      // 干支选框: draw the day pairs
+  QAbstractButton* monthBuildingBox = nullptr;   // 月建选框: draw the day officers
+  QWidget* textBox = nullptr;                    // 编辑框1, the selected day's advice
+  NumberBox* dayField = nullptr;                 // 日编辑框, written by a click
+  QAbstractButton* solarMode = nullptr;          // 阳历选框
+  QAbstractButton* lunarMode = nullptr;          // 阴框
+};
+
+extern GridControls gridControls;
+
+// IsTicked: the ticked state of a check box or radio button (false for null).
+inline bool IsTicked(const QAbstractButton* box) { return box && box->isChecked(); }

@@ -1,0 +1,3 @@
+#include "month_view/test_seam.h"
+
+TestSeamCounts testSeamCounts;

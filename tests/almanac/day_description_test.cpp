@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "almanac/day_description.h"
+#include "core/date_arithmetic.h"
+#include "core/lunar_year_table.h"
+#include "lunar_service/lunar_service.h"
+
+namespace {
+
+DayDescription Describe(int y, int m, int d) { return DescribeDay(MakeDate(y, m, d, 0, 0, 0)); }
+
+}  // namespace
+
+// The term a cell names is the one whose moment falls on that Gregorian day,
+// whatever lunar date the table gives. In 1896 the table starts the lunar
+// year a day before the service (the new moon fell at 00:12 UTC+8), and the
+// cells used to look the term up through the table's lunar date: 雨水 and
+// 惊蛰 came a day early.
+TEST(DayDescription, NamesTheTermOnTheDayOfItsMoment) {
+  struct Case {
+    const char* name;
+    int y, m, d;
+    const char* term;
+    const char* lowerLine;
+  } const cases[] = {
+      {"1896-02-18 is no term day", 1896, 2, 18, "", "初六"},
+      {"雨水 1896 at 02-19 10:44", 1896, 2, 19, "雨水", "雨水"},
+      {"1896-03-04 is no term day", 1896, 3, 4, "", "廿一"},
+      {"惊蛰 1896 on 03-05", 1896, 3, 5, "惊蛰", "惊蛰"},
+      {"处暑 2006", 2006, 8, 23, "处暑", "处暑"},
+      {"a lunar festival outranks the term (清明 under no festival)", 2006, 4, 5, "清明", "清明"},
+  };
+  for (const auto& c : cases) {
+    const DayDescription d = Describe(c.y, c.m, c.d);
+    EXPECT_EQ(d.solarTermName, c.term) << c.name;
+    EXPECT_EQ(d.lowerLine, c.lowerLine) << c.name;
+  }
+}
+
+// Every term moment of every year of the table lands on exactly one described
+// day, that of its civil date in Beijing time, and no other day names a term.
+TEST(DayDescription, EveryTermOfTheTableYearsOnItsDay) {
+  int termDays = 0;
+  for (DateValue day = kLunarTableFirst; day <= kLunarTableLast; day += 1) {
+    const DayDescription d = DescribeLunarDay(day);
+    if (d.solarTerm == 0) continue;
+    ++termDays;
+    const auto moment = SolarTermMoment(d.year, d.solarTerm);
+    ASSERT_TRUE(moment.has_value());
+    ASSERT_EQ(DayNumber(*moment), DayNumber(day)) << d.year << "-" << d.month << "-" << d.day;
+    ASSERT_EQ(d.solarTermName, SolarTermTitle(d.solarTerm));
+  }
+  // 180 whole years less 小寒 and 大寒 of 1881, before the table's first day.
+  EXPECT_EQ(termDays, 180 * 24 - 2);
+}
+
+TEST(DayDescription, RangesOfTheTableAndOfThePairs) {
+  struct Case {
+    const char* name;
+    int y, m, d;
+    bool lunar, almanac;
+  } const cases[] = {
+      {"the day before the table", 1881, 1, 29, false, false},
+      {"the table's first day", 1881, 1, 30, true, false},
+      {"the last day before the pairs", 1900, 12, 31, true, false},
+      {"the first day of the pairs", 1901, 1, 1, true, true},
+      {"the last day of the pairs", 2048, 12, 31, true, true},
+      {"the first day after the pairs", 2049, 1, 1, true, false},
+      {"the table's last day", 2060, 12, 31, true, false},
+      {"the day after the table", 2061, 1, 1, false, false},
+      {"the first day of the calendar", 100, 1, 1, false, false},
+      {"the last day of the calendar", 9999, 12, 31, false, false},
+  };
+  for (const auto& c : cases) {
+    const DayDescription d = Describe(c.y, c.m, c.d);
+    EXPECT_EQ(d.inLunarTable, c.lunar) << c.name;
+    EXPECT_EQ(!d.lowerLine.empty(), c.lunar) << c.name;
+    EXPECT_EQ(d.inAlmanacYears, c.almanac) << c.name;
+    EXPECT_EQ(!d.dayPair.empty(), c.almanac) << c.name;
+    EXPECT_EQ(!d.officer.empty(), c.almanac) << c.name;
+    EXPECT_EQ(!d.zodiac.empty(), c.almanac) << c.name;
+  }
+}
+
+TEST(DayDescription, NumberInkAndWeekday) {
+  // 2006-08-20 was a Sunday.
+  const struct {
+    int d;
+    Ink ink;
+    const char* weekday;
+  } cases[] = {{20, Ink::Red, "星期日"}, {21, Ink::Black, "星期一"}, {26, Ink::Blue, "星期六"}};
+  for (const auto& c : cases) {
+    const DayDescription d = Describe(2006, 8, c.d);
+    EXPECT_EQ(d.numberInk, c.ink) << c.d;
+    EXPECT_EQ(d.weekdayName, c.weekday) << c.d;
+  }
+}
+
+// The advice splits into its 宜 and 忌 parts at the blank line, trailing
+// blanks cut; an officer without 忌 has an empty second part.
+TEST(DayDescription, OfficerAndAdvice) {
+  const DayDescription withBoth = Describe(2006, 8, 25);  // 满: its 宜 part ends with a blank
+  ASSERT_EQ(withBoth.officer, "满");
+  EXPECT_FALSE(withBoth.auspicious);
+  EXPECT_EQ(withBoth.suitable.substr(0, 4), "宜 ");
+  EXPECT_NE(withBoth.suitable.back(), ' ');
+  EXPECT_EQ(withBoth.unsuitable.substr(0, 4), "忌 ");
+  EXPECT_EQ(withBoth.advice.find(withBoth.suitable), 0u);
+
+  const DayDescription auspicious = Describe(2006, 8, 24);  // 除
+  ASSERT_EQ(auspicious.officer, "除");
+  EXPECT_TRUE(auspicious.auspicious);
+  EXPECT_EQ(auspicious.suitable, auspicious.advice);
+  EXPECT_EQ(auspicious.unsuitable, "");
+}
+
+// The time of day and values outside the calendar never give another day
+// or an invalid one.
+TEST(DayDescription, TimeOfDayAndOutOfRangeValues) {
+  EXPECT_EQ(DescribeDay(MakeDate(2006, 8, 24, 23, 59, 59)).dayPair, Describe(2006, 8, 24).dayPair);
+  const DayDescription before = DescribeDay(kFirstDate - 1000);
+  EXPECT_EQ(before.year, 100);
+  EXPECT_EQ(before.day, 1);
+  const DayDescription after = DescribeDay(kLastDate + 0.75);
+  EXPECT_EQ(after.year, 9999);
+  EXPECT_EQ(after.month, 12);
+  EXPECT_EQ(after.day, 31);
+}
