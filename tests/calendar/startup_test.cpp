@@ -4,7 +4,10 @@
 #include <QTest>
 
 #include "runtime/app_state.h"
+#include "core/branch_list.h"
 #include "core/date_arithmetic.h"
+#include "core/day_officers.h"
+#include "core/lunar_year_table.h"
 #include "main_window/main_window.h"
 #include "main_window/on_main_window_created.h"
 #include "main_window/calendar_controls.h"
@@ -31,6 +34,25 @@ class StartupTest : public QObject {
     QCOMPARE(testSeamCounts.refreshInfoPanel, 1);
     QCOMPARE(appState.startupGuard, 0);
     QCOMPARE(appState.dayFromGridClick, 0);
+  }
+
+  // Start-up copies the core's fixed tables into the record whole, and the
+  // exit release empties every text again.
+  void programTablesAreTheCoresAndReleaseEmptiesThem() {
+    OpenCalendar();
+    for (int k = 0; k < kLunarYearRows; ++k) QCOMPARE(appState.lunarYearTable[k], std::string(LunarYearRowText(k)));
+    for (int k = 0; k < kBranchCount; ++k) QCOMPARE(appState.branchList[k], std::string(kBranchCycle[k]));
+    for (int k = 0; k < kOfficerCount; ++k) {
+      QCOMPARE(appState.DayOfficerTable[k], OfficerName(k));
+      QCOMPARE(appState.DailyAdviceTable[k], OfficerAdvice(k));
+    }
+    QVERIFY(!appState.panelYearText.empty());
+    ReleaseAppState();
+    QVERIFY(appState.lunarYearTable[0].empty());
+    QVERIFY(appState.DailyAdviceTable[11].empty());
+    QVERIFY(appState.panelYearText.empty());
+    QVERIFY(appState.yearPair.empty());
+    QCOMPARE(appState.selectedDate, 0.0);
   }
 
   void showsTodayFullyDescribed() {

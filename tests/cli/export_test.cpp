@@ -29,10 +29,7 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-class Export : public testing::Test {
- protected:
-
-};
+class Export : public testing::Test {};
 
 // Every day of the table once, in order, with all 16 columns; the first day
 // is lunar 1881-1-1 (春节), the last lunar 2060-12-9 (初九).
@@ -66,6 +63,19 @@ TEST_F(Export, WholeTable) {
   EXPECT_EQ(last[2], "初九");
   EXPECT_EQ((std::vector<std::string>{last[3], last[4], last[5], last[6]}),
             (std::vector<std::string>{"2060", "12", "9", "0"}));
+}
+
+// A term stands on the day of its moment: 雨水 1896 fell on 02-19 10:44 and
+// 惊蛰 on 03-05, although the lunar table starts lunar 1896 a day before the
+// lunar service does (its rows then shift the lunar date by one).
+TEST_F(Export, TermsOnTheDayOfTheirMomentIn1896) {
+  const std::vector<std::string> lines = Lines(ExportTsv({1896, 2, 18}, {1896, 3, 5}));
+  std::vector<std::string> termDays;
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    const auto fields = Fields(lines[i]);
+    if (!fields[13].empty()) termDays.push_back(fields[0] + " " + fields[13] + " " + fields[2]);
+  }
+  EXPECT_EQ(termDays, (std::vector<std::string>{"1896-02-19 雨水 雨水", "1896-03-05 惊蛰 惊蛰"}));
 }
 
 // JSON and TSV carry the same values.

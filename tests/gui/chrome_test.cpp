@@ -2,7 +2,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolTip>
 
@@ -392,7 +394,7 @@ class ChromeTest : public QObject {
     QWidget* window = LoadMainWindow();
     appState.dayFromGridClick = 1;
     QCursor::setPos(window->mapToGlobal(p));
-    OnMainCaptionMouseMove();
+    OnMainCaptionMouseMove();  // the main window's handler: hover, then the grid-click reset
     QCOMPARE(appState.dayFromGridClick, flag);
   }
 
@@ -409,8 +411,12 @@ class ChromeTest : public QObject {
                                QStringLiteral("    本软件是完全自主开发，用以赠送亲朋好友，请大家放心使用。") + crlf +
                                crlf + QStringLiteral("    即时通讯：qorvel@im.qorvel.example.org") + crlf + crlf +
                                QStringLiteral("    欢迎访问公司网站www.qorvel.example.org");
-      QCOMPARE(ControlText(about->findChild<QWidget*>(QStringLiteral("编辑框1"))), expected);
-      QCOMPARE(expected.count(crlf), 7);
+      const QString shown = ControlText(about->findChild<QWidget*>(QStringLiteral("编辑框1")));
+      QCOMPARE(shown, expected);
+      // Eight lines, the blank ones kept: the box shows CR LF as line breaks.
+      const auto* box = about->findChild<QPlainTextEdit*>(QStringLiteral("编辑框1"));
+      QVERIFY(box);
+      QCOMPARE(box->document()->blockCount(), 8);
       const auto* mail = about->findChild<QLabel*>(QStringLiteral("超级链接框2"));
       const auto* site = about->findChild<QLabel*>(QStringLiteral("超级链接框1"));
       QCOMPARE(HyperlinkTarget(mail), QUrl(QStringLiteral("mailto:kf@qorvel.example.org")));

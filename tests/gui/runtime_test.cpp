@@ -319,7 +319,9 @@ class RuntimeTest : public QObject {
     WriteStoredInt(gz, 0);
     QCOMPARE(ReadStoredInt(gz, -1), 0);
     QCOMPARE(ReadStoredInt(QStringLiteral("yj"), 7), 7);
-    QVERIFY(qEnvironmentVariable("XDG_CONFIG_HOME").startsWith(QDir::tempPath()));
+    // The values went into the user's file under XDG_CONFIG_HOME (here the
+    // test's own folder), not anywhere else.
+    QVERIFY(QFile::exists(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Qorvel/qorvel.ini")));
   }
 };
 
