@@ -13,7 +13,9 @@
 #include "cli/month_sheet.h"
 #include "cli/output_file.h"
 #include "cli/term_list.h"
+#include "cli/date_time_text.h"
 #include "core/date_arithmetic.h"
+#include "core/lunar_year_table.h"
 
 #ifndef QORVEL_VERSION
 #define QORVEL_VERSION "unknown"
@@ -99,8 +101,12 @@ int RunQorvelCal(int argc, const char* const argv[], const CliEnvironment& env, 
   app.require_subcommand(0, 1);
   CLI::Option* yearOption = app.add_option("YEAR", a.year, "Gregorian year 100..9999 (alone: all twelve months)");
   CLI::Option* monthOption = app.add_option("MONTH", a.month, "month 1..12");
-  app.add_flag("-g", a.pairs, "add each day's stem-branch pair (years 1901..2048)");
-  app.add_flag("-o", a.officers, "add each day's officer, auspicious ones marked * (years 1901..2048)");
+  const std::string almanacYears =
+      "years " + std::to_string(kAlmanacFirstYear) + ".." + std::to_string(kAlmanacLastYear);
+  const std::string termYears =
+      "Gregorian year " + std::to_string(kFirstTermYear) + ".." + std::to_string(kLastTermYear);
+  app.add_flag("-g", a.pairs, "add each day's stem-branch pair (" + almanacYears + ")");
+  app.add_flag("-o", a.officers, "add each day's officer, auspicious ones marked * (" + almanacYears + ")");
   app.add_flag("--json", a.json, "print JSON");
   app.add_option("--color", a.colour, "colours: auto (a terminal without NO_COLOR), always, never")
       ->check(CLI::IsMember({"auto", "always", "never"}));
@@ -113,17 +119,18 @@ int RunQorvelCal(int argc, const char* const argv[], const CliEnvironment& env, 
   day->add_flag("--json", a.json, "print JSON");
 
   CLI::App* terms = app.add_subcommand("terms", "the 24 solar terms of a year, UTC+8");
-  terms->add_option("YEAR", a.termYear, "Gregorian year 1881..2060")->required();
+  terms->add_option("YEAR", a.termYear, termYears)->required();
   terms->add_flag("--json", a.json, "print JSON");
 
   CLI::App* exportCommand = app.add_subcommand("export", "one row per day from FROM to TO");
-  exportCommand->add_option("FROM", a.from, "first day, YYYY-MM-DD, from 1881-01-30")->required();
-  exportCommand->add_option("TO", a.to, "last day, YYYY-MM-DD, until 2060-12-31")->required();
+  exportCommand->add_option("FROM", a.from, "first day, YYYY-MM-DD, from " + DateText(kLunarTableFirst))
+      ->required();
+  exportCommand->add_option("TO", a.to, "last day, YYYY-MM-DD, until " + DateText(kLunarTableLast))->required();
   exportCommand->add_option("--format", a.format, "tsv (default) or json")->check(CLI::IsMember({"tsv", "json"}));
   exportCommand->add_option("--output", a.output, "write to this file instead of standard output");
 
   CLI::App* ics = app.add_subcommand("ics", "an iCalendar file of a year's festivals and solar terms");
-  ics->add_option("YEAR", a.termYear, "Gregorian year 1881..2060")->required();
+  ics->add_option("YEAR", a.termYear, termYears)->required();
   ics->add_option("--output", a.output, "write to this file instead of standard output");
 
   try {

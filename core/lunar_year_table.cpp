@@ -96,7 +96,7 @@ TableLunarResult TableLunarDate(DateValue day) {
   // Days are compared as calendar day numbers, which orders them as the
   // ordering rule does for dates at 00:00 and ignores the time of day.
   const int dayNumber = DayNumber(day);
-  int index = YearOf(day) - 1881;
+  int index = YearOf(day) - kLunarTableFirstYear;
   if (index < 0) index = 0;
   if (index >= kLunarYearRows) index = kLunarYearRows - 1;
   LunarYearRow row = ParseLunarYearRow(kLunarYearRowTexts[index]);
@@ -106,7 +106,7 @@ TableLunarResult TableLunarDate(DateValue day) {
     row = ParseLunarYearRow(kLunarYearRowTexts[index]);
     newYear = DayNumber(row.newYear);
   }
-  const int year = 1881 + index;
+  const int year = kLunarTableFirstYear + index;
   const int n = dayNumber - newYear + 1;  // 1 on the new-year day
 
   TableLunarResult result{{year, 1, 1, false}, 29};

@@ -7,7 +7,9 @@
 #include "core/date_value.h"
 #include "core/lunar_date.h"
 
-constexpr int kLunarYearRows = 180;  // lunar years 1881..2060
+constexpr int kLunarTableFirstYear = 1881;
+constexpr int kLunarTableLastYear = 2060;
+constexpr int kLunarYearRows = kLunarTableLastYear - kLunarTableFirstYear + 1;
 
 // The days the table labels, and with them the ranges of the other texts
 // the calendar shows (the year tests include both bounds):
@@ -18,8 +20,8 @@ constexpr int kLunarYearRows = 180;  // lunar years 1881..2060
 //   line: years 1901..2048.
 constexpr DateValue kLunarTableFirst = -6908;  // 1881-01-30
 constexpr DateValue kLunarTableLast = 58806;   // 2060-12-31
-constexpr int kTermLineFirstYear = 1881;
-constexpr int kTermLineLastYear = 2060;
+constexpr int kTermLineFirstYear = kLunarTableFirstYear;
+constexpr int kTermLineLastYear = kLunarTableLastYear;
 constexpr int kAlmanacFirstYear = 1901;
 constexpr int kAlmanacLastYear = 2048;
 
