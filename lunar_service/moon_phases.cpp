@@ -44,7 +44,8 @@ YearPhases GatherPhases(int year) {
     PhaseMoments moments;
     if (!TabulatedPhaseMoments(year, quarter, moments))
       moments = ComputePhaseMoments(year, quarter, MoonTheory::kShort);
-    for (int i = 0; i < moments.count; ++i) entries[n++] = {moments.moment[i], moments.day[i], quarter};
+    for (int i = 0; i < moments.count; ++i)
+      entries[n++] = {moments.moment[i], moments.day[i], quarter};
   }
   std::sort(entries, entries + n, [](const Entry& a, const Entry& b) { return a.at < b.at; });
 

@@ -125,10 +125,10 @@ PhaseMoments ComputePhaseMoments(int year, int quarter, MoonTheory theory) {
                          target);
         },
         meanPhase(k), rate, rate, kCoarseTolerance);
-    const double tt =
-        FindZero([&](double t) { return Wrapped(MoonSunElongationInLongitude(t, theory) - target); },
-                 coarse.t, coarse.slope, rate, kFineTolerance)
-            .t;
+    auto elongation = [&](double t) {
+      return Wrapped(MoonSunElongationInLongitude(t, theory) - target);
+    };
+    const double tt = FindZero(elongation, coarse.t, coarse.slope, rate, kFineTolerance).t;
     const LocalSeconds s = LocalSecondsOfTT(tt);
     const int day = DayOfSeconds(s);
     if (day < firstDay || day >= nextFirstDay) continue;

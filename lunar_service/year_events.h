@@ -51,8 +51,8 @@ struct PhaseMoments {
 //           theory   the lunar theory
 // Returns:  every moment whose civil day lies in `year` at which the Moon's
 //           apparent longitude exceeds the Sun's by quarter x 90 degrees
-// Notes:    The search of ComputeYearEvents below, at another angle: for
-//           quarter 0 it gives the year's new moons to the bit.
+// Notes:    The search is the same at every angle: ComputeYearEvents below
+//           takes its new moons from quarter 0.
 PhaseMoments ComputePhaseMoments(int year, int quarter, MoonTheory theory);
 
 // ComputeYearEvents: the 24 terms and the new moons of a Gregorian year.

@@ -81,7 +81,8 @@ TEST(MoonPhaseTable, CommittedTableEqualsFreshComputation) {
       const PhaseMoments fresh = ComputePhaseMoments(year, quarter, MoonTheory::kFull);
       ASSERT_EQ(table.count, fresh.count) << year << " quarter " << quarter;
       for (int i = 0; i < table.count; ++i)
-        EXPECT_LE(std::llabs(table.moment[i] - fresh.moment[i]), 1) << year << " quarter " << quarter;
+        EXPECT_LE(std::llabs(table.moment[i] - fresh.moment[i]), 1)
+            << year << " quarter " << quarter;
     }
   }
   PhaseMoments outside;
@@ -145,7 +146,8 @@ TEST(MoonPhaseTable, ShortTheoryStaysNearTheFullOne) {
       const PhaseMoments shortTheory = ComputePhaseMoments(year, quarter, MoonTheory::kShort);
       ASSERT_EQ(table.count, shortTheory.count);
       for (int i = 0; i < table.count; ++i)
-        EXPECT_LE(std::llabs(table.moment[i] - shortTheory.moment[i]), 30) << year << " " << quarter;
+        EXPECT_LE(std::llabs(table.moment[i] - shortTheory.moment[i]), 30)
+            << year << " quarter " << quarter;
     }
   }
 }

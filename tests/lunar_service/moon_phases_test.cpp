@@ -3,6 +3,7 @@
 // of a year's list, and days and years outside the range.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
