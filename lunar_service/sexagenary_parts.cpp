@@ -12,14 +12,12 @@
 //           and its stem from the day's stem, where 23:00-23:59 already
 //           uses the next day's stem.
 #include "lunar_service/cycle_texts.h"
+#include "lunar_service/day_cycle.h"
 #include "lunar_service/lunar_months.h"
 #include "lunar_service/lunar_service.h"
 #include "lunar_service/year_events_cache.h"
 
 namespace {
-
-// 1949-10-01 was a 甲子 day.
-constexpr int kJiaziDay = DayOfCivilDate(1949, 10, 1);
 
 // 1984 was a 甲子 year; its 寅 month (from 立春) was 丙寅, place 2.
 constexpr int kJiaziYear = 1984;

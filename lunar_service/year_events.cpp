@@ -101,43 +101,57 @@ LocalSeconds SolarTermSeconds(int year, int term) {
   return LocalSecondsOfTT(tt);
 }
 
+PhaseMoments ComputePhaseMoments(int year, int quarter, MoonTheory theory) {
+  PhaseMoments phases;
+  const double target = quarter * (kPi / 2);
+
+  // Mean phases (Meeus, Astronomical Algorithms, ch. 49: k + 0.25 is the
+  // first quarter after new moon k) from a little before the year to a
+  // little after; Delta T may reach days near 10000.
+  const int firstDay = DayOfCivilDate(year, 1, 1);
+  const int nextFirstDay = DayOfCivilDate(year + 1, 1, 1);
+  auto meanPhase = [](double k) {
+    const double t = k / 1236.85;
+    return 5.09766 + kSynodicMonth * k + 0.00015437 * t * t - 0.000000150 * t * t * t +
+           0.00000000073 * t * t * t * t;  // TT days from J2000.0
+  };
+  double k = std::floor((GuessTT(firstDay) - 5.09766) / kSynodicMonth) - 2 + quarter / 4.0;
+  const double rate = kTwoPi / kSynodicMonth;
+  for (; meanPhase(k) < GuessTT(nextFirstDay) + 6; k += 1) {
+    if (meanPhase(k) < GuessTT(firstDay) - 6) continue;
+    const Root coarse = FindZero(
+        [&](double t) {
+          return Wrapped(MoonApparentLongitude(t, MoonTheory::kShort) - CheapSunLongitude(t) -
+                         target);
+        },
+        meanPhase(k), rate, rate, kCoarseTolerance);
+    auto elongation = [&](double t) {
+      return Wrapped(MoonSunElongationInLongitude(t, theory) - target);
+    };
+    const double tt = FindZero(elongation, coarse.t, coarse.slope, rate, kFineTolerance).t;
+    const LocalSeconds s = LocalSecondsOfTT(tt);
+    const int day = DayOfSeconds(s);
+    if (day < firstDay || day >= nextFirstDay) continue;
+    if (phases.count > 0 && day <= phases.day[phases.count - 1]) continue;
+    if (phases.count == kMaxNewMoons) break;
+    phases.moment[phases.count] = s;
+    phases.day[phases.count] = day;
+    ++phases.count;
+  }
+  return phases;
+}
+
 YearEvents ComputeYearEvents(int year, MoonTheory theory) {
   YearEvents events;
   for (int k = 0; k < kTermCount; ++k) {
     events.term[k] = SolarTermSeconds(year, k + 1);
     events.termDay[k] = DayOfSeconds(events.term[k]);
   }
-
-  // Mean new moons (Meeus, Astronomical Algorithms, ch. 49) from a little
-  // before the year to a little after; Delta T may reach days near 10000.
-  const int firstDay = DayOfCivilDate(year, 1, 1);
-  const int nextFirstDay = DayOfCivilDate(year + 1, 1, 1);
-  auto meanNewMoon = [](double k) {
-    const double t = k / 1236.85;
-    return 5.09766 + kSynodicMonth * k + 0.00015437 * t * t - 0.000000150 * t * t * t +
-           0.00000000073 * t * t * t * t;  // TT days from J2000.0
-  };
-  double k = std::floor((GuessTT(firstDay) - 5.09766) / kSynodicMonth) - 2;
-  const double rate = kTwoPi / kSynodicMonth;
-  for (; meanNewMoon(k) < GuessTT(nextFirstDay) + 6; k += 1) {
-    if (meanNewMoon(k) < GuessTT(firstDay) - 6) continue;
-    const Root coarse = FindZero(
-        [&](double t) {
-          return Wrapped(MoonApparentLongitude(t, MoonTheory::kShort) - CheapSunLongitude(t));
-        },
-        meanNewMoon(k), rate, rate, kCoarseTolerance);
-    const double tt =
-        FindZero([&](double t) { return Wrapped(MoonSunElongationInLongitude(t, theory)); },
-                 coarse.t, coarse.slope, rate, kFineTolerance)
-            .t;
-    const LocalSeconds s = LocalSecondsOfTT(tt);
-    const int day = DayOfSeconds(s);
-    if (day < firstDay || day >= nextFirstDay) continue;
-    if (events.newMoonCount > 0 && day <= events.newMoonDay[events.newMoonCount - 1]) continue;
-    if (events.newMoonCount == kMaxNewMoons) break;
-    events.newMoon[events.newMoonCount] = s;
-    events.newMoonDay[events.newMoonCount] = day;
-    ++events.newMoonCount;
+  const PhaseMoments newMoons = ComputePhaseMoments(year, 0, theory);
+  for (int i = 0; i < newMoons.count; ++i) {
+    events.newMoon[i] = newMoons.moment[i];
+    events.newMoonDay[i] = newMoons.day[i];
   }
+  events.newMoonCount = newMoons.count;
   return events;
 }

@@ -7,7 +7,7 @@
 #include "lunar_service/local_time.h"
 
 constexpr int kTermCount = 24;
-constexpr int kMaxNewMoons = 14;  // a Gregorian year holds 12 or 13
+constexpr int kMaxNewMoons = 14;  // a Gregorian year holds 12 or 13 of each phase
 
 struct YearEvents {
   LocalSeconds term[kTermCount] = {};  // [k - 1]: term k of the year
@@ -35,6 +35,25 @@ constexpr int TermLongitudeDegrees(int term) {
 //           near 9999 term 23 may fall on the last days of the year before;
 //           it is still the crossing nearest early January of `year`.
 LocalSeconds SolarTermSeconds(int year, int term);
+
+// PhaseMoments: the moments of one lunar phase whose civil days (Beijing
+// time) lie in one Gregorian year, in order.
+struct PhaseMoments {
+  LocalSeconds moment[kMaxNewMoons] = {};
+  int day[kMaxNewMoons] = {};  // the civil day of each moment
+  int count = 0;
+};
+
+// ComputePhaseMoments: the moments of a lunar phase in a Gregorian year.
+//
+// Given:    year     any Gregorian year (-30000..30000)
+//           quarter  0 new moon, 1 first quarter, 2 full moon, 3 last quarter
+//           theory   the lunar theory
+// Returns:  every moment whose civil day lies in `year` at which the Moon's
+//           apparent longitude exceeds the Sun's by quarter x 90 degrees
+// Notes:    The search is the same at every angle: ComputeYearEvents below
+//           takes its new moons from quarter 0.
+PhaseMoments ComputePhaseMoments(int year, int quarter, MoonTheory theory);
 
 // ComputeYearEvents: the 24 terms and the new moons of a Gregorian year.
 //

@@ -7,6 +7,14 @@
 //   iteration takes a year four away from the last, so no neighbour's events
 //   are cached; the call asks for 31 December, the worst case, whose lunar
 //   month needs the events of four years.
+// - BM_MoonPhasesOfYearCold: a whole year's moon phases, the first call in a
+//   year never computed before outside 1800..2200 (goal: < 20 ms). Each
+//   iteration takes the next year from 2300 on; the year's terms and new
+//   moons are computed too, as nothing asked for them before.
+// - BM_MoonPhasesOfYearTabulated: the same in a year of the tables.
+// - BM_MoonPhaseOfDayAllDays, BM_FolkPeriodOfDayAllDays: the phase and the
+//   伏/九 period of every day 1881-01-30..2060-12-31, as a day description
+//   asks for them.
 // - The single operations on warm caches, and one year of the full lunar
 //   theory as the generator of the event table computes it.
 #include <benchmark/benchmark.h>
@@ -14,7 +22,9 @@
 #include <string>
 
 #include "core/date_arithmetic.h"
+#include "lunar_service/folk_periods.h"
 #include "lunar_service/lunar_service.h"
+#include "lunar_service/moon_phases.h"
 #include "lunar_service/year_events.h"
 
 #include "almanac/day_description.h"
@@ -68,6 +78,50 @@ static void BM_FirstCallInNewYear(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FirstCallInNewYear)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+static void BM_MoonPhasesOfYearCold(benchmark::State& state) {
+  static int year = 2300;
+  for (auto _ : state) {
+    if (year > kLastYear) state.SkipWithError("ran out of fresh years");
+    benchmark::DoNotOptimize(MoonPhasesOfYear(year).size());
+    ++year;
+  }
+}
+BENCHMARK(BM_MoonPhasesOfYearCold)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+static void BM_MoonPhasesOfYearTabulated(benchmark::State& state) {
+  static int year = 1800;
+  for (auto _ : state) {
+    if (year > 2200) state.SkipWithError("ran out of fresh years");
+    benchmark::DoNotOptimize(MoonPhasesOfYear(year).size());
+    ++year;
+  }
+}
+BENCHMARK(BM_MoonPhasesOfYearTabulated)->Unit(benchmark::kMicrosecond)->Iterations(300);
+
+static void BM_MoonPhaseOfDayAllDays(benchmark::State& state) {
+  for (auto _ : state) {
+    int phases = 0;
+    for (DateValue d = kLunarTableFirst; d <= kLunarTableLast; d += 1)
+      phases += MoonPhaseOfDay(d).has_value();
+    benchmark::DoNotOptimize(phases);
+  }
+  state.counters["days"] = kLunarTableLast - kLunarTableFirst + 1;
+}
+BENCHMARK(BM_MoonPhaseOfDayAllDays)->Unit(benchmark::kMillisecond);
+
+static void BM_FolkPeriodOfDayAllDays(benchmark::State& state) {
+  for (auto _ : state) {
+    std::size_t bytes = 0;
+    for (DateValue d = kLunarTableFirst; d <= kLunarTableLast; d += 1) {
+      const std::optional<FolkPeriodDay> f = FolkPeriodOfDay(d);
+      if (f) bytes += f->text.size();
+    }
+    benchmark::DoNotOptimize(bytes);
+  }
+  state.counters["days"] = kLunarTableLast - kLunarTableFirst + 1;
+}
+BENCHMARK(BM_FolkPeriodOfDayAllDays)->Unit(benchmark::kMillisecond);
 
 static void BM_SolarToLunarWarm(benchmark::State& state) {
   DateValue d = kLunarTableFirst;

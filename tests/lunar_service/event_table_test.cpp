@@ -1,11 +1,14 @@
-// The committed event table against a fresh computation, the short lunar
-// theory against the full one, and the compiled-in Delta T.
+// The committed event and phase tables against a fresh computation, the
+// short lunar theory against the full one, and the compiled-in Delta T.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "lunar_service/delta_t.h"
 #include "lunar_service/event_table.h"
+#include "lunar_service/moon_phase_table.h"
 #include "lunar_service/year_events.h"
 
 namespace {
@@ -63,6 +66,89 @@ TEST(EventTable, ShortTheoryStaysNearTheFullOne) {
     ASSERT_EQ(table.newMoonCount, shortTheory.newMoonCount);
     for (int i = 0; i < table.newMoonCount; ++i)
       EXPECT_LE(std::llabs(table.newMoon[i] - shortTheory.newMoon[i]), 30) << year;
+  }
+}
+
+// The first quarters, full moons and last quarters: the same check on the
+// phase table (about 0.15 s a year).
+TEST(MoonPhaseTable, CommittedTableEqualsFreshComputation) {
+  ASSERT_EQ(kPhaseTableFirstYear, kEventTableFirstYear);
+  ASSERT_EQ(kPhaseTableLastYear, kEventTableLastYear);
+  for (int year : {1800, 1951, 2057, 2200}) {
+    for (int quarter = 1; quarter <= 3; ++quarter) {
+      PhaseMoments table;
+      ASSERT_TRUE(TabulatedPhaseMoments(year, quarter, table)) << year;
+      const PhaseMoments fresh = ComputePhaseMoments(year, quarter, MoonTheory::kFull);
+      ASSERT_EQ(table.count, fresh.count) << year << " quarter " << quarter;
+      for (int i = 0; i < table.count; ++i)
+        EXPECT_LE(std::llabs(table.moment[i] - fresh.moment[i]), 1)
+            << year << " quarter " << quarter;
+    }
+  }
+  PhaseMoments outside;
+  EXPECT_FALSE(TabulatedPhaseMoments(1799, 1, outside));
+  EXPECT_FALSE(TabulatedPhaseMoments(2201, 1, outside));
+  EXPECT_FALSE(TabulatedPhaseMoments(2000, 0, outside));
+  EXPECT_FALSE(TabulatedPhaseMoments(2000, 4, outside));
+}
+
+// Every phase of every year of the table, new moons included, in time
+// order: 12 or 13 of each kind a year; the kinds follow each other 0, 1, 2,
+// 3, 0 ... across the years too; each phase 6.4 to 8.4 days after the one
+// before it (6.58 to 8.24 over the table) and 29.1 to 30.0 days after the
+// one of its kind before (the quarters vary a little more than new and full
+// moons: 29.18 to 29.93 days over the table).
+TEST(MoonPhaseTable, EveryYearIsWellFormed) {
+  struct Phase {
+    LocalSeconds at;
+    int quarter;
+  };
+  Phase previous{0, -1};
+  LocalSeconds lastOfKind[4] = {};
+  for (int year = kPhaseTableFirstYear; year <= kPhaseTableLastYear; ++year) {
+    YearEvents events;
+    ASSERT_TRUE(TabulatedYearEvents(year, events));
+    std::vector<Phase> phases;
+    for (int i = 0; i < events.newMoonCount; ++i) phases.push_back({events.newMoon[i], 0});
+    for (int quarter = 1; quarter <= 3; ++quarter) {
+      PhaseMoments p;
+      ASSERT_TRUE(TabulatedPhaseMoments(year, quarter, p));
+      ASSERT_TRUE(p.count == 12 || p.count == 13) << year << " quarter " << quarter;
+      for (int i = 0; i < p.count; ++i) phases.push_back({p.moment[i], quarter});
+    }
+    std::sort(phases.begin(), phases.end(),
+              [](const Phase& a, const Phase& b) { return a.at < b.at; });
+    for (const Phase& p : phases) {
+      if (previous.quarter >= 0) {
+        ASSERT_EQ(p.quarter, (previous.quarter + 1) % 4) << year;
+        const double gap = (p.at - previous.at) / 86400.0;
+        ASSERT_GT(gap, 6.4) << year << " quarter " << p.quarter;
+        ASSERT_LT(gap, 8.4) << year << " quarter " << p.quarter;
+      }
+      if (lastOfKind[p.quarter] != 0) {
+        const double month = (p.at - lastOfKind[p.quarter]) / 86400.0;
+        ASSERT_GT(month, 29.1) << year << " quarter " << p.quarter;
+        ASSERT_LT(month, 30.0) << year << " quarter " << p.quarter;
+      }
+      lastOfKind[p.quarter] = p.at;
+      previous = p;
+    }
+  }
+}
+
+// Outside the table the short theory places the quarters and full moons, as
+// the new moons, within half a minute of the full one.
+TEST(MoonPhaseTable, ShortTheoryStaysNearTheFullOne) {
+  for (int year : {1800, 2200}) {
+    for (int quarter = 1; quarter <= 3; ++quarter) {
+      PhaseMoments table;
+      ASSERT_TRUE(TabulatedPhaseMoments(year, quarter, table));
+      const PhaseMoments shortTheory = ComputePhaseMoments(year, quarter, MoonTheory::kShort);
+      ASSERT_EQ(table.count, shortTheory.count);
+      for (int i = 0; i < table.count; ++i)
+        EXPECT_LE(std::llabs(table.moment[i] - shortTheory.moment[i]), 30)
+            << year << " quarter " << quarter;
+    }
   }
 }
 

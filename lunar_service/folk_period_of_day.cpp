@@ -1,0 +1,66 @@
+// FolkPeriodOfDay: the 三伏 or 数九 period of a civil day.
+//
+// Given:    day  any DateValue (Beijing time); its time of day is not used
+// Returns:  the period, the day within it and the almanac text; nothing for
+//           a day in none, or outside 0100-01-01..9999-12-31
+// Notes:    The rules are those of folk_periods.h. 中伏 always lasts 10 or
+//           20 days: 立秋's day comes 44 to 48 days after 夏至's over the
+//           whole range (the perihelion drifts), so the first 庚 day from
+//           立秋 falls 5 to 27 days, hence 10 or 20, after the fourth from 夏至.
+#include "lunar_service/folk_periods.h"
+
+#include "lunar_service/civil_day.h"
+#include "lunar_service/day_cycle.h"
+#include "lunar_service/year_events_cache.h"
+
+namespace {
+
+constexpr int kGengStem = 6;  // 庚
+constexpr int kSummerSolstice = 10;  // term 10, 夏至
+constexpr int kAutumnBegins = 13;    // term 13, 立秋
+constexpr int kWinterSolstice = 22;  // term 22, 冬至
+constexpr int kFuDays = 10;          // 初伏 and 末伏
+constexpr int kNineDays = 9;
+constexpr int kNines = 9;
+
+// The first 庚 day on or after a civil day.
+int FirstGengDayFrom(int dayNumber) {
+  return dayNumber + CycleIndex(kGengStem - DayStem(dayNumber), 10);
+}
+
+FolkPeriodDay Make(int period, int dayInPeriod) {
+  FolkPeriodDay result;
+  result.period = period;
+  result.day = dayInPeriod;
+  result.text = std::string(kFolkPeriodNames[period]) + "第" + std::to_string(dayInPeriod) + "天";
+  return result;
+}
+
+}  // namespace
+
+std::optional<FolkPeriodDay> FolkPeriodOfDay(DateValue day) {
+  const std::optional<int> dayNumber = CivilDayInRange(day);
+  if (!dayNumber) return std::nullopt;
+  const int d = *dayNumber;
+  const int year = CivilYearOfDay(d);
+  const YearEvents& events = EventsOfYear(year);
+
+  // 三伏: 初伏 from the third 庚 day counted from 夏至's day, 中伏 from the
+  // fourth, 末伏 from the first counted from 立秋's day.
+  const int firstGeng = FirstGengDayFrom(events.termDay[kSummerSolstice - 1]);
+  const int firstFu = firstGeng + 20;
+  const int middleFu = firstGeng + 30;
+  const int lastFu = FirstGengDayFrom(events.termDay[kAutumnBegins - 1]);
+  if (d >= firstFu && d < middleFu) return Make(kFirstFu, d - firstFu + 1);
+  if (d >= middleFu && d < lastFu) return Make(kMiddleFu, d - middleFu + 1);
+  if (d >= lastFu && d < lastFu + kFuDays) return Make(kLastFu, d - lastFu + 1);
+
+  // 数九: from 冬至 of this year, or (January to March) of the year before.
+  for (const int solstice : {EventsOfYear(year - 1).termDay[kWinterSolstice - 1],
+                             events.termDay[kWinterSolstice - 1]}) {
+    const int offset = d - solstice;
+    if (offset >= 0 && offset < kNines * kNineDays)
+      return Make(kFirstNine + offset / kNineDays, offset % kNineDays + 1);
+  }
+  return std::nullopt;
+}
