@@ -8,7 +8,9 @@
 #include "core/festivals.h"
 #include "core/lunar_year_table.h"
 #include "core/text_trim.h"
+#include "lunar_service/folk_periods.h"
 #include "lunar_service/lunar_service.h"
+#include "lunar_service/moon_phases.h"
 
 DayDescription DescribeLunarDay(DateValue day) {
   DayDescription d;
@@ -46,5 +48,19 @@ DayDescription DescribeDay(DateValue day) {
   const std::size_t split = d.advice.find("\r\n\r\n");
   d.suitable = TrimRight(d.advice.substr(0, split));
   if (split != std::string::npos) d.unsuitable = TrimRight(d.advice.substr(split + 4));
+  return d;
+}
+
+DayDescription DescribeDayInFull(DateValue day) {
+  DayDescription d = DescribeDay(day);
+  if (const std::optional<MoonPhase> phase = MoonPhaseOfDay(d.date)) {
+    d.moonPhase = phase->kind;
+    d.moonPhaseName = std::string(kMoonPhaseNames[phase->kind]);
+    d.moonPhaseMoment = phase->moment;
+  }
+  if (const std::optional<FolkPeriodDay> folk = FolkPeriodOfDay(d.date)) {
+    d.folkPeriod = folk->text;
+    d.inDogDays = folk->period <= kLastFu;
+  }
   return d;
 }

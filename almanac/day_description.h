@@ -3,6 +3,7 @@
 // copies or formats what it needs; a new field is added here once.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/date_value.h"
@@ -35,6 +36,13 @@ struct DayDescription {
   bool auspicious = false;   // 除 定 执 危 成 开
   std::string advice;        // the officer's advice: 宜 part, CR LF CR LF, 忌 part
   std::string suitable, unsuitable;  // the 宜 and 忌 parts, trailing blanks cut
+
+  // For every day 0100-01-01..9999-12-31, by DescribeDayInFull only.
+  int moonPhase = -1;        // 0 朔, 1 上弦, 2 望, 3 下弦 when one falls on the day, else -1
+  std::string moonPhaseName;
+  std::optional<DateValue> moonPhaseMoment;  // Beijing time, to the second
+  std::string folkPeriod;    // 三伏 or 数九: 初伏第1天, 三九第5天; empty in neither
+  bool inDogDays = false;    // folkPeriod is one of the 伏 (else one of the 九)
 };
 
 // DescribeDay: everything a face shows of a Gregorian day.
@@ -48,6 +56,10 @@ struct DayDescription {
 //           starts a lunar year a day apart from the service never moves a
 //           term off its day.
 DayDescription DescribeDay(DateValue day);
+
+// DescribeDayInFull: DescribeDay, and the moon phase and the 三伏/数九 day
+// that almanacs print beside it (the window's grid shows neither).
+DayDescription DescribeDayInFull(DateValue day);
 
 // DescribeLunarDay: DescribeDay without the pairs, zodiac and officer (the
 // fields of the Gregorian years 1901..2048 are left empty); cheaper, for a

@@ -43,6 +43,6 @@ MomentDescription DescribeMoment(DateValue moment, int enteredYear) {
         LunarLineText(m.lunarYearText, m.leapMark, m.lunarMonthText, m.lunarDayText, m.doubleHour);
   }
 
-  m.day = DescribeDay(m.moment);
+  m.day = DescribeDayInFull(m.moment);
   return m;
 }

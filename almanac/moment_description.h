@@ -34,7 +34,8 @@ struct MomentDescription {
   std::string termName;
   std::string termText;       // "2006-08-23 06:22:40 处暑"
 
-  // The day of the moment (officer and advice for its Gregorian years 1901..2048).
+  // The day of the moment in full (officer and advice for its Gregorian years
+  // 1901..2048; the moon phase and 三伏/数九 day for every year).
   DayDescription day;
 };
 

@@ -27,6 +27,8 @@ std::string DayReportText(const DayReport& report) {
   line("属相", m.zodiac);
   if (!m.constellation.empty()) line("星座", m.constellation + "  " + m.weekday);
   line("节气", m.termText);
+  if (m.day.moonPhaseMoment) line("月相", m.day.moonPhaseName + " " + DateTimeText(*m.day.moonPhaseMoment));
+  line(m.day.inDogDays ? "三伏" : "数九", m.day.folkPeriod);
   line("建除", m.day.officer);
   line("宜忌", m.day.suitable);
   line("", m.day.unsuitable);
@@ -64,6 +66,10 @@ nlohmann::ordered_json DayReportJson(const DayReport& report) {
                                      {"name", m.termName},
                                      {"moment", IsoMomentText(*m.termMoment)}}
                               : Json();
+  json["moonPhase"] = m.day.moonPhaseMoment ? Json{{"name", m.day.moonPhaseName},
+                                                 {"moment", IsoMomentText(*m.day.moonPhaseMoment)}}
+                                           : Json();
+  json["folkPeriod"] = textOrNull(m.day.folkPeriod);
   json["officer"] = textOrNull(m.day.officer);
   json["advice"] = m.day.suitable.empty()
                        ? Json()

@@ -11,9 +11,10 @@
 #include "core/date_seconds.h"
 #include "core/lunar_year_table.h"
 
-const char* const kExportColumns[16] = {
+const char* const kExportColumns[kExportColumnCount] = {
     "date",      "weekday",   "lunarLine", "lunarYear", "lunarMonth", "lunarDay",  "leap",          "monthLength",
-    "yearPair",  "monthPair", "dayPair",   "zodiac",    "officer",    "solarTerm", "lunarFestival", "gregorianFestival"};
+    "yearPair",  "monthPair", "dayPair",   "zodiac",    "officer",    "solarTerm", "lunarFestival", "gregorianFestival",
+    "moonPhase", "moonPhaseTime", "folkPeriod"};
 
 namespace {
 
@@ -48,15 +49,15 @@ void ForEachExportRow(const GregorianDay& from, const GregorianDay& to,
                       const std::function<void(const DayDescription&)>& row) {
   CheckExportRange(from, to);
   for (auto day = SysDays(from); day <= SysDays(to); day += std::chrono::days{1}) {
-    row(DescribeDay(static_cast<DateValue>(day.time_since_epoch().count() - kOleEpoch)));
+    row(DescribeDayInFull(static_cast<DateValue>(day.time_since_epoch().count() - kOleEpoch)));
   }
 }
 
 std::string ExportTsv(const GregorianDay& from, const GregorianDay& to) {
   std::string text;
-  for (int i = 0; i < 16; ++i) {
+  for (int i = 0; i < kExportColumnCount; ++i) {
     text += kExportColumns[i];
-    text += i < 15 ? '\t' : '\n';
+    text += i < kExportColumnCount - 1 ? '\t' : '\n';
   }
   const auto days = (SysDays(to) - SysDays(from)).count() + 1;
   if (days > 0) text.reserve(text.size() + static_cast<std::size_t>(days) * 160);
@@ -76,6 +77,12 @@ std::string ExportTsv(const GregorianDay& from, const GregorianDay& to) {
       text += '\t';
     }
     text += r.gregorianFestival;
+    text += '\t';
+    text += r.moonPhaseName;
+    text += '\t';
+    if (r.moonPhaseMoment) text += DateTimeText(*r.moonPhaseMoment);
+    text += '\t';
+    text += r.folkPeriod;
     text += '\n';
   });
   return text;
@@ -105,6 +112,10 @@ std::string ExportJson(const GregorianDay& from, const GregorianDay& to) {
     row["solarTerm"] = textOrNull(r.solarTermName);
     row["lunarFestival"] = textOrNull(r.lunarFestival);
     row["gregorianFestival"] = textOrNull(r.gregorianFestival);
+    row["moonPhase"] = textOrNull(r.moonPhaseName);
+    row["moonPhaseTime"] = r.moonPhaseMoment ? nlohmann::ordered_json(DateTimeText(*r.moonPhaseMoment))
+                                             : nlohmann::ordered_json();
+    row["folkPeriod"] = textOrNull(r.folkPeriod);
     text += first ? "\n" : ",\n";
     first = false;
     text += row.dump();

@@ -4,12 +4,14 @@
 //
 //   date weekday lunarLine lunarYear lunarMonth lunarDay leap monthLength
 //   yearPair monthPair dayPair zodiac officer solarTerm lunarFestival
-//   gregorianFestival
+//   gregorianFestival moonPhase moonPhaseTime folkPeriod
 //
 // The lunar columns come from the lunar year table, like the grid's lower
 // line (lunarLine); the pairs (at 00:00), zodiac and officer only for the
 // years 1901..2048, as the grid shows them, and are empty otherwise;
-// solarTerm is the term whose moment falls on the day.
+// solarTerm is the term whose moment falls on the day; moonPhase (朔 上弦 望
+// 下弦) and moonPhaseTime (YYYY-MM-DD HH:MM:SS, UTC+8) the phase that falls
+// on it; folkPeriod its 三伏 or 数九 day (初伏第1天, 三九第5天).
 #pragma once
 
 #include <functional>
@@ -19,7 +21,8 @@
 #include "cli/date_input.h"
 
 // The column names, in order, as the TSV header and the JSON keys.
-extern const char* const kExportColumns[16];
+constexpr int kExportColumnCount = 19;
+extern const char* const kExportColumns[kExportColumnCount];
 
 // CheckExportRange: throws CliError unless from <= to and both lie in
 // 1881-01-30..2060-12-31.

@@ -14,7 +14,9 @@
 #include <ctime>
 #include <string>
 
-// IcsCalendar: the VCALENDAR text (CRLF line ends) for a year in 1881..2060.
+// IcsCalendar: the VCALENDAR text (CRLF line ends) for a year in 100..9999:
+// its solar terms in every year, its festivals where the window names them
+// (inside the lunar year table's 1881-01-30..2060-12-31).
 // Given:    year    the Gregorian year
 //           stamp   the DTSTAMP of every event, seconds since 1970 UTC
 std::string IcsCalendar(int year, std::time_t stamp);

@@ -11,6 +11,7 @@
 #include "cli/export_table.h"
 #include "cli/ics_file.h"
 #include "cli/month_sheet.h"
+#include "cli/moon_list.h"
 #include "cli/output_file.h"
 #include "cli/term_list.h"
 #include "cli/date_time_text.h"
@@ -74,7 +75,7 @@ std::string Day(const Arguments& a) {
 }
 
 std::string Terms(const Arguments& a) {
-  const int year = ParseYear(a.termYear, kFirstTermYear, kLastTermYear);
+  const int year = ParseYear(a.termYear, kFirstYear, kLastYear);
   const auto terms = TermList(year);
   return a.json ? TermListJson(year, terms).dump(2) + "\n" : TermListText(year, terms);
 }
@@ -86,7 +87,12 @@ std::string Export(const Arguments& a) {
 }
 
 std::string Ics(const Arguments& a, const CliEnvironment& env) {
-  return IcsCalendar(ParseYear(a.termYear, kFirstTermYear, kLastTermYear), env.stamp);
+  return IcsCalendar(ParseYear(a.termYear, kFirstYear, kLastYear), env.stamp);
+}
+
+std::string Moons(const Arguments& a) {
+  const int year = ParseYear(a.termYear, kFirstYear, kLastYear);
+  return a.json ? MoonListJson(year).dump(2) + "\n" : MoonListText(year);
 }
 
 }  // namespace
@@ -95,7 +101,7 @@ int RunQorvelCal(int argc, const char* const argv[], const CliEnvironment& env, 
                  std::ostream& err) {
   Arguments a;
   CLI::App app{"The Qorvel calendar in a terminal: a month with lunar dates, one day's details, "
-               "the solar terms of a year, a data export and iCalendar files.",
+               "the solar terms and moon phases of a year, a data export and iCalendar files.",
                "qorvel-cal"};
   app.set_version_flag("--version", std::string("qorvel-cal ") + QORVEL_VERSION);
   app.require_subcommand(0, 1);
@@ -103,8 +109,7 @@ int RunQorvelCal(int argc, const char* const argv[], const CliEnvironment& env, 
   CLI::Option* monthOption = app.add_option("MONTH", a.month, "month 1..12");
   const std::string almanacYears =
       "years " + std::to_string(kAlmanacFirstYear) + ".." + std::to_string(kAlmanacLastYear);
-  const std::string termYears =
-      "Gregorian year " + std::to_string(kFirstTermYear) + ".." + std::to_string(kLastTermYear);
+  const std::string anyYear = "Gregorian year " + std::to_string(kFirstYear) + ".." + std::to_string(kLastYear);
   app.add_flag("-g", a.pairs, "add each day's stem-branch pair (" + almanacYears + ")");
   app.add_flag("-o", a.officers, "add each day's officer, auspicious ones marked * (" + almanacYears + ")");
   app.add_flag("--json", a.json, "print JSON");
@@ -118,9 +123,13 @@ int RunQorvelCal(int argc, const char* const argv[], const CliEnvironment& env, 
   day->add_flag("--leap", a.leap, "the lunar month is a leap month")->needs(lunar);
   day->add_flag("--json", a.json, "print JSON");
 
-  CLI::App* terms = app.add_subcommand("terms", "the 24 solar terms of a year, UTC+8");
-  terms->add_option("YEAR", a.termYear, termYears)->required();
+  CLI::App* terms = app.add_subcommand("terms", "the 24 solar terms of a year, UTC+8 by the modern rules");
+  terms->add_option("YEAR", a.termYear, anyYear)->required();
   terms->add_flag("--json", a.json, "print JSON");
+
+  CLI::App* moons = app.add_subcommand("moons", "the phases of the Moon (朔 上弦 望 下弦) in a year, UTC+8");
+  moons->add_option("YEAR", a.termYear, anyYear)->required();
+  moons->add_flag("--json", a.json, "print JSON");
 
   CLI::App* exportCommand = app.add_subcommand("export", "one row per day from FROM to TO");
   exportCommand->add_option("FROM", a.from, "first day, YYYY-MM-DD, from " + DateText(kLunarTableFirst))
@@ -130,7 +139,9 @@ int RunQorvelCal(int argc, const char* const argv[], const CliEnvironment& env, 
   exportCommand->add_option("--output", a.output, "write to this file instead of standard output");
 
   CLI::App* ics = app.add_subcommand("ics", "an iCalendar file of a year's festivals and solar terms");
-  ics->add_option("YEAR", a.termYear, termYears)->required();
+  ics->add_option("YEAR", a.termYear, anyYear + " (festivals only " + std::to_string(kLunarTableFirstYear) +
+                                          ".." + std::to_string(kLunarTableLastYear) + ")")
+      ->required();
   ics->add_option("--output", a.output, "write to this file instead of standard output");
 
   try {
@@ -151,6 +162,7 @@ int RunQorvelCal(int argc, const char* const argv[], const CliEnvironment& env, 
     std::string content;
     if (day->parsed()) content = Day(a);
     else if (terms->parsed()) content = Terms(a);
+    else if (moons->parsed()) content = Moons(a);
     else if (exportCommand->parsed()) content = Export(a);
     else if (ics->parsed()) content = Ics(a, env);
     else content = MonthView(a, env);

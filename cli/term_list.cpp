@@ -20,7 +20,7 @@ std::vector<TermEntry> TermList(int year) {
 }
 
 std::string TermListText(int year, const std::vector<TermEntry>& terms) {
-  std::string text = std::to_string(year) + "年 二十四节气 (UTC+8)\n";
+  std::string text = std::to_string(year) + "年 二十四节气 (北京时间 UTC+8，现代定气法)\n";
   for (const TermEntry& term : terms) text += PadRight(term.name, 6) + DateTimeText(term.moment) + "\n";
   return text;
 }

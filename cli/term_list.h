@@ -9,7 +9,6 @@
 #include <nlohmann/json.hpp>
 
 #include "core/date_value.h"
-#include "core/lunar_year_table.h"
 
 struct TermEntry {
   int number = 0;       // 1..24
@@ -17,12 +16,9 @@ struct TermEntry {
   DateValue moment = 0; // Beijing time
 };
 
-// First and last year of the solar-term line of the window.
-constexpr int kFirstTermYear = kTermLineFirstYear;
-constexpr int kLastTermYear = kTermLineLastYear;
-
-// TermList: the terms of a year in 1881..2060, as the window's solar-term
-// line gives them.
+// TermList: the terms of a Gregorian year 100..9999, as the window's
+// solar-term line gives them for 1881..2060: the lunar service's moments by
+// the modern rules (the Sun's apparent longitude, UTC+8) for every year.
 std::vector<TermEntry> TermList(int year);
 
 // TermListText: a title line, then one line per term: name and moment.

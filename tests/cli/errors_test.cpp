@@ -52,9 +52,12 @@ const ErrorCase kErrorCases[] = {
     {"day_with_month_view_option", {"day", "2006-08-24", "-g"}, "-g"},
     // terms and ics
     {"terms_missing_year", {"terms"}, "YEAR"},
-    {"terms_before_1881", {"terms", "1880"}, "year 1880 is outside 1881..2060"},
-    {"terms_after_2060", {"terms", "2061"}, "year 2061 is outside 1881..2060"},
-    {"ics_after_2060", {"ics", "2061"}, "year 2061 is outside 1881..2060"},
+    {"terms_before_100", {"terms", "99"}, "year 99 is outside 100..9999"},
+    {"terms_after_9999", {"terms", "10000"}, "year 10000 is outside 100..9999"},
+    {"ics_after_9999", {"ics", "10000"}, "year 10000 is outside 100..9999"},
+    {"moons_before_100", {"moons", "99"}, "year 99 is outside 100..9999"},
+    {"moons_not_a_number", {"moons", "2024x"}, "invalid year \"2024x\": expected a number"},
+    {"moons_without_year", {"moons"}, "YEAR"},
     // export
     {"export_missing_to", {"export", "2006-01-01"}, "TO"},
     {"export_before_table", {"export", "1881-01-29", "1881-02-01"}, "1881-01-29 is outside"},

@@ -31,7 +31,7 @@ std::vector<std::string> Lines(const std::string& text) {
 
 class Export : public testing::Test {};
 
-// Every day of the table once, in order, with all 16 columns; the first day
+// Every day of the table once, in order, with all its columns; the first day
 // is lunar 1881-1-1 (春节), the last lunar 2060-12-9 (初九).
 TEST_F(Export, WholeTable) {
   const std::vector<std::string> lines = Lines(ExportTsv({1881, 1, 30}, {2060, 12, 31}));
@@ -46,7 +46,7 @@ TEST_F(Export, WholeTable) {
   auto previous = sys_days{year{1881} / 1 / 29};
   for (std::size_t i = 1; i < lines.size(); ++i) {
     const auto fields = Fields(lines[i]);
-    ASSERT_EQ(fields.size(), 16u) << lines[i];
+    ASSERT_EQ(fields.size(), static_cast<std::size_t>(kExportColumnCount)) << lines[i];
     int y = 0, m = 0, d = 0;
     ASSERT_EQ(std::sscanf(fields[0].c_str(), "%d-%d-%d", &y, &m, &d), 3) << lines[i];
     const auto day = sys_days{year{y} / m / d};
@@ -57,7 +57,7 @@ TEST_F(Export, WholeTable) {
     ASSERT_EQ(fields[12].empty(), y < 1901 || y > 2048) << lines[i];  // officer
   }
   EXPECT_EQ(Fields(lines[1]), (std::vector<std::string>{"1881-01-30", "星期日", "春节", "1881", "1", "1", "0", "29",
-                                                       "", "", "", "", "", "", "春节", ""}));
+                                                       "", "", "", "", "", "", "春节", "", "朔", "1881-01-30 08:48:21", "五九第5天"}));
   const auto last = Fields(lines.back());
   EXPECT_EQ(last[0], "2060-12-31");
   EXPECT_EQ(last[2], "初九");
@@ -86,7 +86,7 @@ TEST_F(Export, JsonMatchesTsv) {
   ASSERT_EQ(json.size() + 1, lines.size());
   for (std::size_t i = 0; i < json.size(); ++i) {
     const auto fields = Fields(lines[i + 1]);
-    for (std::size_t c = 0; c < 16; ++c) {
+    for (std::size_t c = 0; c < static_cast<std::size_t>(kExportColumnCount); ++c) {
       const auto& value = json[i].at(kExportColumns[c]);
       std::string text;
       if (value.is_string()) text = value.get<std::string>();

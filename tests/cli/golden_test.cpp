@@ -19,6 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
 #include "cli_test_support.h"
 
 namespace {
@@ -45,6 +49,9 @@ const GoldenCase kGoldenCases[] = {
     {"day-1890-05-01.json", {"day", "1890-05-01", "--json"}},
     {"terms-2006.txt", {"terms", "2006"}},
     {"terms-2006.json", {"terms", "2006", "--json"}},
+    {"moons-2024.txt", {"moons", "2024"}},
+    {"moons-2024.json", {"moons", "2024", "--json"}},
+    {"day-2024-07-25-dog-days.txt", {"day", "2024-07-25", "12:00"}},
     {"export-2006-01-26-to-02-14.tsv", {"export", "2006-01-26", "2006-02-14"}},
     {"export-1900-12-30-to-1901-01-02.json", {"export", "1900-12-30", "1901-01-02", "--format", "json"}},
 };
@@ -71,6 +78,30 @@ std::string CaseName(const testing::TestParamInfo<GoldenCase>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cli, GoldenOutput, testing::ValuesIn(kGoldenCases), CaseName);
+
+// The terms and moon phases of the first and last years of the calendar: 24
+// terms in their order, and phases in time order, each on a day of its year
+// (near 9999 the January terms may fall in December of the year before).
+TEST(AlmanacCommands, TermsAndMoonsAtBothEndsOfTheCalendar) {
+  for (const char* year : {"100", "9999"}) {
+    const CliRun terms = RunCli({"terms", year});
+    ASSERT_EQ(terms.code, 0) << terms.err;
+    EXPECT_EQ(std::count(terms.out.begin(), terms.out.end(), '\n'), 25) << terms.out;  // heading and 24 terms
+    EXPECT_NE(terms.out.find("冬至"), std::string::npos);
+
+    const CliRun moons = RunCli({"moons", year, "--json"});
+    ASSERT_EQ(moons.code, 0) << moons.err;
+    const auto json = nlohmann::json::parse(moons.out);
+    ASSERT_GE(json["phases"].size(), 48u);
+    std::string previous;
+    for (const auto& phase : json["phases"]) {
+      const std::string moment = phase["moment"];
+      EXPECT_EQ(moment.substr(0, 4), std::string(4 - std::string(year).size(), '0') + year);
+      EXPECT_LT(previous, moment);
+      previous = moment;
+    }
+  }
+}
 
 // A year alone prints its twelve months, each as the month alone prints it.
 TEST(MonthView, YearAloneIsItsTwelveMonths) {

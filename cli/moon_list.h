@@ -1,0 +1,16 @@
+// `qorvel-cal moons`: the principal phases of the Moon in a Gregorian year,
+// from the lunar service (UTC+8, to the second).
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+// MoonListText: a title line, then one line per phase whose civil day lies
+// in the year, in time order: name and moment ("望    2024-09-18 10:34:00").
+// Given:    year  100..9999
+std::string MoonListText(int year);
+
+// MoonListJson: {"year": ..., "phases": [{"kind", "name", "moment"}, ...]};
+// kind 0 朔, 1 上弦, 2 望, 3 下弦; moment as YYYY-MM-DDTHH:MM:SS+08:00.
+nlohmann::ordered_json MoonListJson(int year);
