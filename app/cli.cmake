@@ -5,4 +5,3 @@ endif()
 
 add_executable(qorvel-cal ${CMAKE_CURRENT_LIST_DIR}/qorvel_cal.cpp)
 target_link_libraries(qorvel-cal PRIVATE qorvel_cli)
-install(TARGETS qorvel-cal RUNTIME DESTINATION bin)
