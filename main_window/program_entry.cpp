@@ -22,6 +22,7 @@ int RunQorvel(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("qorvel"));
   QApplication::setOrganizationName(QStringLiteral("Qorvel"));
+  QGuiApplication::setDesktopFileName(QStringLiteral(QORVEL_DESKTOP_ID));  // packaging/packaging.cmake
   InstallSongFontSubstitutes();
   LoadMainWindow();
   return RunMainEventLoop();

@@ -28,4 +28,9 @@ QORVEL_BUILD_PACKAGES=(
   liberfa-dev libnova-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libcli11-dev nlohmann-json3-dev libical-dev
+  # The packaging checks (tests/install): the desktop entry, AppStream
+  # metadata, manual pages, shell completions and the Debian package.
+  desktop-file-utils appstream groff-base man-db
+  bash-completion zsh fish
+  dpkg-dev file lintian
 )

@@ -1,12 +1,14 @@
-// make_assets: draws Qorvel's own window-frame images, program icon and logos
-// and writes them into a folder (the repository's assets/).
+// make_assets: draws Qorvel's own window-frame images, program icons and
+// logos and writes them into a folder (the repository's assets/).
 //
-// Build and run:  g++ -std=c++20 -O2 tools/make_assets/make_assets.cpp -o /tmp/make_assets
+// Build and run:  g++ -std=c++20 -O2 tools/make_assets/*.cpp -o /tmp/make_assets
 //                 /tmp/make_assets assets
 //
 // Writes twelve 24-bit BMP frame images (sizes as the frame needs them), the
-// 32 x 32 program icon (ICO, 32-bit with alpha) and two 24-bit BMP logos
-// (64 x 15 for the main window, 120 x 50 for the About window).
+// 32 x 32 program icon (ICO, 32-bit with alpha) the window shows, two 24-bit
+// BMP logos (64 x 15 for the main window, 120 x 50 for the About window), and
+// the icons a desktop shows in its menu: program_icon_SIZE.png for 16, 22,
+// 24, 32, 48, 64, 128 and 256 pixels, and program_icon.svg.
 //
 // Pure black, RGB(0,0,0), is the window's transparent colour: each corner
 // image holds exactly eight black pixels in its outer corner and no other
@@ -21,34 +23,16 @@
 #include <utility>
 #include <vector>
 
-namespace {
+#include "image.h"
+#include "pixel_font.h"
+#include "png_file.h"
+#include "program_icon.h"
 
-struct Rgb {
-  std::uint8_t r, g, b;
-};
+namespace {
 
 constexpr Rgb kBlack{0, 0, 0};
 constexpr Rgb kOutline{18, 44, 86};
-constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kBorder{44, 92, 150};
-
-struct Image {
-  int w, h;
-  std::vector<Rgb> px;
-  std::vector<std::uint8_t> alpha;  // used by the icon only
-  Image(int width, int height, Rgb fill)
-      : w(width), h(height), px(width * height, fill), alpha(width * height, 255) {}
-  Rgb& at(int x, int y) { return px[y * w + x]; }
-  void Fill(int x0, int y0, int x1, int y1, Rgb c) {  // inclusive corners
-    for (int y = std::max(0, y0); y <= std::min(h - 1, y1); ++y)
-      for (int x = std::max(0, x0); x <= std::min(w - 1, x1); ++x) at(x, y) = c;
-  }
-};
-
-Rgb Mix(Rgb a, Rgb b, double t) {
-  auto m = [t](int u, int v) { return static_cast<std::uint8_t>(u + (v - u) * t + 0.5); };
-  return {m(a.r, b.r), m(a.g, b.g), m(a.b, b.b)};
-}
 
 // The caption strip: a vertical gradient, light at the top, with a bright
 // line under the outline and a dark line along the strip's lower edge.
@@ -160,31 +144,6 @@ Image Button(bool close, bool highlighted) {
   return im;
 }
 
-// A 5 x 7 pixel font for the letters of the logo.
-const char* Glyph(char c) {
-  switch (c) {
-    case 'Q': return ".###.#...##...##...##.#.##..#..##.#";
-    case 'O': return ".###.#...##...##...##...##...#.###.";
-    case 'R': return "####.#...##...#####.#.#..#..#.#...#";
-    case 'V': return "#...##...##...##...##...#.#.#...#..";
-    case 'E': return "######....#....####.#....#....#####";
-    case 'L': return "#....#....#....#....#....#....#####";
-    default: return "...................................";
-  }
-}
-
-void Text(Image& im, int x, int y, const std::string& s, int scale, int gap, Rgb c) {
-  for (char ch : s) {
-    const char* g = Glyph(ch);
-    for (int gy = 0; gy < 7; ++gy)
-      for (int gx = 0; gx < 5; ++gx)
-        if (g[gy * 5 + gx] == '#')
-          im.Fill(x + gx * scale, y + gy * scale, x + gx * scale + scale - 1,
-                  y + gy * scale + scale - 1, c);
-    x += 5 * scale + gap;
-  }
-}
-
 // A little calendar page: red band with two rings, white body, a grid of
 // day squares with one square marked.
 void CalendarEmblem(Image& im, int x0, int y0, int size) {
@@ -204,31 +163,6 @@ void CalendarEmblem(Image& im, int x0, int y0, int size) {
       if (cy + cell - 2 >= y0 + size - 1) continue;
       im.Fill(cx, cy, cx + cell - 2, cy + cell - 2, (r == 1 && c == 2) ? mark : day);
     }
-}
-
-Image Icon() {
-  Image im(32, 32, kWhite);
-  for (auto& a : im.alpha) a = 0;
-  for (int y = 2; y < 31; ++y)
-    for (int x = 2; x < 30; ++x) im.alpha[y * 32 + x] = 255;
-  for (auto [x, y] : {std::pair{2, 2}, {29, 2}, {2, 30}, {29, 30}}) im.alpha[y * 32 + x] = 0;
-  Rgb red{204, 40, 40}, dark{150, 24, 24};
-  im.Fill(2, 2, 29, 30, {250, 250, 246});
-  im.Fill(2, 2, 29, 10, red);
-  for (int x = 2; x < 30; ++x) im.at(x, 10) = dark, im.at(x, 30) = {120, 120, 136};
-  for (int y = 2; y < 31; ++y) im.at(2, y) = y <= 10 ? dark : Rgb{120, 120, 136},
-                               im.at(29, y) = y <= 10 ? dark : Rgb{120, 120, 136};
-  // two rings
-  for (int rx : {9, 21}) {
-    im.Fill(rx, 0, rx + 1, 5, {200, 200, 210});
-    for (int y = 0; y <= 5; ++y) im.alpha[y * 32 + rx] = im.alpha[y * 32 + rx + 1] = 255;
-  }
-  // a stylised "Q" on the body
-  Text(im, 11, 13, "Q", 2, 0, {20, 40, 110});
-  for (int y = 0; y < 32; ++y)
-    for (int x = 0; x < 32; ++x)
-      if (im.alpha[y * 32 + x] == 0) im.at(x, y) = kWhite;
-  return im;
 }
 
 Image MainLogo() {
@@ -365,9 +299,20 @@ int main(int argc, char** argv) {
   ok &= WriteBmp(dir / "button_minimize_hot.bmp", Button(false, true));
   ok &= WriteBmp(dir / "button_close.bmp", Button(true, false));
   ok &= WriteBmp(dir / "button_close_hot.bmp", Button(true, true));
-  ok &= WriteIco(dir / "program_icon.ico", Icon());
+  ok &= WriteIco(dir / "program_icon.ico", PixelIcon(32));
   ok &= WriteBmp(dir / "logo_main.bmp", MainLogo());
   ok &= WriteBmp(dir / "logo_about.bmp", AboutLogo());
+  // Up to 32 pixels the icon is placed pixel by pixel; larger ones are
+  // painted from the shapes the SVG holds.
+  for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    const Image icon = size <= 32 ? PixelIcon(size) : PaintedIcon(size);
+    ok &= WritePng(dir / ("program_icon_" + std::to_string(size) + ".png"), icon);
+  }
+  {
+    std::ofstream svg(dir / "program_icon.svg", std::ios::binary);
+    svg << IconSvg();
+    ok &= static_cast<bool>(svg);
+  }
   if (!ok) {
     std::fprintf(stderr, "make_assets: could not write into %s\n", argv[1]);
     return 1;

@@ -1,0 +1,37 @@
+# The Debian package: `cpack -G DEB` in the build folder makes
+# qorvel_VERSION_ARCH.deb of everything `cmake --install` installs, under /usr.
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME qorvel)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "${QORVEL_MAKER_NAME}")
+set(CPACK_PACKAGE_CONTACT "${QORVEL_MAINTAINER}")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# Debian ships programs without their debugging symbols.
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${QORVEL_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${QORVEL_MAKER_URL}")
+# The libraries the programs link come from dpkg-shlibdeps. Qt loads its
+# platform plugins at run time, where dpkg-shlibdeps cannot see them, and
+# the window cannot open without one; the Song face draws its Chinese text.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-arphic-uming)
+
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "perpetual Chinese calendar with lunar dates and solar terms")
+set(CPACK_PACKAGE_DESCRIPTION [[
+A desktop perpetual calendar for Chinese-speaking users. One window shows a
+Gregorian month with the lunar date of every day, solar terms, lunar and
+Gregorian festivals, stem-branch pairs and day officers; a panel beside it
+describes one selected date and time.
+
+The Chinese calendar is computed from the Sun and the Moon for the years
+100 to 9999. The terminal program qorvel-cal prints the same months and
+days, lists the solar terms of a year to the second and exports days as
+TSV, JSON or an iCalendar file.]])
+
+include(CPack)
