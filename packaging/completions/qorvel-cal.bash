@@ -9,7 +9,7 @@ _qorvel_cal() {
   local command="" i
   for ((i = 1; i < cword; i++)); do
     case ${words[i]} in
-      day | terms | export | ics)
+      day | terms | moons | export | ics)
         command=${words[i]}
         break
         ;;
@@ -35,7 +35,7 @@ _qorvel_cal() {
   local options
   case $command in
     day) options='-h --help --lunar --leap --json' ;;
-    terms) options='-h --help --json' ;;
+    terms | moons) options='-h --help --json' ;;
     export) options='-h --help --format --output' ;;
     ics) options='-h --help --output' ;;
     *) options='-h --help --version -g -o --json --color' ;;
@@ -44,7 +44,7 @@ _qorvel_cal() {
   if [[ $cur == -* ]]; then
     mapfile -t COMPREPLY < <(compgen -W "$options" -- "$cur")
   elif [[ -z $command ]]; then
-    mapfile -t COMPREPLY < <(compgen -W 'day terms export ics' -- "$cur")
+    mapfile -t COMPREPLY < <(compgen -W 'day terms moons export ics' -- "$cur")
   fi
 }
 complete -F _qorvel_cal qorvel-cal

@@ -2,7 +2,7 @@
 # Every option and command of `qorvel-cal --help` and of each command's
 # --help is offered here; tests/install checks it.
 
-set -l commands day terms export ics
+set -l commands day terms moons export ics
 set -l month_view "not __fish_seen_subcommand_from $commands"
 
 complete -c qorvel-cal -f
@@ -10,6 +10,7 @@ complete -c qorvel-cal -s h -l help -d 'Print the help and exit'
 
 complete -c qorvel-cal -n $month_view -a day -d 'What the panel says of a date and time'
 complete -c qorvel-cal -n $month_view -a terms -d 'The 24 solar terms of a year'
+complete -c qorvel-cal -n $month_view -a moons -d 'The phases of the Moon in a year'
 complete -c qorvel-cal -n $month_view -a export -d 'One row per day of a range'
 complete -c qorvel-cal -n $month_view -a ics -d 'An iCalendar file of a year'
 complete -c qorvel-cal -n $month_view -l version -d 'Print the version and exit'
@@ -20,6 +21,6 @@ complete -c qorvel-cal -n $month_view -l color -x -a 'auto always never' -d 'Whe
 
 complete -c qorvel-cal -n '__fish_seen_subcommand_from day' -l lunar -d 'Read DATE as a lunar date'
 complete -c qorvel-cal -n '__fish_seen_subcommand_from day' -l leap -d 'The lunar month is a leap month'
-complete -c qorvel-cal -n '__fish_seen_subcommand_from day terms' -l json -d 'Print JSON'
+complete -c qorvel-cal -n '__fish_seen_subcommand_from day terms moons' -l json -d 'Print JSON'
 complete -c qorvel-cal -n '__fish_seen_subcommand_from export' -l format -x -a 'tsv json' -d 'The output format'
 complete -c qorvel-cal -n '__fish_seen_subcommand_from export ics' -l output -r -F -d 'Write to this file'
