@@ -26,6 +26,7 @@ std::string DayReportText(const DayReport& report) {
   line("干支", m.pairsText);
   line("属相", m.zodiac);
   if (!m.constellation.empty()) line("星座", m.constellation + "  " + m.weekday);
+  line("安排", ArrangementText(m.day.holiday));
   line("节气", m.termText);
   line("建除", m.day.officer);
   line("宜忌", m.day.suitable);
@@ -59,6 +60,12 @@ nlohmann::ordered_json DayReportJson(const DayReport& report) {
   json["zodiac"] = textOrNull(m.zodiac);
   json["constellation"] = textOrNull(m.constellation);
   json["weekday"] = textOrNull(m.weekday);
+  const HolidayArrangement& holiday = m.day.holiday;
+  json["arrangementText"] = ArrangementText(holiday);
+  json["arrangement"] = Json{{"holiday", textOrNull(std::string(HolidayMark(holiday.status)))},
+                             {"holidayName", textOrNull(holiday.name)},
+                             {"workingDay", holiday.workingDay},
+                             {"known", holiday.known}};
   json["termText"] = textOrNull(m.termText);
   json["term"] = m.termMoment ? Json{{"number", m.termNumber},
                                      {"name", m.termName},

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <iterator>
 
 #include <nlohmann/json.hpp>
 
@@ -11,9 +12,10 @@
 #include "core/date_seconds.h"
 #include "core/lunar_year_table.h"
 
-const char* const kExportColumns[16] = {
+const char* const kExportColumns[18] = {
     "date",      "weekday",   "lunarLine", "lunarYear", "lunarMonth", "lunarDay",  "leap",          "monthLength",
-    "yearPair",  "monthPair", "dayPair",   "zodiac",    "officer",    "solarTerm", "lunarFestival", "gregorianFestival"};
+    "yearPair",  "monthPair", "dayPair",   "zodiac",    "officer",    "solarTerm", "lunarFestival", "gregorianFestival",
+    "holiday",   "holidayName"};
 
 namespace {
 
@@ -54,9 +56,10 @@ void ForEachExportRow(const GregorianDay& from, const GregorianDay& to,
 
 std::string ExportTsv(const GregorianDay& from, const GregorianDay& to) {
   std::string text;
-  for (int i = 0; i < 16; ++i) {
+  constexpr int kColumns = static_cast<int>(std::size(kExportColumns));
+  for (int i = 0; i < kColumns; ++i) {
     text += kExportColumns[i];
-    text += i < 15 ? '\t' : '\n';
+    text += i < kColumns - 1 ? '\t' : '\n';
   }
   const auto days = (SysDays(to) - SysDays(from)).count() + 1;
   if (days > 0) text.reserve(text.size() + static_cast<std::size_t>(days) * 160);
@@ -71,11 +74,13 @@ std::string ExportTsv(const GregorianDay& from, const GregorianDay& to) {
                   r.lunar.leap ? 1 : 0, r.monthLength);
     text += numbers;
     for (const std::string* field : {&r.yearPair, &r.monthPair, &r.dayPair, &r.zodiac, &r.officer, &r.solarTermName,
-                                     &r.lunarFestival}) {
+                                     &r.lunarFestival, &r.gregorianFestival}) {
       text += *field;
       text += '\t';
     }
-    text += r.gregorianFestival;
+    text += HolidayMark(r.holiday.status);
+    text += '\t';
+    text += r.holiday.name;
     text += '\n';
   });
   return text;
@@ -105,6 +110,8 @@ std::string ExportJson(const GregorianDay& from, const GregorianDay& to) {
     row["solarTerm"] = textOrNull(r.solarTermName);
     row["lunarFestival"] = textOrNull(r.lunarFestival);
     row["gregorianFestival"] = textOrNull(r.gregorianFestival);
+    row["holiday"] = textOrNull(std::string(HolidayMark(r.holiday.status)));
+    row["holidayName"] = textOrNull(r.holiday.name);
     text += first ? "\n" : ",\n";
     first = false;
     text += row.dump();

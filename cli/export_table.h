@@ -4,12 +4,14 @@
 //
 //   date weekday lunarLine lunarYear lunarMonth lunarDay leap monthLength
 //   yearPair monthPair dayPair zodiac officer solarTerm lunarFestival
-//   gregorianFestival
+//   gregorianFestival holiday holidayName
 //
 // The lunar columns come from the lunar year table, like the grid's lower
 // line (lunarLine); the pairs (at 00:00), zodiac and officer only for the
 // years 1901..2048, as the grid shows them, and are empty otherwise;
-// solarTerm is the term whose moment falls on the day.
+// solarTerm is the term whose moment falls on the day; holiday is 休, 班 or
+// empty and holidayName the holiday it belongs to (empty in a year the
+// holiday table does not know).
 #pragma once
 
 #include <functional>
@@ -19,7 +21,7 @@
 #include "cli/date_input.h"
 
 // The column names, in order, as the TSV header and the JSON keys.
-extern const char* const kExportColumns[16];
+extern const char* const kExportColumns[18];
 
 // CheckExportRange: throws CliError unless from <= to and both lie in
 // 1881-01-30..2060-12-31.
