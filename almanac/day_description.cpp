@@ -21,6 +21,7 @@ DayDescription DescribeLunarDay(DateValue day) {
   d.weekday = WeekdayOf(d.date);
   d.weekdayName = WeekdayName(d.date);
   d.numberInk = d.weekday == 1 ? Ink::Red : d.weekday == 7 ? Ink::Blue : Ink::Black;
+  d.holiday = DescribeHoliday(d.date);
 
   d.inLunarTable = InLunarTable(d.date);
   if (!d.inLunarTable) return d;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "almanac/holiday_arrangement.h"
 #include "core/date_value.h"
 #include "core/lunar_date.h"
 #include "core/palette.h"
@@ -27,6 +28,9 @@ struct DayDescription {
   int solarTerm = 0;         // 1..24, the term whose moment falls on this day, else 0
   std::string solarTermName;
   std::string lunarFestival, gregorianFestival;
+
+  // The public-holiday arrangement, for any year (see DescribeHoliday).
+  HolidayArrangement holiday;
 
   // For the Gregorian years 1901..2048 only (otherwise false and empty).
   bool inAlmanacYears = false;

@@ -33,5 +33,6 @@ int main(int argc, char* argv[]) {
   env.noColor = std::getenv("NO_COLOR");
   env.now = CurrentDateTime();
   env.stamp = CreationStamp();
+  env.holidays = {std::getenv("XDG_DATA_HOME"), std::getenv("XDG_DATA_DIRS"), std::getenv("HOME")};
   return RunQorvelCal(argc, argv, env, std::cout, std::cerr);
 }

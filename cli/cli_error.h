@@ -10,6 +10,8 @@ struct CliError : std::runtime_error {
   explicit CliError(const std::string& message) : std::runtime_error(message) {}
 };
 
-// The exit codes of qorvel-cal.
+// The exit codes of qorvel-cal. `workday` answers with the first two: 0 for
+// a working day, 1 for a day off.
 constexpr int kExitOk = 0;
+constexpr int kExitDayOff = 1;
 constexpr int kExitError = 2;

@@ -26,6 +26,7 @@ std::string DayReportText(const DayReport& report) {
   line("干支", m.pairsText);
   line("属相", m.zodiac);
   if (!m.constellation.empty()) line("星座", m.constellation + "  " + m.weekday);
+  line("安排", ArrangementText(m.day.holiday));
   line("节气", m.termText);
   if (m.day.moonPhaseMoment) line("月相", m.day.moonPhaseName + " " + DateTimeText(*m.day.moonPhaseMoment));
   line(m.day.inDogDays ? "三伏" : "数九", m.day.folkPeriod);
@@ -61,6 +62,12 @@ nlohmann::ordered_json DayReportJson(const DayReport& report) {
   json["zodiac"] = textOrNull(m.zodiac);
   json["constellation"] = textOrNull(m.constellation);
   json["weekday"] = textOrNull(m.weekday);
+  const HolidayArrangement& holiday = m.day.holiday;
+  json["arrangementText"] = ArrangementText(holiday);
+  json["arrangement"] = Json{{"holiday", textOrNull(std::string(HolidayMark(holiday.status)))},
+                             {"holidayName", textOrNull(holiday.name)},
+                             {"workingDay", holiday.workingDay},
+                             {"known", holiday.known}};
   json["termText"] = textOrNull(m.termText);
   json["term"] = m.termMoment ? Json{{"number", m.termNumber},
                                      {"name", m.termName},

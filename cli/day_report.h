@@ -23,8 +23,11 @@ DayReport GregorianDayReport(const GregorianDay& date, const ClockTime& time);
 DayReport LunarDayReport(const LunarDayInput& date, const ClockTime& time);
 
 // DayReportText: one line per panel text, each under a two-character head;
-// texts that the window would leave empty are left out.
+// texts that the window would leave empty are left out. A line 安排 names
+// the day's holiday arrangement (假日 春节 休, 调休 春节 班, 工作日, 周末).
 std::string DayReportText(const DayReport& report);
 
-// DayReportJson: the same as a JSON object; absent texts are null.
+// DayReportJson: the same as a JSON object; absent texts are null. The
+// arrangement is arrangementText and arrangement {holiday (休, 班 or null),
+// holidayName, workingDay, known}.
 nlohmann::ordered_json DayReportJson(const DayReport& report);

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <iterator>
 
 #include <nlohmann/json.hpp>
 
@@ -14,7 +15,7 @@
 const char* const kExportColumns[kExportColumnCount] = {
     "date",      "weekday",   "lunarLine", "lunarYear", "lunarMonth", "lunarDay",  "leap",          "monthLength",
     "yearPair",  "monthPair", "dayPair",   "zodiac",    "officer",    "solarTerm", "lunarFestival", "gregorianFestival",
-    "moonPhase", "moonPhaseTime", "folkPeriod"};
+    "holiday",   "holidayName", "moonPhase", "moonPhaseTime", "folkPeriod"};
 
 namespace {
 
@@ -72,11 +73,13 @@ std::string ExportTsv(const GregorianDay& from, const GregorianDay& to) {
                   r.lunar.leap ? 1 : 0, r.monthLength);
     text += numbers;
     for (const std::string* field : {&r.yearPair, &r.monthPair, &r.dayPair, &r.zodiac, &r.officer, &r.solarTermName,
-                                     &r.lunarFestival}) {
+                                     &r.lunarFestival, &r.gregorianFestival}) {
       text += *field;
       text += '\t';
     }
-    text += r.gregorianFestival;
+    text += HolidayMark(r.holiday.status);
+    text += '\t';
+    text += r.holiday.name;
     text += '\t';
     text += r.moonPhaseName;
     text += '\t';
@@ -112,6 +115,8 @@ std::string ExportJson(const GregorianDay& from, const GregorianDay& to) {
     row["solarTerm"] = textOrNull(r.solarTermName);
     row["lunarFestival"] = textOrNull(r.lunarFestival);
     row["gregorianFestival"] = textOrNull(r.gregorianFestival);
+    row["holiday"] = textOrNull(std::string(HolidayMark(r.holiday.status)));
+    row["holidayName"] = textOrNull(r.holiday.name);
     row["moonPhase"] = textOrNull(r.moonPhaseName);
     row["moonPhaseTime"] = r.moonPhaseMoment ? nlohmann::ordered_json(DateTimeText(*r.moonPhaseMoment))
                                              : nlohmann::ordered_json();

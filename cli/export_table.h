@@ -4,14 +4,16 @@
 //
 //   date weekday lunarLine lunarYear lunarMonth lunarDay leap monthLength
 //   yearPair monthPair dayPair zodiac officer solarTerm lunarFestival
-//   gregorianFestival moonPhase moonPhaseTime folkPeriod
+//   gregorianFestival holiday holidayName moonPhase moonPhaseTime folkPeriod
 //
 // The lunar columns come from the lunar year table, like the grid's lower
 // line (lunarLine); the pairs (at 00:00), zodiac and officer only for the
 // years 1901..2048, as the grid shows them, and are empty otherwise;
-// solarTerm is the term whose moment falls on the day; moonPhase (朔 上弦 望
-// 下弦) and moonPhaseTime (YYYY-MM-DD HH:MM:SS, UTC+8) the phase that falls
-// on it; folkPeriod its 三伏 or 数九 day (初伏第1天, 三九第5天).
+// solarTerm is the term whose moment falls on the day; holiday is 休, 班 or
+// empty and holidayName the holiday it belongs to (empty in a year the
+// holiday table does not know); moonPhase (朔 上弦 望 下弦) and moonPhaseTime
+// (YYYY-MM-DD HH:MM:SS, UTC+8) the phase that falls on it; folkPeriod its
+// 三伏 or 数九 day (初伏第1天, 三九第5天).
 #pragma once
 
 #include <functional>
@@ -21,7 +23,7 @@
 #include "cli/date_input.h"
 
 // The column names, in order, as the TSV header and the JSON keys.
-constexpr int kExportColumnCount = 19;
+constexpr int kExportColumnCount = 21;
 extern const char* const kExportColumns[kExportColumnCount];
 
 // CheckExportRange: throws CliError unless from <= to and both lie in

@@ -9,7 +9,9 @@
 #include "cli/date_time_text.h"
 #include "cli/term_list.h"
 #include "almanac/day_description.h"
+#include "almanac/holiday_arrangement.h"
 #include "core/date_arithmetic.h"
+#include "core/date_seconds.h"
 
 namespace {
 
@@ -47,15 +49,52 @@ icalcomponent* NewEvent(const std::string& uid, std::time_t stamp, const std::st
   return event;
 }
 
+// An all-day event of `length` days from the given day: DTEND is the day
+// after the last, as RFC 5545 has it for dates.
 void AddDayEvent(icalcomponent* calendar, int year, int month, int day, const char* kind, const std::string& name,
-                 const char* category, std::time_t stamp) {
+                 const char* category, std::time_t stamp, int length = 1) {
   char uid[64];
   std::snprintf(uid, sizeof uid, "%04d%02d%02d-%s@qorvel", year, month, day, kind);
   icalcomponent* event = NewEvent(uid, stamp, name, category);
   icalcomponent_add_property(event, icalproperty_new_dtstart(DateOnly(year, month, day)));
-  icalcomponent_add_property(event, icalproperty_new_dtend(icaltime_add(DateOnly(year, month, day),
-                                                                         icaldurationtype_from_int(86400))));
+  icaldurationtype duration = icaldurationtype_null_duration();
+  duration.days = static_cast<unsigned int>(length);
+  icalcomponent_add_property(event,
+                             icalproperty_new_dtend(icaltime_add(DateOnly(year, month, day), duration)));
   icalcomponent_add_component(calendar, event);
+}
+
+DateValue DateValueOf(std::chrono::sys_days day) {
+  return static_cast<DateValue>(day.time_since_epoch().count() - kOleEpoch);
+}
+
+// The holiday periods with a day in the year, whole, and its make-up working
+// days. A period is a run of consecutive 休 days of the same holiday.
+void AddHolidayEvents(icalcomponent* calendar, int year, std::time_t stamp) {
+  using std::chrono::days;
+  using std::chrono::sys_days;
+  auto offFor = [](sys_days day, const std::string& name) {
+    const HolidayArrangement a = DescribeHoliday(DateValueOf(day));
+    return a.status == HolidayStatus::Off && a.name == name;
+  };
+  const sys_days first = std::chrono::year{year} / 1 / 1, last = std::chrono::year{year} / 12 / 31;
+  for (sys_days day = first; day <= last; day += days{1}) {
+    const HolidayArrangement a = DescribeHoliday(DateValueOf(day));
+    const std::chrono::year_month_day ymd{day};
+    if (a.status == HolidayStatus::Work) {
+      AddDayEvent(calendar, year, static_cast<int>(static_cast<unsigned>(ymd.month())),
+                  static_cast<int>(static_cast<unsigned>(ymd.day())), "workday", a.name + "调休上班", "调休上班", stamp);
+    }
+    if (a.status != HolidayStatus::Off) continue;
+    if (day != first && offFor(day - days{1}, a.name)) continue;  // inside a period already written
+    sys_days start = day, end = day;
+    while (offFor(start - days{1}, a.name)) start -= days{1};  // a period begun the year before
+    while (offFor(end + days{1}, a.name)) end += days{1};
+    const std::chrono::year_month_day s{start};
+    AddDayEvent(calendar, static_cast<int>(s.year()), static_cast<int>(static_cast<unsigned>(s.month())),
+                static_cast<int>(static_cast<unsigned>(s.day())), "holiday", a.name + "假期", "法定节假日", stamp,
+                static_cast<int>((end - start).count()) + 1);
+  }
 }
 
 }  // namespace
@@ -82,6 +121,8 @@ std::string IcsCalendar(int year, std::time_t stamp) {
       }
     }
   }
+
+  AddHolidayEvents(calendar.get(), year, stamp);
 
   for (const TermEntry& term : TermList(year)) {
     char uid[64];

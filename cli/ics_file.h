@@ -5,10 +5,15 @@
 //   as the grid finds them) and every Gregorian festival: an all-day event;
 // - every solar term: an event at its moment, written in UTC (the moments are
 //   Beijing time, UTC+8), so that each calendar program shows it in its own
-//   time zone.
+//   time zone;
+// - every holiday period of the holiday arrangement (consecutive 休 days of
+//   one holiday) that has a day in the year: one all-day event over all its
+//   days, also those in the year before or after ("春节假期");
+// - every make-up working day (班): an all-day event ("春节调休上班").
 //
-// UIDs are fixed per day and kind ("20060129-lunar-festival@qorvel"), so that
-// importing a file again updates the events instead of adding copies.
+// UIDs are fixed per day and kind ("20060129-lunar-festival@qorvel"; a
+// holiday period by its first day), so that importing a file again updates
+// the events instead of adding copies.
 #pragma once
 
 #include <ctime>

@@ -22,20 +22,35 @@ std::string Cell(const std::string& text, Ink colour, bool useColour) {
          std::string(static_cast<std::size_t>(right), ' ');
 }
 
+// The day number centred as in a cell without a mark, and the holiday mark
+// (two columns) in the spare columns right of it: a number of one or two
+// digits leaves three or two of them.
+std::string NumberCell(const DayDescription& d, bool useColour) {
+  const std::string number = std::to_string(d.day);
+  const std::string_view mark = HolidayMark(d.holiday.status);
+  if (mark.empty()) return Cell(number, d.numberInk, useColour);
+  const int width = static_cast<int>(number.size());
+  const int left = (kCellWidth - width) / 2;
+  const int right = kCellWidth - left - width - DisplayWidth(mark);
+  return std::string(static_cast<std::size_t>(left), ' ') + Coloured(number, d.numberInk, useColour) +
+         Coloured(mark, d.holiday.ink, useColour) + std::string(static_cast<std::size_t>(right), ' ');
+}
+
+// One line of a week: each day's cell as cellText gives it (kCellWidth
+// columns wide), empty cells blank.
 template <typename CellText>
-std::string WeekLine(const std::vector<const MonthCell*>& week, bool useColour, CellText cellText) {
+std::string WeekLine(const std::vector<const MonthCell*>& week, CellText cellText) {
   std::string line;
   for (int column = 0; column < kColumns; ++column) {
     if (column > 0) line += ' ';
     const MonthCell* cell = week[static_cast<std::size_t>(column)];
-    if (cell == nullptr) {
-      line += std::string(kCellWidth, ' ');
-    } else {
-      const auto [text, colour] = cellText(*cell);
-      line += Cell(text, colour, useColour);
-    }
+    line += cell == nullptr ? std::string(kCellWidth, ' ') : cellText(*cell);
   }
   return TrimRight(line) + "\n";
+}
+
+nlohmann::ordered_json TextOrNull(std::string_view text) {
+  return text.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(std::string(text));
 }
 
 }  // namespace
@@ -55,6 +70,7 @@ MonthSheet BuildMonthSheet(int year, int month, bool withPairs, bool withOfficer
     const DateValue date = MakeDate(year, month, d, 0, 0, 0);
     sheet.days.push_back({(offset + d - 1) % kColumns, almanac ? DescribeDay(date) : DescribeLunarDay(date)});
   }
+  sheet.holidaysKnown = sheet.days.front().description.holiday.known;
   return sheet;
 }
 
@@ -78,19 +94,17 @@ std::string MonthText(const MonthSheet& sheet, bool useColour) {
   auto flushWeek = [&] {
     if (!firstWeek && (pairs || officers)) text += "\n";
     firstWeek = false;
-    text += WeekLine(week, useColour, [](const MonthCell& c) {
-      return std::pair{std::to_string(c.description.day), c.description.numberInk};
-    });
-    text += WeekLine(week, useColour, [](const MonthCell& c) {
-      return std::pair{c.description.lowerLine, c.description.lowerLineInk};
+    text += WeekLine(week, [&](const MonthCell& c) { return NumberCell(c.description, useColour); });
+    text += WeekLine(week, [&](const MonthCell& c) {
+      return Cell(c.description.lowerLine, c.description.lowerLineInk, useColour);
     });
     if (pairs) {
-      text += WeekLine(week, useColour, [](const MonthCell& c) { return std::pair{c.description.dayPair, Ink::Navy}; });
+      text += WeekLine(week, [&](const MonthCell& c) { return Cell(c.description.dayPair, Ink::Navy, useColour); });
     }
     if (officers) {
-      text += WeekLine(week, useColour, [](const MonthCell& c) {
+      text += WeekLine(week, [&](const MonthCell& c) {
         const DayDescription& d = c.description;
-        return std::pair{d.auspicious ? d.officer + "*" : d.officer, d.auspicious ? Ink::Orange : Ink::Black};
+        return Cell(d.auspicious ? d.officer + "*" : d.officer, d.auspicious ? Ink::Orange : Ink::Black, useColour);
       });
     }
     week.assign(kColumns, nullptr);
@@ -118,6 +132,8 @@ nlohmann::ordered_json MonthJson(const MonthSheet& sheet) {
         {"dayColour", ColourName(d.numberInk)},
         {"lunarLine", d.lowerLine},
         {"lunarLineColour", ColourName(d.lowerLineInk)},
+        {"holiday", TextOrNull(HolidayMark(d.holiday.status))},
+        {"holidayName", TextOrNull(d.holiday.name)},
     };
     if (sheet.withPairs) day["pair"] = sheet.sexagenaryYear ? nlohmann::ordered_json(d.dayPair) : nlohmann::ordered_json();
     if (sheet.withOfficers) {
@@ -126,5 +142,8 @@ nlohmann::ordered_json MonthJson(const MonthSheet& sheet) {
     }
     days.push_back(std::move(day));
   }
-  return {{"year", sheet.year}, {"month", sheet.month}, {"days", std::move(days)}};
+  return {{"year", sheet.year},
+          {"month", sheet.month},
+          {"holidaysKnown", sheet.holidaysKnown},
+          {"days", std::move(days)}};
 }

@@ -1,7 +1,9 @@
 // The month view of qorvel-cal: one Gregorian month laid out like the
 // window's grid, Sunday first, each day with its number, the grid's lower
 // line and, on request, its stem-branch pair and day officer, each day from
-// its description (almanac/day_description.h).
+// its description (almanac/day_description.h). A day off (休) or make-up
+// working day (班) of the holiday arrangement carries that mark beside its
+// number.
 #pragma once
 
 #include <string>
@@ -22,6 +24,7 @@ struct MonthSheet {
   bool withPairs = false;     // -g: pairs were asked for
   bool withOfficers = false;  // -o: officers were asked for
   bool sexagenaryYear = false;  // the years for which the grid shows pairs and officers
+  bool holidaysKnown = false;   // the holiday table knows the year
   std::vector<MonthCell> days;
 };
 
@@ -33,8 +36,9 @@ MonthSheet BuildMonthSheet(int year, int month, bool withPairs, bool withOfficer
 // MonthText: the month as terminal text: a title, the weekday heads, then per
 // week a line of day numbers and a line of lower lines (and a line of pairs
 // and of officers when asked for, auspicious officers marked with "*"). Cells
-// are 6 columns wide, texts centred by display width; lines carry no
-// trailing blanks.
+// are 6 columns wide, texts centred by display width; a 休 or 班 mark follows
+// its day number without moving it (green and grey in colour); lines carry
+// no trailing blanks.
 std::string MonthText(const MonthSheet& sheet, bool useColour);
 
 // MonthJson: the month as a JSON object (see the README).

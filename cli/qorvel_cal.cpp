@@ -9,14 +9,17 @@
 #include "cli/date_input.h"
 #include "cli/day_report.h"
 #include "cli/export_table.h"
+#include "cli/holiday_note.h"
 #include "cli/ics_file.h"
 #include "cli/month_sheet.h"
 #include "cli/moon_list.h"
 #include "cli/output_file.h"
 #include "cli/term_list.h"
 #include "cli/date_time_text.h"
+#include "cli/working_days.h"
 #include "core/date_arithmetic.h"
 #include "core/lunar_year_table.h"
+#include "holidays/holidays_in_force.h"
 
 #ifndef QORVEL_VERSION
 #define QORVEL_VERSION "unknown"
@@ -35,21 +38,31 @@ struct Arguments {
   bool lunar = false, leap = false;
   // terms, ics
   std::string termYear;
-  // export
+  // export, workdays (from, to), workday (date)
   std::string from, to, format = "tsv";
   std::string output = "-";
+  bool list = false;
 };
 
-std::string MonthView(const Arguments& a, const CliEnvironment& env) {
+// What a command produced: its output, its exit code, and the Gregorian
+// years of the days it showed, for the note on years the holiday table does
+// not know (none when holidayFirst is 0).
+struct Result {
+  std::string content;
+  int code = kExitOk;
+  int holidayFirst = 0, holidayLast = 0;
+};
+
+Result MonthView(const Arguments& a, const CliEnvironment& env) {
   const bool useColour = !a.json && ShouldUseColour(a.colour, env.stdoutIsTerminal, env.noColor);
   if (!a.yearGiven) {
     const MonthSheet sheet = BuildMonthSheet(YearOf(env.now), MonthOf(env.now), a.pairs, a.officers);
-    return a.json ? MonthJson(sheet).dump(2) + "\n" : MonthText(sheet, useColour);
+    return {a.json ? MonthJson(sheet).dump(2) + "\n" : MonthText(sheet, useColour), kExitOk, sheet.year, sheet.year};
   }
   const int year = ParseYear(a.year, kFirstYear, kLastYear);
   if (a.monthGiven) {
     const MonthSheet sheet = BuildMonthSheet(year, ParseMonth(a.month), a.pairs, a.officers);
-    return a.json ? MonthJson(sheet).dump(2) + "\n" : MonthText(sheet, useColour);
+    return {a.json ? MonthJson(sheet).dump(2) + "\n" : MonthText(sheet, useColour), kExitOk, year, year};
   }
   // A year alone shows its twelve months, as cal does.
   std::string text;
@@ -63,36 +76,59 @@ std::string MonthView(const Arguments& a, const CliEnvironment& env) {
       text += MonthText(sheet, useColour);
     }
   }
-  if (a.json) return nlohmann::ordered_json{{"year", year}, {"months", std::move(months)}}.dump(2) + "\n";
-  return text;
+  if (a.json) text = nlohmann::ordered_json{{"year", year}, {"months", std::move(months)}}.dump(2) + "\n";
+  return {text, kExitOk, year, year};
 }
 
-std::string Day(const Arguments& a) {
+Result Day(const Arguments& a) {
   const ClockTime time = a.timeGiven ? ParseClockTime(a.time) : ClockTime{};
   const DayReport report = a.lunar ? LunarDayReport(ParseLunarDayInput(a.date, a.leap), time)
                                    : GregorianDayReport(ParseGregorianDay(a.date), time);
-  return a.json ? DayReportJson(report).dump(2) + "\n" : DayReportText(report);
+  const int year = YearOf(report.panel.moment);
+  return {a.json ? DayReportJson(report).dump(2) + "\n" : DayReportText(report), kExitOk, year, year};
 }
 
-std::string Terms(const Arguments& a) {
+Result Terms(const Arguments& a) {
   const int year = ParseYear(a.termYear, kFirstYear, kLastYear);
   const auto terms = TermList(year);
-  return a.json ? TermListJson(year, terms).dump(2) + "\n" : TermListText(year, terms);
+  return {a.json ? TermListJson(year, terms).dump(2) + "\n" : TermListText(year, terms)};
 }
 
-std::string Export(const Arguments& a) {
+Result Export(const Arguments& a) {
   const GregorianDay from = ParseGregorianDay(a.from);
   const GregorianDay to = ParseGregorianDay(a.to);
-  return a.format == "json" ? ExportJson(from, to) : ExportTsv(from, to);
+  return {a.format == "json" ? ExportJson(from, to) : ExportTsv(from, to), kExitOk, from.year, to.year};
 }
 
-std::string Ics(const Arguments& a, const CliEnvironment& env) {
-  return IcsCalendar(ParseYear(a.termYear, kFirstYear, kLastYear), env.stamp);
-}
-
-std::string Moons(const Arguments& a) {
+Result Ics(const Arguments& a, const CliEnvironment& env) {
   const int year = ParseYear(a.termYear, kFirstYear, kLastYear);
-  return a.json ? MoonListJson(year).dump(2) + "\n" : MoonListText(year);
+  return {IcsCalendar(year, env.stamp), kExitOk, year, year};
+}
+
+Result Moons(const Arguments& a) {
+  const int year = ParseYear(a.termYear, kFirstYear, kLastYear);
+  return {a.json ? MoonListJson(year).dump(2) + "\n" : MoonListText(year)};
+}
+
+Result Workday(const Arguments& a) {
+  const GregorianDay day = ParseGregorianDay(a.date);
+  const WorkdayAnswer answer = WorkdayOf(day);
+  return {answer.line, answer.workingDay ? kExitOk : kExitDayOff, day.year, day.year};
+}
+
+Result Workdays(const Arguments& a) {
+  const GregorianDay from = ParseGregorianDay(a.from);
+  const GregorianDay to = ParseGregorianDay(a.to);
+  return {WorkingDaysText(from, to, a.list), kExitOk, from.year, to.year};
+}
+
+// LoadHolidayFiles: the compiled holiday table with the user's and the
+// distribution's files over it, made the table in force; one warning line
+// on `err` per malformed line.
+void LoadHolidayFiles(const CliEnvironment& env, std::ostream& err) {
+  LoadedHolidays loaded = LoadHolidays(env.holidays);
+  for (const std::string& warning : loaded.warnings) err << "qorvel-cal: " << warning << "\n";
+  PutHolidaysInForce(std::move(loaded.table));
 }
 
 }  // namespace
@@ -101,7 +137,7 @@ int RunQorvelCal(int argc, const char* const argv[], const CliEnvironment& env, 
                  std::ostream& err) {
   Arguments a;
   CLI::App app{"The Qorvel calendar in a terminal: a month with lunar dates, one day's details, "
-               "the solar terms and moon phases of a year, a data export and iCalendar files.",
+               "the solar terms and moon phases of a year, a data export, iCalendar files and working days.",
                "qorvel-cal"};
   app.set_version_flag("--version", std::string("qorvel-cal ") + QORVEL_VERSION);
   app.require_subcommand(0, 1);
@@ -138,11 +174,20 @@ int RunQorvelCal(int argc, const char* const argv[], const CliEnvironment& env, 
   exportCommand->add_option("--format", a.format, "tsv (default) or json")->check(CLI::IsMember({"tsv", "json"}));
   exportCommand->add_option("--output", a.output, "write to this file instead of standard output");
 
-  CLI::App* ics = app.add_subcommand("ics", "an iCalendar file of a year's festivals and solar terms");
+  CLI::App* ics = app.add_subcommand("ics", "an iCalendar file of a year's festivals, solar terms and holidays");
   ics->add_option("YEAR", a.termYear, anyYear + " (festivals only " + std::to_string(kLunarTableFirstYear) +
                                           ".." + std::to_string(kLunarTableLastYear) + ")")
       ->required();
   ics->add_option("--output", a.output, "write to this file instead of standard output");
+
+  CLI::App* workday = app.add_subcommand(
+      "workday", "exit status 0 for a working day, 1 for a day off (public holidays and make-up days included)");
+  workday->add_option("DATE", a.date, "YYYY-MM-DD, Gregorian")->required();
+
+  CLI::App* workdays = app.add_subcommand("workdays", "the number of working days from FROM to TO, both included");
+  workdays->add_option("FROM", a.from, "first day, YYYY-MM-DD")->required();
+  workdays->add_option("TO", a.to, "last day, YYYY-MM-DD")->required();
+  workdays->add_flag("--list", a.list, "then each working day, one a line");
 
   try {
     app.parse(argc, argv);
@@ -159,15 +204,23 @@ int RunQorvelCal(int argc, const char* const argv[], const CliEnvironment& env, 
   a.timeGiven = timeOption->count() > 0;
 
   try {
-    std::string content;
-    if (day->parsed()) content = Day(a);
-    else if (terms->parsed()) content = Terms(a);
-    else if (moons->parsed()) content = Moons(a);
-    else if (exportCommand->parsed()) content = Export(a);
-    else if (ics->parsed()) content = Ics(a, env);
-    else content = MonthView(a, env);
-    WriteOutput(a.output, content, out);
-    return kExitOk;
+    // Every command but terms and moons shows the holiday arrangement.
+    if (!terms->parsed() && !moons->parsed()) LoadHolidayFiles(env, err);
+    Result result;
+    if (day->parsed()) result = Day(a);
+    else if (terms->parsed()) result = Terms(a);
+    else if (moons->parsed()) result = Moons(a);
+    else if (exportCommand->parsed()) result = Export(a);
+    else if (ics->parsed()) result = Ics(a, env);
+    else if (workday->parsed()) result = Workday(a);
+    else if (workdays->parsed()) result = Workdays(a);
+    else result = MonthView(a, env);
+    WriteOutput(a.output, result.content, out);
+    if (result.holidayFirst != 0) {
+      const std::string note = UnknownHolidayYearsNote(result.holidayFirst, result.holidayLast);
+      if (!note.empty()) err << "qorvel-cal: note: " << note << "\n";
+    }
+    return result.code;
   } catch (const std::exception& e) {
     err << "qorvel-cal: " << e.what() << "\n";
   } catch (...) {

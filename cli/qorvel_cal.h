@@ -5,21 +5,28 @@
 //           out, err    standard output and standard error
 // Returns:  the exit code: 0 on success, 2 for any error (bad input, an
 //           unknown option, a missing argument, an unwritable file), after
-//           one line on `err` naming the problem.
+//           one line on `err` naming the problem; `workday` gives 1 for a
+//           day off.
 // Notes:    Every command computes its whole output before writing any of
-//           it, so an error never leaves partial output behind.
+//           it, so an error never leaves partial output behind. Commands
+//           that show the holiday arrangement first load the holiday files
+//           (holidays/holiday_files.h; a malformed line is one warning on
+//           `err`), and after their output write one note on `err` when a
+//           year they cover is not known to the holiday table.
 #pragma once
 
 #include <ctime>
 #include <ostream>
 
 #include "core/date_value.h"
+#include "holidays/holiday_files.h"
 
 struct CliEnvironment {
   bool stdoutIsTerminal = false;
   const char* noColor = nullptr;  // the value of NO_COLOR, or null when unset
   DateValue now = 0;              // local date and time, for the month shown by default
   std::time_t stamp = 0;          // the creation time written into iCalendar files
+  HolidayEnvironment holidays;    // where the holiday files are looked for
 };
 
 int RunQorvelCal(int argc, const char* const argv[], const CliEnvironment& env, std::ostream& out,

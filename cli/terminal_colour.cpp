@@ -13,6 +13,8 @@ std::string ColourName(Ink ink) {
     case Ink::Blue: return "blue";
     case Ink::Navy: return "navy";
     case Ink::Orange: return "orange";
+    case Ink::Green: return "green";
+    case Ink::Grey: return "grey";
     case Ink::Black: break;
   }
   return "black";

@@ -12,7 +12,8 @@
 // sequence; the text alone for Ink::Black or when colour is off.
 std::string Coloured(std::string_view text, Ink ink, bool useColour);
 
-// ColourName: "black", "red", "blue", "navy" or "orange", for JSON.
+// ColourName: "black", "red", "blue", "navy", "orange", "green" or "grey",
+// for JSON.
 std::string ColourName(Ink ink);
 
 // ShouldUseColour: colour for "always", none for "never"; for "auto", colour

@@ -9,13 +9,19 @@ struct Rgb {
   int red = 0, green = 0, blue = 0;
 };
 
-enum class Ink { Black, Red, Blue, Navy, Orange };
+enum class Ink { Black, Red, Blue, Navy, Orange, Green, Grey };
 
 inline constexpr Rgb kBlackRgb{0, 0, 0};
 inline constexpr Rgb kRedRgb{255, 0, 0};
 inline constexpr Rgb kBlueRgb{0, 0, 255};
 inline constexpr Rgb kNavyRgb{0, 0, 128};
 inline constexpr Rgb kOrangeRgb{255, 128, 0};
+// The holiday marks: 休 green, 班 grey. Both are mid tones, about 4.5 times
+// the luminance contrast of white and of black, so that the terminal's mark
+// reads on a light and on a dark background alike, and the window's white
+// glyph on either badge.
+inline constexpr Rgb kGreenRgb{0, 140, 60};
+inline constexpr Rgb kGreyRgb{118, 118, 118};
 inline constexpr Rgb kWhiteRgb{255, 255, 255};
 inline constexpr Rgb kSilverRgb{192, 192, 192};     // the grid's lines
 inline constexpr Rgb kHighlightRgb{180, 180, 255};  // the selected day's fill
@@ -27,6 +33,8 @@ constexpr Rgb InkRgb(Ink ink) {
     case Ink::Blue: return kBlueRgb;
     case Ink::Navy: return kNavyRgb;
     case Ink::Orange: return kOrangeRgb;
+    case Ink::Green: return kGreenRgb;
+    case Ink::Grey: return kGreyRgb;
     case Ink::Black: break;
   }
   return kBlackRgb;

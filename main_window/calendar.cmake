@@ -1,5 +1,6 @@
 # The calendar's handlers of the main window: information panel, date entry,
-# display preferences, solar-term line and the start-up steps that draw.
+# display preferences, the holiday table, solar-term line and the start-up
+# steps that draw.
 # Included by main_window/CMakeLists.txt.
 find_package(Qt6 REQUIRED COMPONENTS Widgets)
 add_library(qorvel_calendar_window STATIC
@@ -9,6 +10,7 @@ add_library(qorvel_calendar_window STATIC
   ${CMAKE_CURRENT_LIST_DIR}/date_entry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/display_preferences.cpp
   ${CMAKE_CURRENT_LIST_DIR}/field_numbers.h
+  ${CMAKE_CURRENT_LIST_DIR}/holiday_loading.cpp
   ${CMAKE_CURRENT_LIST_DIR}/info_panel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/program_tables.cpp
   ${CMAKE_CURRENT_LIST_DIR}/program_tables.h
@@ -16,4 +18,4 @@ add_library(qorvel_calendar_window STATIC
   ${CMAKE_CURRENT_LIST_DIR}/startup_sequence.cpp
 )
 target_include_directories(qorvel_calendar_window PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(qorvel_calendar_window PUBLIC qorvel_month_view qorvel_runtime Qt6::Widgets)
+target_link_libraries(qorvel_calendar_window PUBLIC qorvel_month_view qorvel_runtime qorvel_holidays Qt6::Widgets)

@@ -49,11 +49,13 @@ bool BindCalendarControls(QWidget* window) {
   ok = Find(window, "年3", c.leapMonthLabel) && ok;
   ok = Find(window, "年4", c.sexagenaryLabel) && ok;
   ok = Find(window, "年5", c.monthBuildingLabel) && ok;
+  ok = Find(window, "节假日菜单项", c.holidaysItem) && ok;
   if (!ok) {
     c = CalendarControls{};
     return false;
   }
   gridControls = {c.dateBoard, c.weekdayLabels, c.sexagenaryBox, c.monthBuildingBox,
-                  c.textBox,   c.dayField,      c.solarMode,     c.lunarMode};
+                  c.textBox,   c.dayField,      c.solarMode,     c.lunarMode,
+                  c.holidaysItem};
   return true;
 }

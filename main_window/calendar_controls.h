@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QWidget>
 #include <array>
 
@@ -37,12 +38,13 @@ struct CalendarControls {
   QWidget* leapMonthLabel = nullptr;             // 年3 "闰月"
   QWidget* sexagenaryLabel = nullptr;            // 年4 "干支"
   QWidget* monthBuildingLabel = nullptr;         // 年5 "月建"
+  QAction* holidaysItem = nullptr;               // 节假日菜单项, 日期画板's menu item 显示节假日安排
 };
 
 extern CalendarControls calendarControls;
 
-// BindCalendarControls: finds every control above among the children of
-// window by its object name.
+// BindCalendarControls: finds every control above (and the menu item) among
+// the children of window by its object name.
 //
 // Given:    window   the main window
 // Returns:  true when every control was found, and the grid's share is

@@ -44,16 +44,28 @@ void ClampEntryFields();
 // --- Display preferences --------------------------------------------------
 
 // LoadDisplayPreferences: ticks 干支选框 and 月建选框 from the stored values
-// gz and yj (1 ticks, anything else or nothing clears). Raises no event.
+// gz and yj (1 ticks, anything else or nothing clears), and the grid menu's
+// 显示节假日安排 from jr (0 clears, anything else or nothing ticks). Raises
+// no event.
 void LoadDisplayPreferences();
 void ApplySexagenaryPreference();
 void OnSexagenaryLabelPressed();
 void ApplyMonthBuildingPreference();
 void OnMonthBuildingLabelPressed();
+// ApplyHolidayPreference: 显示节假日安排 was toggled: redraw, store jr.
+void ApplyHolidayPreference();
 
-// The values gz and yj are kept in the user's INI settings file, and read
-// from the machine-wide one where the user's has none (see
+// The values gz, yj and jr are kept in the user's INI settings file, and
+// read from the machine-wide one where the user's has none (see
 // display_preferences.cpp).
+
+// --- The holiday table ------------------------------------------------------
+
+// LoadHolidayTable: the compiled holiday table with the user's and the
+// distribution's holiday files over it (holidays/holiday_files.h), made the
+// table in force; one warning in the message log (qWarning) per malformed
+// line, never a message box. Runs once per start, with the fixed tables.
+void LoadHolidayTable();
 
 // --- The solar-term line --------------------------------------------------
 
@@ -72,7 +84,8 @@ void ShowTermMoment();
 // Returns false when a control is missing; nothing is connected then.
 bool ConnectCalendarEvents(QWidget* window);
 
-// FillProgramTables: branch list, day officers and advice, lunar year table.
+// FillProgramTables: branch list, day officers and advice, lunar year table,
+// and the holiday table (LoadHolidayTable).
 void FillProgramTables();
 
 // StartCalendar: the start-up steps after the window skin: the

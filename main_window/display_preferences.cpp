@@ -10,8 +10,10 @@
 namespace {
 
 // ApplyPreference: redraws the month of selectedDate, then stores the box's
-// state; the grid follows the box even when the store refuses the write.
-void ApplyPreference(const QAbstractButton* box, const QString& name) {
+// (or menu item's) state; the grid follows it even when the store refuses
+// the write.
+template <typename Control>
+void ApplyPreference(const Control* box, const QString& name) {
   ClearGridCells();
   DrawMonthGrid(YearOf(appState.selectedDate), MonthOf(appState.selectedDate),
                 DayOf(appState.selectedDate));
@@ -23,9 +25,16 @@ void ApplyPreference(const QAbstractButton* box, const QString& name) {
 void LoadDisplayPreferences() {
   if (!calendarControls.window) return;  // not bound to a main window
   // Only the integer 1 ticks a box; a missing value or anything else is off.
-  const QList<int> stored = ReadStoredInts({QStringLiteral("gz"), QStringLiteral("yj")});
+  // The holiday marks are on by default: only the integer 0 turns them off.
+  const QList<int> stored =
+      ReadStoredInts({QStringLiteral("gz"), QStringLiteral("yj"), QStringLiteral("jr")}, -1);
   calendarControls.sexagenaryBox->setChecked(stored[0] == 1);
   calendarControls.monthBuildingBox->setChecked(stored[1] == 1);
+  calendarControls.holidaysItem->setChecked(stored[2] != 0);
+}
+
+void ApplyHolidayPreference() {
+  ApplyPreference(calendarControls.holidaysItem, QStringLiteral("jr"));
 }
 
 void ApplySexagenaryPreference() {

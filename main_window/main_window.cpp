@@ -1,5 +1,6 @@
 #include "main_window/main_window.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QFrame>
 #include <QIcon>
@@ -144,11 +145,17 @@ WindowRef CreateMainWindow() {
   }
 
   // The month grid. Its press handler (the day selection) is bound where
-  // the grid is drawn.
+  // the grid is drawn. A right-click on it offers its one checkable item.
   auto* grid = new DrawingBoard(w);
   grid->setObjectName(QStringLiteral("日期画板"));
   grid->setGeometry(8, 164, 421, 241);
   grid->setFont(SongFont(12));
+  auto* holidays = new QAction(QStringLiteral("显示节假日安排"), grid);
+  holidays->setObjectName(QStringLiteral("节假日菜单项"));
+  holidays->setCheckable(true);
+  holidays->setChecked(true);
+  grid->addAction(holidays);
+  grid->setContextMenuPolicy(Qt::ActionsContextMenu);
 
   // Date entry.
   ShapeBox(w, "外形框2", QRect(436, 40, 112, 200));

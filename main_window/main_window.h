@@ -6,7 +6,9 @@
 // Kinds: drawing boards are DrawingBoard, edit boxes for numbers NumberBox
 // (each with its spin buttons beside it, named "<box>调节器"), the text box
 // 编辑框1 a QPlainTextEdit, labels and the picture box QLabel, shape boxes
-// QFrame, radio buttons QRadioButton, check boxes QCheckBox.
+// QFrame, radio buttons QRadioButton, check boxes QCheckBox. The grid
+// 日期画板 carries the checkable QAction 节假日菜单项 (显示节假日安排) as its
+// right-click menu.
 #pragma once
 
 #include <QString>

@@ -12,11 +12,13 @@
 #include "runtime/event_loop.h"
 #include "runtime/number_box.h"
 #include "runtime/press_hook.h"
+#include "runtime/tooltip.h"
 
 // ConnectCalendarEvents: edit boxes on their content change (raised for every
 // write, also from code, before the write returns); check boxes and radio
 // buttons on their click, which code that sets their state never raises;
-// labels and the grid on the left button going down.
+// labels and the grid on the left button going down; the grid's menu item
+// on its trigger; the grid's tooltip names the day under the pointer.
 bool ConnectCalendarEvents(QWidget* window) {
   if (!BindCalendarControls(window)) return false;
   const CalendarControls& c = calendarControls;
@@ -49,6 +51,8 @@ bool ConnectCalendarEvents(QWidget* window) {
 
   QObject::connect(c.dateBoard, &DrawingBoard::leftPressed, c.dateBoard,
                    [](QPoint p) { OnGridClick(p.x(), p.y()); });
+  QObject::connect(c.holidaysItem, &QAction::triggered, c.holidaysItem, [] { ApplyHolidayPreference(); });
+  SetToolTipSource(c.dateBoard, [](QPoint p, QRect* area) { return GridCellToolTip(p.x(), p.y(), area); });
   return true;
 }
 
@@ -56,6 +60,7 @@ void FillProgramTables() {
   FillBranchList();
   InitDayOfficerTables();
   FillLunarYearTable();
+  LoadHolidayTable();
 }
 
 // StartCalendar: the start-up after the window skin. startupGuard is 1

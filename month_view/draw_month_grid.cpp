@@ -1,4 +1,6 @@
+#include <QFontMetrics>
 #include <QString>
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -14,10 +16,42 @@
 
 namespace {
 
+// The holiday badge: a square of kBadgeSize pixels one pixel inside the
+// cell's top-left corner, filled in the mark's colour, the mark (休 or 班) in
+// white 9-point type. Nothing else of the cell is written there but the day
+// number with 干支选框 ticked, which then starts kBadgeGap pixels right of it.
+constexpr int kBadgeSize = 14;
+constexpr int kBadgeGap = 2;
+
+// DrawHolidayBadge: the badge of a 休 or 班 day at the cell (x0, y0). It
+// leaves the board's fill colour as it found it and the font at 9 points
+// regular, where the cell's drawing expects them.
+void DrawHolidayBadge(DrawingBoard* board, int x0, int y0, const HolidayArrangement& holiday) {
+  const QColor fill = board->FillColour();
+  const int left = x0 + 1, top = y0 + 1;
+  board->SetFillColour(QtColour(holiday.ink));
+  board->FillRect(left, top, left + kBadgeSize, top + kBadgeSize);
+  board->SetFillColour(fill);
+
+  const QString mark = QString::fromUtf8(HolidayMark(holiday.status).data(),
+                                         static_cast<qsizetype>(HolidayMark(holiday.status).size()));
+  // The glyph's ink (not its line box) centred in the square; bold, since
+  // the light Song strokes thin out in white on a colour.
+  board->SetFontSize(9);
+  board->SetFontBold(true);
+  const QFontMetrics metrics(board->font());
+  const QRect ink = metrics.tightBoundingRect(mark);  // relative to the baseline
+  const int baseline = top + (kBadgeSize - ink.height()) / 2 - ink.top();
+  board->SetTextColour(QtColour(kWhiteRgb));
+  board->WriteText(left + (kBadgeSize - ink.width()) / 2 - ink.left(), baseline - metrics.ascent(), mark);
+  board->SetFontBold(false);
+}
+
 // DrawDayCell: the cell of day d of (viewYear, viewMonth), whose 1st lies in
 // column `offset`, drawn from the day's description. With `filled` the
 // interior is filled first in the board's fill colour; with `writeAdvice` the
-// day's advice goes into 编辑框1.
+// day's advice goes into 编辑框1. A 休 or 班 day carries its badge while the
+// grid menu's 显示节假日安排 is ticked.
 //
 // Notes:    Text positions are computed as reals and truncated toward zero;
 //           widths are measured in the board's 9-point regular font.
@@ -32,6 +66,8 @@ void DrawDayCell(int offset, int d, bool filled, bool writeAdvice) {
 
   if (filled) board->FillRect(x0 + 1, y0 + 1, x0 + cw, y0 + ch);
   const DayDescription day = DescribeDay(MakeDate(appState.viewYear, appState.viewMonth, d, 0, 0, 0));
+  const bool badge = day.holiday.status != HolidayStatus::None && IsTicked(gridControls.holidaysItem);
+  if (badge) DrawHolidayBadge(board, x0, y0, day.holiday);
 
   // The day number: width measured before the font turns 11 points bold.
   const QString number = QString::number(d);
@@ -41,6 +77,7 @@ void DrawDayCell(int offset, int d, bool filled, bool writeAdvice) {
     x = x0 + (cw - w) / 2;
   else
     x = d >= 10 ? x0 + 10 : x0 + w / 2 + 10;
+  if (badge && pairsTicked) x = std::max(x, static_cast<double>(x0 + 1 + kBadgeSize + kBadgeGap));
   board->SetTextColour(QtColour(day.numberInk));
   board->SetFontSize(11);
   board->SetFontBold(true);

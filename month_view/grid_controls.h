@@ -1,10 +1,12 @@
 // The controls the month grid draws on and reads: the board, the weekday
-// heads over its columns, the two display boxes, the advice box, and the day
-// field and mode buttons that a selection by click writes and reads. The main
+// heads over its columns, the two display boxes and the holiday item of the
+// board's menu, the advice box, and the day field and mode buttons that a
+// selection by click writes and reads. The main
 // window binds them (main_window/calendar_controls.h).
 #pragma once
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QWidget>
 #include <array>
 
@@ -20,9 +22,12 @@ struct GridControls {
   NumberBox* dayField = nullptr;                 // 日编辑框, written by a click
   QAbstractButton* solarMode = nullptr;          // 阳历选框
   QAbstractButton* lunarMode = nullptr;          // 阴框
+  QAction* holidaysItem = nullptr;               // 节假日菜单项: draw the 休/班 marks
 };
 
 extern GridControls gridControls;
 
-// IsTicked: the ticked state of a check box or radio button (false for null).
+// IsTicked: the ticked state of a check box, radio button or checkable menu
+// item (false for null).
 inline bool IsTicked(const QAbstractButton* box) { return box && box->isChecked(); }
+inline bool IsTicked(const QAction* item) { return item && item->isChecked(); }

@@ -8,6 +8,9 @@
 // on it, so nothing here runs in answer to a paint event.
 #pragma once
 
+#include <QRect>
+#include <QString>
+
 #include "runtime/colour.h"
 
 // The fill of the selected day's cell, and the fill that removes it.
@@ -54,6 +57,14 @@ void MoveHighlight(int month, int day);
 // Notes:    Sets dayFromGridClick, viewYear and viewMonth always; a click on
 //           the cell that carries the fill changes nothing else.
 void OnGridClick(int x, int y);
+
+// GridCellToolTip: the tooltip of the cell under (x, y) of 日期画板's drawing
+// area: the Gregorian date and weekday, the lunar date (inside the lunar
+// year table), the day's festivals and term, and, while 显示节假日安排 is
+// ticked, its holiday ("春节 · 休", "春节调休 · 班") or that the year's
+// arrangement is not known. The empty text where no day of the shown month
+// lies; `area` (when given) is set to the cell with its lines.
+QString GridCellToolTip(int x, int y, QRect* area);
 
 // SelectDay: selects `day` of the grid's month: moves the fill, writes the
 // advice and puts the day (Gregorian mode) or its lunar day (lunar mode)

@@ -9,7 +9,7 @@ _qorvel_cal() {
   local command="" i
   for ((i = 1; i < cword; i++)); do
     case ${words[i]} in
-      day | terms | moons | export | ics)
+      day | terms | moons | export | ics | workday | workdays)
         command=${words[i]}
         break
         ;;
@@ -38,13 +38,15 @@ _qorvel_cal() {
     terms | moons) options='-h --help --json' ;;
     export) options='-h --help --format --output' ;;
     ics) options='-h --help --output' ;;
+    workday) options='-h --help' ;;
+    workdays) options='-h --help --list' ;;
     *) options='-h --help --version -g -o --json --color' ;;
   esac
 
   if [[ $cur == -* ]]; then
     mapfile -t COMPREPLY < <(compgen -W "$options" -- "$cur")
   elif [[ -z $command ]]; then
-    mapfile -t COMPREPLY < <(compgen -W 'day terms moons export ics' -- "$cur")
+    mapfile -t COMPREPLY < <(compgen -W 'day terms moons export ics workday workdays' -- "$cur")
   fi
 }
 complete -F _qorvel_cal qorvel-cal

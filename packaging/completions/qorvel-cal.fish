@@ -2,7 +2,7 @@
 # Every option and command of `qorvel-cal --help` and of each command's
 # --help is offered here; tests/install checks it.
 
-set -l commands day terms moons export ics
+set -l commands day terms moons export ics workday workdays
 set -l month_view "not __fish_seen_subcommand_from $commands"
 
 complete -c qorvel-cal -f
@@ -13,6 +13,8 @@ complete -c qorvel-cal -n $month_view -a terms -d 'The 24 solar terms of a year'
 complete -c qorvel-cal -n $month_view -a moons -d 'The phases of the Moon in a year'
 complete -c qorvel-cal -n $month_view -a export -d 'One row per day of a range'
 complete -c qorvel-cal -n $month_view -a ics -d 'An iCalendar file of a year'
+complete -c qorvel-cal -n $month_view -a workday -d 'Whether a day is a working day'
+complete -c qorvel-cal -n $month_view -a workdays -d 'The working days of a range'
 complete -c qorvel-cal -n $month_view -l version -d 'Print the version and exit'
 complete -c qorvel-cal -n $month_view -s g -d 'Add the stem-branch pair of each day'
 complete -c qorvel-cal -n $month_view -s o -d 'Add the officer of each day'
@@ -24,3 +26,4 @@ complete -c qorvel-cal -n '__fish_seen_subcommand_from day' -l leap -d 'The luna
 complete -c qorvel-cal -n '__fish_seen_subcommand_from day terms moons' -l json -d 'Print JSON'
 complete -c qorvel-cal -n '__fish_seen_subcommand_from export' -l format -x -a 'tsv json' -d 'The output format'
 complete -c qorvel-cal -n '__fish_seen_subcommand_from export ics' -l output -r -F -d 'Write to this file'
+complete -c qorvel-cal -n '__fish_seen_subcommand_from workdays' -l list -d 'Then each working day'

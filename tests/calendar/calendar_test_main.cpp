@@ -1,7 +1,8 @@
 // The calendar tests' entry: every test runs in a fresh, private desktop
 // session: XDG_RUNTIME_DIR a new 0700 folder, XDG_CONFIG_HOME (the user's
 // settings) and XDG_CONFIG_DIRS (the machine-wide settings) temporary
-// folders, the offscreen platform unless another is asked for.
+// folders, XDG_DATA_HOME and XDG_DATA_DIRS (the holiday files) too, the
+// offscreen platform unless another is asked for.
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -14,6 +15,7 @@ int RunStartupTests(int argc, char** argv);
 int RunGridDrawingTests(int argc, char** argv);
 int RunEntryPanelTests(int argc, char** argv);
 int RunPreferencesTests(int argc, char** argv);
+int RunHolidayMarksTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
   QTemporaryDir session;
@@ -23,9 +25,13 @@ int main(int argc, char** argv) {
   QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   QDir().mkpath(session.filePath(QStringLiteral("config")));
   QDir().mkpath(session.filePath(QStringLiteral("machine")));
+  QDir().mkpath(session.filePath(QStringLiteral("data")));
+  QDir().mkpath(session.filePath(QStringLiteral("shared-data")));
   qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
   qputenv("XDG_CONFIG_HOME", session.filePath(QStringLiteral("config")).toLocal8Bit());
   qputenv("XDG_CONFIG_DIRS", session.filePath(QStringLiteral("machine")).toLocal8Bit());
+  qputenv("XDG_DATA_HOME", session.filePath(QStringLiteral("data")).toLocal8Bit());
+  qputenv("XDG_DATA_DIRS", session.filePath(QStringLiteral("shared-data")).toLocal8Bit());
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
 
   QApplication app(argc, argv);
@@ -34,6 +40,7 @@ int main(int argc, char** argv) {
   failed += RunStartupTests(argc, argv);
   failed += RunGridDrawingTests(argc, argv);
   failed += RunEntryPanelTests(argc, argv);
-  failed += RunPreferencesTests(argc, argv);
+  failed += RunHolidayMarksTests(argc, argv);
+  failed += RunPreferencesTests(argc, argv);  // last: it leaves unwritten settings in memory
   return failed == 0 ? 0 : 1;
 }

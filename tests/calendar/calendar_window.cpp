@@ -46,6 +46,7 @@ void RunSteps(const QString& steps) {
     else if (step == QLatin1String("lunar")) c.lunarMode->click();
     else if (step == QLatin1String("gz")) c.sexagenaryBox->click();
     else if (step == QLatin1String("yj")) c.monthBuildingBox->click();
+    else if (step == QLatin1String("jr")) c.holidaysItem->trigger();
     else if (step == QLatin1String("out")) appState.dayFromGridClick = 0;
     else if (step.startsWith(QLatin1String("L"))) {
       QWidget* label = MainControl(QStringLiteral("年") + step.mid(1));

@@ -27,6 +27,7 @@ void Type(NumberBox* box, const QString& text);
 //   solar, lunar                     click a mode's radio button
 //   L1, L2, L3, L4, L5               press the label 年1 .. 年5
 //   gz, yj                           click 干支选框 or 月建选框
+//   jr                               trigger the grid menu's 显示节假日安排
 //   c:17                             click the cell of day 17 of the shown month
 //   cell:0                           click grid cell number 0..41
 //   xy:420,60                        click the board at that point

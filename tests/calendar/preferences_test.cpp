@@ -1,5 +1,6 @@
-// The two display preferences through a private settings folder: missing,
-// stored, machine-wide, corrupt and read-only files, and the toggles.
+// The display preferences (the boxes 干支 and 月建, the grid menu's
+// 显示节假日安排) through a private settings folder: missing, stored,
+// machine-wide, corrupt and read-only files, and the toggles.
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -52,6 +53,7 @@ int Stored(const char* name) {
 
 bool PairsTicked() { return calendarControls.sexagenaryBox->isChecked(); }
 bool OfficersTicked() { return calendarControls.monthBuildingBox->isChecked(); }
+bool HolidaysTicked() { return calendarControls.holidaysItem->isChecked(); }
 
 }  // namespace
 
@@ -76,32 +78,45 @@ class PreferencesTest : public QObject {
     QTest::addColumn<QByteArray>("machine");
     QTest::addColumn<bool>("pairs");
     QTest::addColumn<bool>("officers");
-    QTest::newRow("nothing stored") << QByteArray() << QByteArray() << false << false;
-    QTest::newRow("both 1") << QByteArray("[General]\ngz=1\nyj=1\n") << QByteArray() << true << true;
-    QTest::newRow("gz 1, yj 0") << QByteArray("[General]\ngz=1\nyj=0\n") << QByteArray() << true << false;
+    QTest::addColumn<bool>("holidays");
+    QTest::newRow("nothing stored") << QByteArray() << QByteArray() << false << false << true;
+    QTest::newRow("both 1") << QByteArray("[General]\ngz=1\nyj=1\n") << QByteArray() << true << true << true;
+    QTest::newRow("gz 1, yj 0") << QByteArray("[General]\ngz=1\nyj=0\n") << QByteArray() << true << false << true;
     QTest::newRow("values other than 1 read as off")
-        << QByteArray("[General]\ngz=2\nyj=yes\n") << QByteArray() << false << false;
+        << QByteArray("[General]\ngz=2\nyj=yes\n") << QByteArray() << false << false << true;
     QTest::newRow("machine-wide value when the user has none")
-        << QByteArray("[General]\ngz=1\n") << QByteArray("[General]\nyj=1\n") << true << true;
+        << QByteArray("[General]\ngz=1\n") << QByteArray("[General]\nyj=1\n") << true << true << true;
     QTest::newRow("the user's value before the machine-wide one")
-        << QByteArray("[General]\ngz=0\n") << QByteArray("[General]\ngz=1\nyj=1\n") << false << true;
+        << QByteArray("[General]\ngz=0\n") << QByteArray("[General]\ngz=1\nyj=1\n") << false << true << true;
     QTest::newRow("a corrupt file reads as off")
-        << QByteArray("\x00\xff\xfe[[General\ngz\x01=1\n=yj\n\xc3", 24) << QByteArray() << false << false;
+        << QByteArray("\x00\xff\xfe[[General\ngz\x01=1\n=yj\n\xc3", 24) << QByteArray() << false << false << true;
     QTest::newRow("a malformed file reads as off")
-        << QByteArray("[General\ngz=1\nyj=1\n") << QByteArray() << false << false;
+        << QByteArray("[General\ngz=1\nyj=1\n") << QByteArray() << false << false << true;
     QTest::newRow("a malformed file falls back to the machine-wide one")
-        << QByteArray("[General\ngz=1\n") << QByteArray("[General]\nyj=1\n") << false << true;
+        << QByteArray("[General\ngz=1\n") << QByteArray("[General]\nyj=1\n") << false << true << true;
+    QTest::newRow("jr 0 hides the holiday marks") << QByteArray("[General]\njr=0\n") << QByteArray() << false << false
+                                                  << false;
+    QTest::newRow("jr other than 0 shows them") << QByteArray("[General]\njr=no\n") << QByteArray() << false << false
+                                                << true;
+    QTest::newRow("machine-wide jr 0 when the user has none")
+        << QByteArray("[General]\ngz=1\n") << QByteArray("[General]\njr=0\n") << true << false << false;
+    QTest::newRow("the user's jr 1 before the machine-wide 0")
+        << QByteArray("[General]\njr=1\n") << QByteArray("[General]\njr=0\n") << false << false << true;
+    QTest::newRow("a malformed file with jr 0 shows them")
+        << QByteArray("[General\njr=0\n") << QByteArray() << false << false << true;
   }
   void startsFromTheStore() {
     QFETCH(QByteArray, user);
     QFETCH(QByteArray, machine);
     QFETCH(bool, pairs);
     QFETCH(bool, officers);
+    QFETCH(bool, holidays);
     if (!user.isEmpty()) WriteFile(UserFile(), user);
     if (!machine.isEmpty()) WriteFile(MachineFile(), machine);
     OpenCalendar();
     QCOMPARE(PairsTicked(), pairs);
     QCOMPARE(OfficersTicked(), officers);
+    QCOMPARE(HolidaysTicked(), holidays);
     // Within 1901..2048 the first drawing already shows what is ticked.
     RunSteps(QStringLiteral("y:2006 m:8 d:15"));
     QCOMPARE(BoardHasInk(QColor(0, 0, 128)), pairs);
@@ -134,10 +149,21 @@ class PreferencesTest : public QObject {
     QCOMPARE(Stored("yj"), 0);
     QCOMPARE(Stored("gz"), 1);
 
+    // The grid menu's item: off stores jr = 0, on again 1, each a redraw.
+    draws = testSeamCounts.drawMonthGrid;
+    RunSteps(QStringLiteral("jr"));
+    QVERIFY(!HolidaysTicked());
+    QCOMPARE(Stored("jr"), 0);
+    RunSteps(QStringLiteral("jr jr"));
+    QCOMPARE(Stored("jr"), 0);
+    QCOMPARE(testSeamCounts.drawMonthGrid, draws + 3);
+    QCOMPARE(Stored("gz"), 1);
+
     // The next start shows what was stored.
     OpenCalendar();
     QVERIFY(PairsTicked());
     QVERIFY(!OfficersTicked());
+    QVERIFY(!HolidaysTicked());
   }
 
   // Corrupt files: both boxes start off; a click stores its value and the
@@ -175,9 +201,10 @@ class PreferencesTest : public QObject {
     const QByteArray before = ReadFile(UserFile());
     OpenCalendar();
     QVERIFY(PairsTicked() && !OfficersTicked());
-    RunSteps(QStringLiteral("y:2006 m:8 d:15 yj"));
+    RunSteps(QStringLiteral("y:2006 m:8 d:15 yj jr"));
     QVERIFY(OfficersTicked());
     QVERIFY(BoardHasInk(QColor(255, 128, 0)));
+    QVERIFY(!HolidaysTicked());
     QCOMPARE(ReadFile(UserFile()), before);
   }
 
@@ -190,9 +217,10 @@ class PreferencesTest : public QObject {
     WriteFile(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Qorvel"), "not a folder");
     OpenCalendar();
     const int draws = testSeamCounts.drawMonthGrid;
-    RunSteps(QStringLiteral("gz"));
+    RunSteps(QStringLiteral("gz jr"));
     QVERIFY(PairsTicked());
-    QCOMPARE(testSeamCounts.drawMonthGrid, draws + 1);
+    QVERIFY(!HolidaysTicked());
+    QCOMPARE(testSeamCounts.drawMonthGrid, draws + 2);
     QVERIFY(QFileInfo(folder).isFile());
     CloseCalendar();
     QFile::remove(folder);

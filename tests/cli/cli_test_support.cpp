@@ -9,18 +9,29 @@
 #include <unistd.h>
 
 #include "core/date_arithmetic.h"
+#include "holidays/compiled_holidays.h"
+#include "holidays/holidays_in_force.h"
 
 CliRun RunCli(const std::vector<std::string>& args) {
+  return RunCliWithDataFolders(args, EmptyDataFolder(), EmptyDataFolder());
+}
+
+CliRun RunCliWithDataFolders(const std::vector<std::string>& args, const std::string& dataHome,
+                             const std::string& dataDirs) {
   std::vector<const char*> argv{"qorvel-cal"};
   for (const std::string& arg : args) argv.push_back(arg.c_str());
   CliEnvironment env;
   env.now = MakeDate(2006, 8, 24, 10, 30, 0);
   env.stamp = 1136073600;  // 2006-01-01 00:00:00 UTC
+  env.holidays = {dataHome.c_str(), dataDirs.c_str(), nullptr};
   std::ostringstream out, err;
   CliRun run;
   run.code = RunQorvelCal(static_cast<int>(argv.size()), argv.data(), env, out, err);
   run.out = out.str();
   run.err = err.str();
+  // The run put the table it loaded in force; tests that call the commands'
+  // functions directly expect the compiled table.
+  PutHolidaysInForce(BuildCompiledHolidayTable());
   return run;
 }
 
@@ -36,7 +47,9 @@ std::string ShellQuoted(const std::string& text) {
 
 CliRun RunBinary(const std::vector<std::string>& args, const std::string& environment) {
   const std::string dir = ScratchDirectory("binary-run");
-  std::string command = "env -u NO_COLOR " + environment + " " + ShellQuoted(QORVEL_CAL_BINARY);
+  std::string command = "env -u NO_COLOR XDG_DATA_HOME=" + ShellQuoted(EmptyDataFolder()) +
+                        " XDG_DATA_DIRS=" + ShellQuoted(EmptyDataFolder()) + " " + environment + " " +
+                        ShellQuoted(QORVEL_CAL_BINARY);
   for (const std::string& arg : args) command += " " + ShellQuoted(arg);
   command += " >" + ShellQuoted(dir + "/out") + " 2>" + ShellQuoted(dir + "/err") + " </dev/null";
   const int status = std::system(command.c_str());
@@ -45,6 +58,11 @@ CliRun RunBinary(const std::vector<std::string>& args, const std::string& enviro
   run.out = ReadFile(dir + "/out");
   run.err = ReadFile(dir + "/err");
   return run;
+}
+
+const std::string& EmptyDataFolder() {
+  static const std::string folder = ScratchDirectory("empty-data");
+  return folder;
 }
 
 std::string ScratchDirectory(const std::string& name) {

@@ -13,13 +13,23 @@ struct CliRun {
 };
 
 // RunCli: RunQorvelCal with these arguments (the program name is added), not
-// a terminal, NO_COLOR unset, "now" 2006-08-24 10:30, a fixed iCalendar stamp.
+// a terminal, NO_COLOR unset, "now" 2006-08-24 10:30, a fixed iCalendar stamp,
+// and XDG data folders without holiday files (the compiled table alone).
 CliRun RunCli(const std::vector<std::string>& args);
+
+// RunCliWithDataFolders: RunCli with these XDG_DATA_HOME and XDG_DATA_DIRS.
+// Both put the compiled holiday table back in force when the run is over.
+CliRun RunCliWithDataFolders(const std::vector<std::string>& args, const std::string& dataHome,
+                             const std::string& dataDirs);
 
 // RunBinary: the built qorvel-cal with these arguments (each quoted for the
 // shell), extra environment assignments put before it (e.g. "NO_COLOR=1"),
-// standard output and error caught in files.
+// standard output and error caught in files. XDG_DATA_HOME and
+// XDG_DATA_DIRS name an empty folder unless the assignments say otherwise.
 CliRun RunBinary(const std::vector<std::string>& args, const std::string& environment = "");
+
+// EmptyDataFolder: a folder without holiday files, made once per run.
+const std::string& EmptyDataFolder();
 
 // A fresh empty directory for one test's files.
 std::string ScratchDirectory(const std::string& name);

@@ -65,6 +65,12 @@ const ErrorCase kErrorCases[] = {
     {"export_reversed", {"export", "2006-02-01", "2006-01-01"}, "ends before it begins"},
     {"export_unknown_format", {"export", "2006-01-01", "2006-01-02", "--format", "csv"}, "csv"},
     {"export_invalid_day", {"export", "2006-04-31", "2006-05-02"}, "April 2006 has 30 days"},
+    // workday, workdays
+    {"workday_invalid_day", {"workday", "2026-02-29"}, "February 2026 has 28 days"},
+    {"workday_two_dates", {"workday", "2026-02-01", "2026-02-02"}, "2026-02-02"},
+    {"workdays_missing_to", {"workdays", "2026-02-01"}, "TO"},
+    {"workdays_reversed", {"workdays", "2026-02-02", "2026-02-01"}, "ends before it begins"},
+    {"workdays_year_10000", {"workdays", "2026-02-02", "10000-01-01"}, "year 10000 is outside 100..9999"},
 };
 
 class BadInput : public testing::TestWithParam<ErrorCase> {};

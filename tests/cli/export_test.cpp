@@ -1,5 +1,6 @@
 // `qorvel-cal export` over the whole lunar table and in both formats.
 #include <chrono>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -32,7 +33,9 @@ std::vector<std::string> Lines(const std::string& text) {
 class Export : public testing::Test {};
 
 // Every day of the table once, in order, with all its columns; the first day
-// is lunar 1881-1-1 (春节), the last lunar 2060-12-9 (初九).
+// is lunar 1881-1-1 (春节), the last lunar 2060-12-9 (初九). Holiday columns
+// are filled only in the years of the compiled holiday table, and there both
+// or neither.
 TEST_F(Export, WholeTable) {
   const std::vector<std::string> lines = Lines(ExportTsv({1881, 1, 30}, {2060, 12, 31}));
   using namespace std::chrono;
@@ -44,6 +47,7 @@ TEST_F(Export, WholeTable) {
   EXPECT_EQ(Fields(lines[0]), header);
 
   auto previous = sys_days{year{1881} / 1 / 29};
+  int holidayRows = 0;
   for (std::size_t i = 1; i < lines.size(); ++i) {
     const auto fields = Fields(lines[i]);
     ASSERT_EQ(fields.size(), static_cast<std::size_t>(kExportColumnCount)) << lines[i];
@@ -55,9 +59,16 @@ TEST_F(Export, WholeTable) {
     ASSERT_FALSE(fields[2].empty()) << lines[i];  // every day of the table has a lower line
     ASSERT_EQ(fields[11].empty(), y < 1901 || y > 2048) << lines[i];  // zodiac
     ASSERT_EQ(fields[12].empty(), y < 1901 || y > 2048) << lines[i];  // officer
+    ASSERT_EQ(fields[16].empty(), fields[17].empty()) << lines[i];
+    if (!fields[16].empty()) {
+      ASSERT_TRUE(fields[16] == "休" || fields[16] == "班") << lines[i];
+      ASSERT_TRUE(y >= 2004 && y <= 2026) << lines[i];
+      ++holidayRows;
+    }
   }
+  EXPECT_EQ(holidayRows, 772);
   EXPECT_EQ(Fields(lines[1]), (std::vector<std::string>{"1881-01-30", "星期日", "春节", "1881", "1", "1", "0", "29",
-                                                       "", "", "", "", "", "", "春节", "", "朔", "1881-01-30 08:48:21", "五九第5天"}));
+                                                       "", "", "", "", "", "", "春节", "", "", "", "朔", "1881-01-30 08:48:21", "五九第5天"}));
   const auto last = Fields(lines.back());
   EXPECT_EQ(last[0], "2060-12-31");
   EXPECT_EQ(last[2], "初九");
@@ -80,13 +91,13 @@ TEST_F(Export, TermsOnTheDayOfTheirMomentIn1896) {
 
 // JSON and TSV carry the same values.
 TEST_F(Export, JsonMatchesTsv) {
-  const GregorianDay from{2006, 7, 20}, to{2006, 9, 25};
+  const GregorianDay from{2006, 7, 20}, to{2006, 10, 10};  // 国庆节 2006 included
   const std::vector<std::string> lines = Lines(ExportTsv(from, to));
   const auto json = nlohmann::json::parse(ExportJson(from, to));
   ASSERT_EQ(json.size() + 1, lines.size());
   for (std::size_t i = 0; i < json.size(); ++i) {
     const auto fields = Fields(lines[i + 1]);
-    for (std::size_t c = 0; c < static_cast<std::size_t>(kExportColumnCount); ++c) {
+    for (std::size_t c = 0; c < std::size(kExportColumns); ++c) {
       const auto& value = json[i].at(kExportColumns[c]);
       std::string text;
       if (value.is_string()) text = value.get<std::string>();

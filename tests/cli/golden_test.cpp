@@ -10,7 +10,13 @@
 // - January 1881: no lower line before 1-30 (春节, the table's first day),
 //   and no pairs or officers in a year before 1901 even when asked for.
 // - 2006-08-24 10:30 read as Gregorian and as lunar leap 7-1 gives the same
-//   panel; 1890 shows only the Gregorian line, constellation and term line.
+//   panel; 1890 shows only the Gregorian line, constellation, the
+//   arrangement (工作日) and term line.
+// - February 2024 and 2026 against the State Council's notices: 2024 off
+//   02-10..17 with 02-04 and 02-18 worked, 2026 off 02-15..23 with 02-14 and
+//   02-28 worked; the marks stand right of the numbers, which do not move.
+// - 1881, 1890 and 1900 are years without a known arrangement: a note on
+//   standard error, and null holidays.
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
@@ -30,7 +36,13 @@ namespace {
 struct GoldenCase {
   const char* file;
   std::vector<std::string> args;
+  const char* err = "";  // standard error: a note on years without a known arrangement
 };
+
+constexpr const char* kNote1881 =
+    "qorvel-cal: note: the holiday arrangement of 1881 is not known; ordinary weekends are assumed\n";
+constexpr const char* kNote1890 =
+    "qorvel-cal: note: the holiday arrangement of 1890 is not known; ordinary weekends are assumed\n";
 
 const GoldenCase kGoldenCases[] = {
     {"month-2006-08.txt", {"2006", "8"}},
@@ -38,22 +50,29 @@ const GoldenCase kGoldenCases[] = {
     {"month-2006-08-pairs-officers.txt", {"2006", "8", "-g", "-o"}},
     {"month-2006-08-pairs-officers-colour.txt", {"2006", "8", "-g", "-o", "--color", "always"}},
     {"month-2006-08-pairs-officers.json", {"2006", "8", "-g", "-o", "--json"}},
-    {"month-1881-01-pairs-officers.txt", {"1881", "1", "-g", "-o"}},
-    {"month-1881-01.json", {"1881", "1", "--json"}},
+    {"month-1881-01-pairs-officers.txt", {"1881", "1", "-g", "-o"}, kNote1881},
+    {"month-1881-01.json", {"1881", "1", "--json"}, kNote1881},
+    {"month-2024-02.txt", {"2024", "2"}},
+    {"month-2024-02.json", {"2024", "2", "--json"}},
+    {"month-2026-02-pairs-officers-colour.txt", {"2026", "2", "-g", "-o", "--color", "always"}},
     {"month-default.txt", {}},
     {"day-2006-08-24.txt", {"day", "2006-08-24", "10:30"}},
     {"day-2006-08-24.json", {"day", "2006-08-24", "10:30", "--json"}},
     {"day-lunar-2006-07-01-leap.txt", {"day", "--lunar", "--leap", "2006-07-01", "10:30"}},
     {"day-2004-02-29.txt", {"day", "2004/2/29", "23:05"}},
-    {"day-1890-05-01.txt", {"day", "1890-05-01"}},
-    {"day-1890-05-01.json", {"day", "1890-05-01", "--json"}},
+    {"day-1890-05-01.txt", {"day", "1890-05-01"}, kNote1890},
+    {"day-1890-05-01.json", {"day", "1890-05-01", "--json"}, kNote1890},
+    {"day-2024-02-04.txt", {"day", "2024-02-04"}},
+    {"day-2024-02-10.json", {"day", "2024-02-10", "--json"}},
     {"terms-2006.txt", {"terms", "2006"}},
     {"terms-2006.json", {"terms", "2006", "--json"}},
     {"moons-2024.txt", {"moons", "2024"}},
     {"moons-2024.json", {"moons", "2024", "--json"}},
     {"day-2024-07-25-dog-days.txt", {"day", "2024-07-25", "12:00"}},
     {"export-2006-01-26-to-02-14.tsv", {"export", "2006-01-26", "2006-02-14"}},
-    {"export-1900-12-30-to-1901-01-02.json", {"export", "1900-12-30", "1901-01-02", "--format", "json"}},
+    {"export-1900-12-30-to-1901-01-02.json",
+     {"export", "1900-12-30", "1901-01-02", "--format", "json"},
+     "qorvel-cal: note: the holiday arrangements of 1900..1901 are not known; ordinary weekends are assumed\n"},
 };
 
 class GoldenOutput : public testing::TestWithParam<GoldenCase> {};
@@ -62,7 +81,7 @@ TEST_P(GoldenOutput, MatchesFile) {
   const GoldenCase& c = GetParam();
   const CliRun run = RunCli(c.args);
   ASSERT_EQ(run.code, 0) << run.err;
-  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.err, c.err);
   const std::string path = std::string(QORVEL_CLI_GOLDEN_DIR) + "/" + c.file;
   if (const char* update = std::getenv("QORVEL_UPDATE_GOLDEN"); update != nullptr && std::string(update) == "1") {
     std::ofstream(path, std::ios::binary) << run.out;
@@ -131,7 +150,8 @@ TEST(MonthView, ColourOnlyWhenAskedOrOnATerminal) {
 // program colours by itself, unless NO_COLOR is set.
 std::string MonthOnTerminal(const std::string& environment) {
   const std::string out = ScratchDirectory("terminal") + "/out";
-  const std::string command = "env -u NO_COLOR " + environment + " script -qec '" + QORVEL_CAL_BINARY +
+  const std::string command = "env -u NO_COLOR XDG_DATA_HOME='" + EmptyDataFolder() + "' XDG_DATA_DIRS='" +
+                              EmptyDataFolder() + "' " + environment + " script -qec '" + QORVEL_CAL_BINARY +
                               " 2006 8' /dev/null >'" + out + "' 2>&1 </dev/null";
   EXPECT_EQ(std::system(command.c_str()), 0) << command;
   return ReadFile(out);

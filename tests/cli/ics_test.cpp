@@ -1,9 +1,11 @@
 // The iCalendar file of `qorvel-cal ics`, read back with libical: it parses,
 // passes libical's RFC 5545 restriction check, holds every festival of the
-// year once per day it falls on and the 24 solar terms at their moments.
+// year once per day it falls on, the 24 solar terms at their moments, the
+// holiday periods whole and the make-up working days.
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -93,6 +95,7 @@ TEST_F(IcsFile, ParsesAndHoldsTheYearsFestivalsAndTerms) {
       terms.push_back(&e);
       continue;
     }
+    if (e.category != "农历节日" && e.category != "公历节日") continue;
     EXPECT_TRUE(e.start.is_date) << e.summary;
     EXPECT_TRUE(e.end.is_date) << e.summary;
     EXPECT_EQ(icaltime_as_timet(e.end) - icaltime_as_timet(e.start), 86400) << e.summary;
@@ -145,6 +148,57 @@ TEST_F(IcsFile, FirstYearOfTheTable) {
     }
   }
   EXPECT_EQ(terms, 24);
+}
+
+// Holiday periods: one all-day event over all the days off, DTEND the day
+// after the last; each make-up working day an event of its own. 元旦 2023
+// began on 2022-12-31: the period stands whole in both years' files, under
+// the same UID, so that importing both keeps one event.
+TEST_F(IcsFile, HolidayPeriodsAndMakeUpDays) {
+  struct Expected {
+    std::string summary, category, start, end;
+  };
+  auto holidays = [](int year) {
+    const ParsedCalendar calendar = Parse(IcsCalendar(year, kStamp));
+    EXPECT_TRUE(calendar.restrictionsHold) << year;
+    std::map<std::string, Expected> byUid;
+    for (const Event& e : calendar.events) {
+      if (e.category != "法定节假日" && e.category != "调休上班") continue;
+      EXPECT_TRUE(e.start.is_date && e.end.is_date) << e.uid;
+      EXPECT_TRUE(byUid.emplace(e.uid, Expected{e.summary, e.category, DateOf(e.start), DateOf(e.end)}).second)
+          << "duplicate UID " << e.uid;
+    }
+    return byUid;
+  };
+
+  const auto of2024 = holidays(2024);
+  EXPECT_EQ(of2024.size(), 7u + 8u);  // seven periods, eight make-up days
+  const Expected spring = of2024.at("20240210-holiday@qorvel");
+  EXPECT_EQ(spring.summary, "春节假期");
+  EXPECT_EQ(spring.start, "2024-02-10");
+  EXPECT_EQ(spring.end, "2024-02-18");  // the day after 02-17
+  for (const auto& [uid, start, end] : {std::tuple{"20240204-workday@qorvel", "2024-02-04", "2024-02-05"},
+                                        std::tuple{"20240218-workday@qorvel", "2024-02-18", "2024-02-19"}}) {
+    const Expected work = of2024.at(uid);
+    EXPECT_EQ(work.summary, "春节调休上班");
+    EXPECT_EQ(work.category, "调休上班");
+    EXPECT_EQ(work.start, start);
+    EXPECT_EQ(work.end, end);
+  }
+
+  const auto of2022 = holidays(2022), of2023 = holidays(2023);
+  const Expected newYear2022 = of2022.at("20221231-holiday@qorvel");
+  const Expected newYear2023 = of2023.at("20221231-holiday@qorvel");
+  EXPECT_EQ(newYear2023.summary, "元旦假期");
+  EXPECT_EQ(newYear2023.start, "2022-12-31");
+  EXPECT_EQ(newYear2023.end, "2023-01-03");
+  EXPECT_EQ(newYear2022.end, newYear2023.end);
+
+  // 中秋节 2023 (09-29) and 国庆节 (09-30..10-06) follow each other: two periods.
+  EXPECT_EQ(of2023.at("20230929-holiday@qorvel").end, "2023-09-30");
+  EXPECT_EQ(of2023.at("20230930-holiday@qorvel").summary, "国庆节假期");
+
+  EXPECT_TRUE(holidays(2030).empty());  // a year not known: no holiday events
 }
 
 // The command writes the same file, whole, to --output.

@@ -1,0 +1,39 @@
+#include "almanac/holiday_arrangement.h"
+
+#include "core/date_arithmetic.h"
+#include "holidays/holidays_in_force.h"
+
+HolidayArrangement DescribeHoliday(DateValue day) {
+  const HolidayTable& table = HolidaysInForce();
+  const int year = YearOf(day);
+  const int weekday = WeekdayOf(day);  // 1 = Sunday .. 7 = Saturday
+  HolidayArrangement a;
+  a.known = table.YearKnown(year);
+  a.weekend = weekday == 1 || weekday == 7;
+  if (const HolidayEntry* entry = table.Find(year, MonthOf(day), DayOf(day))) {
+    a.status = entry->status;
+    a.name = entry->name;
+  }
+  switch (a.status) {
+    case HolidayStatus::Off:
+      a.ink = Ink::Green;
+      break;
+    case HolidayStatus::Work:
+      a.ink = Ink::Grey;
+      a.workingDay = true;
+      break;
+    case HolidayStatus::None:
+      a.workingDay = !a.weekend;
+      break;
+  }
+  return a;
+}
+
+std::string ArrangementText(const HolidayArrangement& a) {
+  switch (a.status) {
+    case HolidayStatus::Off: return "假日 " + a.name + " 休";
+    case HolidayStatus::Work: return "调休 " + a.name + " 班";
+    case HolidayStatus::None: break;
+  }
+  return a.weekend ? "周末" : "工作日";
+}

@@ -1,0 +1,35 @@
+// What every face shows of a day's place in the public-holiday arrangement
+// of mainland China: the grid's 休/班 mark, the tooltip, qorvel-cal's month,
+// day, export, iCalendar file and its working-day commands. No Qt.
+#pragma once
+
+#include <string>
+
+#include "core/date_value.h"
+#include "core/palette.h"
+#include "holidays/holiday_status.h"
+
+struct HolidayArrangement {
+  bool known = false;      // the holiday table knows the day's year
+  HolidayStatus status = HolidayStatus::None;  // None in a year that is not known
+  std::string name;        // the holiday a 休 or 班 day belongs to, else empty
+  bool weekend = false;    // a Saturday or Sunday
+  bool workingDay = false; // 班, or Monday..Friday and not 休
+  Ink ink = Ink::Black;    // the mark's colour: 休 green, 班 grey
+};
+
+// DescribeHoliday: the arrangement of a Gregorian day, from the holiday table
+// in force (holidays/holidays_in_force.h).
+//
+// Given:    day   any DateValue; its time of day is not used, and a value
+//                 outside 0100-01-01..9999-12-31 is clamped into it
+// Returns:  the arrangement above
+// Notes:    A day not listed follows the ordinary week: Saturday and Sunday
+//           off, the other days worked. In a year that is not known this is
+//           all workingDay says, and a face says that the year is not known
+//           rather than present it as the arrangement.
+HolidayArrangement DescribeHoliday(DateValue day);
+
+// ArrangementText: the day's arrangement in words: 假日 春节 休, 调休 春节 班,
+// 工作日 or 周末.
+std::string ArrangementText(const HolidayArrangement& arrangement);

@@ -1,0 +1,45 @@
+// The holiday files a user or a distribution adds to the compiled table, and
+// the table they make together.
+//
+// Files are named qorvel/holidays.tsv under the XDG base directories: the
+// user's $XDG_DATA_HOME (~/.local/share when unset or empty), then each
+// folder of $XDG_DATA_DIRS (/usr/local/share:/usr/share when unset or
+// empty). As everywhere in XDG, an earlier folder wins over a later one: the
+// compiled table is applied first, then the files from the last folder of
+// $XDG_DATA_DIRS to the first, and the user's file last, each line adding,
+// replacing or (status -) removing one day. Relative folders are ignored, as
+// the XDG specification asks. Nothing here ever writes a file.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "holidays/holiday_table.h"
+
+struct HolidayEnvironment {
+  const char* dataHome = nullptr;  // $XDG_DATA_HOME, or null when unset
+  const char* dataDirs = nullptr;  // $XDG_DATA_DIRS, or null when unset
+  const char* home = nullptr;      // $HOME, or null when unset
+};
+
+// HolidayFilePaths: the paths of the holiday files, the one that wins first
+// (the user's, then $XDG_DATA_DIRS in its order); a path is named once.
+std::vector<std::string> HolidayFilePaths(const HolidayEnvironment& env);
+
+struct LoadedHolidays {
+  HolidayTable table;
+  // One per malformed line: "<path>:<line>: <problem>; line skipped".
+  std::vector<std::string> warnings;
+};
+
+// LoadHolidays: the compiled table with the files of HolidayFilePaths(env)
+// applied over it, as described above.
+//
+// Notes:    A missing or unreadable file, or one that is not a regular file
+//           (a folder, a pipe, a device), is passed over without a warning.
+LoadedHolidays LoadHolidays(const HolidayEnvironment& env);
+
+// ApplyHolidayFiles: LoadHolidays for an explicit list of paths, the one
+// that wins first, over `table`.
+void ApplyHolidayFiles(const std::vector<std::string>& paths, HolidayTable& table,
+                       std::vector<std::string>& warnings);

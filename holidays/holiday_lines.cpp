@@ -1,0 +1,132 @@
+#include "holidays/holiday_lines.h"
+
+#include <string>
+
+#include "core/date_arithmetic.h"
+#include "core/date_value.h"
+
+namespace {
+
+std::string_view TrimBlanks(std::string_view s) {
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  return s;
+}
+
+std::vector<std::string_view> SplitTabs(std::string_view line) {
+  std::vector<std::string_view> fields;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t tab = line.find('\t', start);
+    fields.push_back(TrimBlanks(line.substr(start, tab == std::string_view::npos ? tab : tab - start)));
+    if (tab == std::string_view::npos) return fields;
+    start = tab + 1;
+  }
+}
+
+// Digits: the value of exactly `count` decimal digits, or -1.
+int Digits(std::string_view s, std::size_t count) {
+  if (s.size() != count) return -1;
+  int value = 0;
+  for (char c : s) {
+    if (c < '0' || c > '9') return -1;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+// ValidName: well-formed UTF-8 (no overlong forms, surrogates or values past
+// U+10FFFF) with no C0 or C1 control character and no DEL.
+bool ValidName(std::string_view s) {
+  std::size_t i = 0;
+  while (i < s.size()) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    if (b < 0x80) {
+      if (b < 0x20 || b == 0x7f) return false;
+      ++i;
+      continue;
+    }
+    std::size_t length = 0;
+    char32_t cp = 0;
+    if (b >= 0xc2 && b <= 0xdf) length = 2, cp = b & 0x1f;
+    else if (b >= 0xe0 && b <= 0xef) length = 3, cp = b & 0x0f;
+    else if (b >= 0xf0 && b <= 0xf4) length = 4, cp = b & 0x07;
+    else return false;
+    if (i + length > s.size()) return false;
+    for (std::size_t k = 1; k < length; ++k) {
+      const auto c = static_cast<unsigned char>(s[i + k]);
+      if ((c & 0xc0) != 0x80) return false;
+      cp = (cp << 6) | (c & 0x3f);
+    }
+    if ((length == 3 && cp < 0x800) || (length == 4 && (cp < 0x10000 || cp > 0x10ffff))) return false;
+    if (cp >= 0xd800 && cp <= 0xdfff) return false;
+    if (cp >= 0x80 && cp <= 0x9f) return false;
+    i += length;
+  }
+  return true;
+}
+
+std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+
+// ParseLine: one line that is neither empty, a comment nor the header; the
+// empty text on success, else what is wrong.
+std::string ParseLine(std::string_view text, HolidayLine& line) {
+  const std::vector<std::string_view> fields = SplitTabs(text);
+  const bool removal = fields.size() >= 2 && fields[1] == "-";
+  if (fields.size() != 3 && !(removal && fields.size() == 2)) {
+    return "expected 3 tab-separated columns (date, status, holiday), found " + std::to_string(fields.size());
+  }
+
+  const std::string_view date = fields[0];
+  const int year = date.size() == 10 && date[4] == '-' && date[7] == '-' ? Digits(date.substr(0, 4), 4) : -1;
+  const int month = year < 0 ? -1 : Digits(date.substr(5, 2), 2);
+  const int day = year < 0 ? -1 : Digits(date.substr(8, 2), 2);
+  if (year < 0 || month < 0 || day < 0) return "bad date " + Quoted(date) + " (expected YYYY-MM-DD)";
+  if (year < kFirstYear || year > kLastYear) return "date " + Quoted(date) + " is outside 0100-01-01..9999-12-31";
+  if (month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month)) {
+    return "bad date " + Quoted(date) + ": no such day";
+  }
+
+  const std::string_view status = fields[1];
+  if (status == "休") line.status = HolidayStatus::Off;
+  else if (status == "班") line.status = HolidayStatus::Work;
+  else if (status == "-") line.status = HolidayStatus::None;
+  else return "unknown status " + Quoted(status) + " (expected 休, 班 or -)";
+
+  if (line.status != HolidayStatus::None) {
+    const std::string_view name = fields[2];
+    if (name.empty()) return "the holiday's name is missing";
+    if (!ValidName(name)) return "the holiday's name is not valid UTF-8 text";
+    line.name = std::string(name);
+  }
+  line.year = year;
+  line.month = month;
+  line.day = day;
+  return {};
+}
+
+}  // namespace
+
+ParsedHolidayLines ParseHolidayLines(std::string_view text) {
+  if (text.substr(0, 3) == "\xef\xbb\xbf") text.remove_prefix(3);
+  ParsedHolidayLines parsed;
+  int number = 0;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    std::string_view raw = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    ++number;
+    if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+
+    const std::size_t first = raw.find_first_not_of(" \t");
+    if (first == std::string_view::npos || raw[first] == '#') continue;
+    if (SplitTabs(raw) == std::vector<std::string_view>{"date", "status", "holiday"}) continue;
+
+    HolidayLine line;
+    line.lineNumber = number;
+    std::string problem = ParseLine(raw, line);
+    if (problem.empty()) parsed.lines.push_back(std::move(line));
+    else parsed.problems.push_back({number, std::move(problem)});
+  }
+  return parsed;
+}
