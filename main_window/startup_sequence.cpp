@@ -16,7 +16,8 @@
 // ConnectCalendarEvents: edit boxes on their content change (raised for every
 // write, also from code, before the write returns); check boxes and radio
 // buttons on their click, which code that sets their state never raises;
-// labels and the grid on the left button going down.
+// labels and the grid on the left button going down; the grid also on keys
+// and the wheel.
 bool ConnectCalendarEvents(QWidget* window) {
   if (!BindCalendarControls(window)) return false;
   const CalendarControls& c = calendarControls;
@@ -49,6 +50,8 @@ bool ConnectCalendarEvents(QWidget* window) {
 
   QObject::connect(c.dateBoard, &DrawingBoard::leftPressed, c.dateBoard,
                    [](QPoint p) { OnGridClick(p.x(), p.y()); });
+  ConnectGridNavigation(c.dateBoard);
+  NameControlsForScreenReaders();
   return true;
 }
 

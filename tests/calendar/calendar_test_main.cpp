@@ -14,6 +14,7 @@ int RunStartupTests(int argc, char** argv);
 int RunGridDrawingTests(int argc, char** argv);
 int RunEntryPanelTests(int argc, char** argv);
 int RunPreferencesTests(int argc, char** argv);
+int RunNavigationTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
   QTemporaryDir session;
@@ -35,5 +36,6 @@ int main(int argc, char** argv) {
   failed += RunGridDrawingTests(argc, argv);
   failed += RunEntryPanelTests(argc, argv);
   failed += RunPreferencesTests(argc, argv);
+  failed += RunNavigationTests(argc, argv);
   return failed == 0 ? 0 : 1;
 }
