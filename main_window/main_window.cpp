@@ -194,7 +194,7 @@ WindowRef CreateMainWindow() {
 
   // The solar-term line.
   ShapeBox(w, "外形框1", QRect(8, 416, 312, 32));
-  NumberField(w, "节气编辑框", QRect(19, 424, 23, 18), 2, 1, 24, Qt::AlignHCenter, 0);
+  NumberField(w, "节气编辑框", QRect(19, 424, 23, 18), 2, 1, 24, Qt::AlignHCenter, 12);
   Label(w, "节气时间标签", QRect(73, 427, 239, 13), QString(), kNavy, kWhite, 12);
 
   // The maker's logo; a press opens the About window.
