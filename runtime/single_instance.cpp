@@ -1,6 +1,7 @@
 #include "runtime/single_instance.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QStandardPaths>
@@ -45,17 +46,22 @@ QString SingleInstance::LockPath() {
 }
 
 bool SingleInstance::Claim() {
-  // The lock covers only the claim: ask, or clear and listen. A lock whose
-  // program has died is removed by QLockFile; one still held after a while
-  // (a start that hangs) is not waited for.
+  if (AskRunningProgram()) return false;
+  // No program answers. Without a socket here the way is free: listen.
+  if (!QFile::exists(SocketPath()) && server_.listen(SocketPath())) return true;
+  // A socket nobody answers on: left by a program that has gone, or made by
+  // another start this very moment. Under the lock, ask once more, then put
+  // a new socket in its place. The lock is taken only here: QLockFile
+  // writes its file through to the disk, which can take milliseconds where
+  // the runtime folder is not in memory. A lock whose program has died is
+  // removed by QLockFile; one held longer than a claim takes is not waited
+  // for.
   QLockFile lock(LockPath());
   lock.setStaleLockTime(kStaleLockMs);
-  const bool locked = lock.tryLock(kLockWaitMs);
+  lock.tryLock(kLockWaitMs);
   if (AskRunningProgram()) return false;
-  // Nobody answers: a socket left here belongs to a program that is gone.
   QLocalServer::removeServer(SocketPath());
   server_.listen(SocketPath());
-  if (locked) lock.unlock();
   return true;
 }
 

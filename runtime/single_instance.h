@@ -2,10 +2,11 @@
 //
 // The first program to start listens on a local socket in the user's
 // runtime folder ($XDG_RUNTIME_DIR); a later start connects to it, asks it
-// to bring its window forward and ends. A short-lived lock file beside the
-// socket (Qt's QLockFile) keeps two starts at the same moment from both
-// becoming the first; a socket or lock that a crashed program left behind is
-// recognised as stale and replaced, so it never stops a start.
+// to bring its window forward and ends. A socket that nobody answers on (a
+// crashed program's) is replaced under a short-lived lock beside it (Qt's
+// QLockFile), so that two starts after a crash do not both replace it; a
+// lock left by a crashed program is seen as stale and taken over. Neither
+// ever stops a start.
 //
 // Socket and lock are named after the display (DISPLAY or WAYLAND_DISPLAY),
 // with every character other than a letter, digit, '.', '_' or '-' replaced
