@@ -1,6 +1,7 @@
 #include "month_view/grid_steps.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "core/date_arithmetic.h"
 #include "lunar_service/lunar_service.h"

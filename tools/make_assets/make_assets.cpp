@@ -347,7 +347,11 @@ bool WriteIco(const std::filesystem::path& path, const Image& im) {
 // glyphs and rounded corners are smoothed, and the letters of the logos are
 // drawn with their diagonals filled in (the Scale2x rule). The black holes
 // are the plain pictures' holes, two by two: the window's outline is cut in
-// the window's own pixels whatever the screen.
+// the window's own pixels whatever the screen. Colours are read from the
+// plain pictures, so that each is written once.
+
+Rgb Pixel(Image im, int x, int y) { return im.at(x, y); }
+Rgb InnerEdge() { return Pixel(SideEdge(false), 4, 0); }  // the dark line inside the outline
 
 Rgb CaptionColour2x(int y) {  // y in 0..67: two rows for each of CaptionColour's
   return CaptionColour(y / 2);
@@ -393,14 +397,14 @@ Image CaptionPiece2x(int w, bool outlineLeft, bool outlineRight) {  // w: the pl
 Image SideEdge2x(bool right) {
   Image im(10, 100, kBorder);
   im.Fill(right ? 8 : 0, 0, right ? 9 : 1, 99, kOutline);
-  im.Fill(right ? 0 : 8, 0, right ? 1 : 9, 99, {30, 66, 118});
+  im.Fill(right ? 0 : 8, 0, right ? 1 : 9, 99, InnerEdge());
   return im;
 }
 
 Image BottomEdge2x() {
   Image im(300, 10, kBorder);
   im.Fill(0, 8, 299, 9, kOutline);
-  im.Fill(0, 0, 299, 1, {30, 66, 118});
+  im.Fill(0, 0, 299, 1, InnerEdge());
   return im;
 }
 
@@ -408,7 +412,7 @@ Image BottomCorner2x(bool right) {
   Image im(10, 10, kBorder);
   im.Fill(right ? 8 : 0, 0, right ? 9 : 1, 9, kOutline);
   im.Fill(0, 8, 9, 9, kOutline);
-  im.Fill(right ? 0 : 8, 0, right ? 1 : 9, 1, {30, 66, 118});
+  im.Fill(right ? 0 : 8, 0, right ? 1 : 9, 1, InnerEdge());
   CutCorner2x(im, kBottomLeftHoles, right);
   return im;
 }
@@ -432,9 +436,8 @@ double StrokeCoverage(int x, int y, double ax, double ay, double bx, double by, 
 // corners rounded over the caption colours and its cross smooth.
 Image Button2x(bool close, bool highlighted) {
   Image im(40, 42, kWhite);
-  const Rgb face = close ? (highlighted ? Rgb{222, 72, 64} : Rgb{118, 160, 212})
-                         : (highlighted ? Rgb{150, 196, 240} : Rgb{118, 160, 212});
-  const Rgb edge = close && highlighted ? Rgb{150, 30, 30} : Rgb{28, 62, 112};
+  const Image plain = Button(close, highlighted);
+  const Rgb face = Pixel(plain, 2, 18), edge = Pixel(plain, 0, 5);  // below the face's sheen, off the glyph
   const double radius = 4;
   for (int y = 0; y < 42; ++y)
     for (int x = 0; x < 40; ++x) {
@@ -505,7 +508,9 @@ void Text2x(Image& im, int x, int y, const std::string& s, int scale, int gap, R
 Image Icon2x() {
   Image im(64, 64, kWhite);
   for (auto& a : im.alpha) a = 0;
-  const Rgb red{204, 40, 40}, dark{150, 24, 24}, grey{120, 120, 136};
+  const Image plain = Icon();
+  const Rgb red = Pixel(plain, 15, 7), dark = Pixel(plain, 15, 10), grey = Pixel(plain, 15, 30);
+  const Rgb page = Pixel(plain, 5, 20), ring = Pixel(plain, 9, 0), ink = Pixel(plain, 13, 13);
   // The page, its corners rounded: alpha from the covered part of each pixel.
   for (int y = 4; y < 62; ++y)
     for (int x = 4; x < 60; ++x) {
@@ -518,7 +523,7 @@ Image Icon2x() {
         }
       im.alpha[y * 64 + x] = static_cast<std::uint8_t>(in * 255 / 16);
     }
-  im.Fill(4, 4, 59, 61, {250, 250, 246});
+  im.Fill(4, 4, 59, 61, page);
   im.Fill(4, 4, 59, 21, red);
   im.Fill(4, 20, 59, 21, dark);
   im.Fill(4, 60, 59, 61, grey);
@@ -528,30 +533,35 @@ Image Icon2x() {
   im.Fill(58, 4, 59, 21, dark);
   // two rings, round-topped
   for (int rx : {18, 42}) {
-    im.Fill(rx, 1, rx + 3, 11, {200, 200, 210});
+    im.Fill(rx, 1, rx + 3, 11, ring);
     for (int y = 1; y <= 11; ++y)
       for (int x = rx; x <= rx + 3; ++x) im.alpha[y * 64 + x] = 255;
     im.at(rx, 1) = im.at(rx + 3, 1) = red;
     im.alpha[64 + rx] = im.alpha[64 + rx + 3] = 0;
   }
-  Text2x(im, 22, 26, "Q", 2, 0, {20, 40, 110});
+  Text2x(im, 22, 26, "Q", 2, 0, ink);
   for (int i = 0; i < 64 * 64; ++i)
     if (im.alpha[i] == 0) im.px[i] = kWhite;
   return im;
 }
 
+// The logos' paper, ink and underline, from the plain logos.
+Rgb LogoPaper() { return Pixel(MainLogo(), 0, 0); }
+Rgb LogoInk() { return Pixel(MainLogo(), 18, 4); }  // the top of the Q
+Rgb LogoLine() { return Pixel(AboutLogo(), 50, 36); }
+
 Image MainLogo2x() {
-  Image im(128, 30, {250, 250, 250});
+  Image im(128, 30, LogoPaper());
   CalendarEmblem(im, 4, 4, 22);
-  Text2x(im, 34, 8, "QORVEL", 1, 2, {20, 40, 110});
+  Text2x(im, 34, 8, "QORVEL", 1, 2, LogoInk());
   return im;
 }
 
 Image AboutLogo2x() {
-  Image im(240, 100, {250, 250, 250});
+  Image im(240, 100, LogoPaper());
   CalendarEmblem(im, 12, 20, 60);
-  Text2x(im, 88, 36, "QORVEL", 2, 2, {20, 40, 110});
-  im.Fill(88, 72, 227, 73, {204, 40, 40});
+  Text2x(im, 88, 36, "QORVEL", 2, 2, LogoInk());
+  im.Fill(88, 72, 227, 73, LogoLine());
   return im;
 }
 
