@@ -86,7 +86,7 @@ class NavigationTest : public QObject {
     row("Page Down in December 9999 stops on the last day", "y:9999 m:12 d:5 key:PgDn", "9999-12-31", "9999 12 31");
     row("↓ in the last week of 9999", "y:9999 m:12 d:28 key:Down", "9999-12-31", "9999 12 31");
     row("Ctrl+Page Down in 9999", "y:9999 m:3 d:5 key:C-PgDn", "9999-12-31", "9999 12 31");
-    row("another key changes nothing", "key:Right key:Right key:Left", "2006-08-16", "2006 8 16");
+    row("→ → ← ends a day on", "key:Right key:Right key:Left", "2006-08-16", "2006 8 16");
 
     row("lunar: → a day", "lunar m:7 d:15 key:Right", "2006-08-09", "2006 7 16", "二○○六年 七月 十六 巳时");
     row("lunar: → into the leap month", "lunar m:7 d:30 key:Right", "2006-08-24", "2006 7 1 闰",
