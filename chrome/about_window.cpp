@@ -37,11 +37,14 @@ QString AboutText() {
   return QString() + crlf +                                                      // 1
          QString(14, QLatin1Char(' ')) + QString::fromUtf8(kProgramTitle) + crlf +  // 2
          crlf +                                                                  // 3
-         four + QStringLiteral("本软件是完全自主开发，用以赠送亲朋好友，请大家放心使用。") + crlf +  // 4
-         crlf +                                                                  // 5
-         four + QString::fromUtf8(kMakerContactLine) + crlf +                    // 6
-         crlf +                                                                  // 7
-         four + QStringLiteral("欢迎访问公司网站") + QString::fromUtf8(kMakerWebsite);  // 8
+         // The description breaks after its second clause: as one line it
+         // is wider than the box, which would leave "使用。" alone below.
+         four + QStringLiteral("本软件是完全自主开发，用以赠送亲朋好友，") + crlf +  // 4
+         four + QStringLiteral("请大家放心使用。") + crlf +                       // 5
+         crlf +                                                                  // 6
+         four + QString::fromUtf8(kMakerContactLine) + crlf +                    // 7
+         crlf +                                                                  // 8
+         four + QStringLiteral("欢迎访问公司网站") + QString::fromUtf8(kMakerWebsite);  // 9
 }
 
 WindowRef CreateAboutWindow() {
@@ -50,7 +53,7 @@ WindowRef CreateAboutWindow() {
   about->setAttribute(Qt::WA_DeleteOnClose);
   about->setWindowModality(Qt::ApplicationModal);
   about->setWindowTitle(QStringLiteral("版本信息"));
-  about->setWindowIcon(QIcon(QPixmap::fromImage(ProgramIcon())));
+  about->setWindowIcon(ProgramWindowIcon());
   about->setGeometry(50, 50, 425, 377);
 
   auto* board = new DrawingBoard(about);
@@ -64,7 +67,7 @@ WindowRef CreateAboutWindow() {
   auto* logo = new QLabel(about);
   logo->setObjectName(QStringLiteral("图片框1"));
   logo->setGeometry(264, 40, 120, 50);
-  logo->setPixmap(QPixmap::fromImage(AboutLogoPicture()));
+  logo->setPixmap(LogoPixmap(&AboutLogoPicture, logo->devicePixelRatioF()));
 
   Label(about, "标签1", QRect(260, 88, 136, 24), QString::fromUtf8(kMakerLogoLine));
   Label(about, "标签4", QRect(16, 88, 64, 24), QStringLiteral("服务邮箱："));

@@ -6,10 +6,12 @@
 
 #include "runtime/app_state.h"
 
-// AboutText: the text of the About window's 编辑框1: eight lines joined by
+// AboutText: the text of the About window's 编辑框1: nine lines joined by
 // CR LF (none after the last): empty; 14 blanks and "QorvelV3.5"; empty;
-// 4 blanks and the description; empty; 4 blanks and the messenger contact
-// line; empty; 4 blanks, "欢迎访问公司网站" and the website address.
+// the description in two lines of 4 blanks and a clause each (it breaks
+// after "亲朋好友，", so that no line holds a lone word); empty; 4 blanks and
+// the messenger contact line; empty; 4 blanks, "欢迎访问公司网站" and the
+// website address. Every line fits the box's width, so none wraps.
 QString AboutText();
 
 // CreateAboutWindow: a new About window of 425 x 377 at (50, 50), caption

@@ -3,6 +3,7 @@
 #include <QPalette>
 #include <QWidget>
 
+#include "chrome/caption_buttons.h"
 #include "chrome/program_pictures.h"
 #include "runtime/drawing_board.h"
 #include "runtime/message_box.h"
@@ -43,11 +44,13 @@ void ApplyWindowSkin(WindowRef window, ControlRef board, const QImage& icon) {
   b->SetBackgroundColour(background);
   b->EraseRect(0, 0, b->DrawingWidth(), b->DrawingHeight());
 
-  // The eight frame images, W and H read before each.
-  auto draw = [b](FramePicture which, auto rect) {
+  // The eight frame images, W and H read before each; the 2x artwork on a
+  // screen of a higher device pixel ratio.
+  const qreal ratio = b->devicePixelRatioF();
+  auto draw = [b, ratio](FramePicture which, auto rect) {
     const int w = b->DrawingWidth(), h = b->DrawingHeight();
     const QRect r = rect(w, h);
-    b->DrawPicture(FrameImage(which), r.x(), r.y(), r.width(), r.height());
+    b->DrawPicture(FrameImage(which, ratio), r.x(), r.y(), r.width(), r.height());
   };
   draw(FramePicture::kTopLeft, [](int, int) { return QRect(0, 0, 50, 34); });
   draw(FramePicture::kTop, [](int w, int) { return QRect(50, 0, w - 170, 34); });
@@ -73,8 +76,10 @@ void ApplyWindowSkin(WindowRef window, ControlRef board, const QImage& icon) {
 
   // Caption buttons: minimize only on the main frame window.
   const int w = b->DrawingWidth();
-  if (window == appState.mainFrameWindow) b->DrawPicture(FrameImage(FramePicture::kMinimize), w - 44, 10, 20, 21);
-  b->DrawPicture(FrameImage(FramePicture::kClose), w - 24, 10, 20, 21);
+  if (window == appState.mainFrameWindow)
+    b->DrawPicture(FrameImage(FramePicture::kMinimize, ratio), w - 44, 10, 20, 21);
+  b->DrawPicture(FrameImage(FramePicture::kClose, ratio), w - 24, 10, 20, 21);
+  AddCaptionButtons(window, b, window == appState.mainFrameWindow);
 
   // The window's background picture, inside the frame.
   const QImage picture = window->property("backgroundPicture").value<QImage>();

@@ -12,7 +12,9 @@
 //           the size test refuses it.
 //           Size test: a window of width <= 160 or height <= 40 is destroyed
 //           and the message box "窗口宽度>160,窗口高度>40。" is shown instead.
-//           Sets captionWindow and captionBoard.
+//           Sets captionWindow and captionBoard. The caption buttons get
+//           their invisible stand-ins for screen readers and the hover's
+//           reset when the pointer leaves (chrome/caption_buttons.h).
 //           A window may carry a background picture as its property
 //           "backgroundPicture" (a QImage); it is drawn inside the frame.
 #pragma once

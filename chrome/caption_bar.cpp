@@ -12,7 +12,7 @@
 namespace {
 
 void DrawButton(DrawingBoard* b, FramePicture picture, int rightOffset) {
-  b->DrawPicture(FrameImage(picture), b->DrawingWidth() - rightOffset, 10, 20, 21);
+  b->DrawPicture(FrameImage(picture, b->devicePixelRatioF()), b->DrawingWidth() - rightOffset, 10, 20, 21);
 }
 
 }  // namespace
@@ -37,6 +37,14 @@ void UpdateCaptionHover(WindowRef window, ControlRef board) {
   } else {
     DrawButton(b, FramePicture::kMinimize, 44);
   }
+}
+
+void ClearCaptionHover(WindowRef window, ControlRef board) {
+  auto* b = qobject_cast<DrawingBoard*>(board);
+  if (!window || !b) return;
+  DrawButton(b, FramePicture::kClose, 24);
+  if (window == appState.mainFrameWindow) DrawButton(b, FramePicture::kMinimize, 44);
+  SetToolTipText(b, QString());
 }
 
 void OnCaptionPress(WindowRef window, ControlRef board) {

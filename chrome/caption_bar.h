@@ -15,6 +15,12 @@
 // Remembers nothing between calls.
 void UpdateCaptionHover(WindowRef window, ControlRef board);
 
+// ClearCaptionHover: the pointer has left the caption board (off the window,
+// or onto another control): both buttons normal and no tooltip, whatever the
+// pointer's last position was (a pointer that leaves the window straight off
+// the close button leaves no move inside to clear it).
+void ClearCaptionHover(WindowRef window, ControlRef board);
+
 // OnCaptionPress: a left-button press on the caption board. On the main frame
 // window the minimize button is redrawn normal and a press on it minimizes
 // the window; a press in the drag area starts moving the window with the

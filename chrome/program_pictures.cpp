@@ -13,6 +13,22 @@ constexpr std::array<const char*, kFramePictureCount> kFramePaths = {
     ":/assets/button_close.bmp",      ":/assets/button_close_hot.bmp",
 };
 
+// The 2x artwork of a picture: the same name with "@2x" before the suffix.
+QString TwiceAsFine(const char* path) {
+  QString name = QString::fromLatin1(path);
+  return name.insert(name.lastIndexOf(QLatin1Char('.')), QStringLiteral("@2x"));
+}
+
+QImage LoadTwiceAsFine(const char* path) {
+  QImage image(TwiceAsFine(path));
+  image.setDevicePixelRatio(2);
+  return image;
+}
+
+constexpr char kIconPath[] = ":/assets/program_icon.ico";
+constexpr char kMainLogoPath[] = ":/assets/logo_main.bmp";
+constexpr char kAboutLogoPath[] = ":/assets/logo_about.bmp";
+
 }  // namespace
 
 const char* FrameImagePath(FramePicture which) { return kFramePaths[static_cast<int>(which)]; }
@@ -26,17 +42,53 @@ const QImage& FrameImage(FramePicture which) {
   return images[static_cast<int>(which)];
 }
 
+const QImage& FrameImage(FramePicture which, qreal ratio) {
+  if (ratio <= 1) return FrameImage(which);
+  static const std::array<QImage, kFramePictureCount> images = [] {
+    std::array<QImage, kFramePictureCount> loaded;
+    for (int i = 0; i < kFramePictureCount; ++i) loaded[i] = LoadTwiceAsFine(kFramePaths[i]);
+    return loaded;
+  }();
+  return images[static_cast<int>(which)];
+}
+
+QString FrameImagePath(FramePicture which, qreal ratio) {
+  return ratio <= 1 ? QString::fromLatin1(FrameImagePath(which)) : TwiceAsFine(FrameImagePath(which));
+}
+
 const QImage& ProgramIcon() {
-  static const QImage icon(QStringLiteral(":/assets/program_icon.ico"));
+  static const QImage icon(QString::fromLatin1(kIconPath));
+  return icon;
+}
+
+const QImage& ProgramIcon(qreal ratio) {
+  if (ratio <= 1) return ProgramIcon();
+  static const QImage icon = LoadTwiceAsFine(kIconPath);
+  return icon;
+}
+
+QIcon ProgramWindowIcon() {
+  QIcon icon;
+  icon.addPixmap(QPixmap::fromImage(ProgramIcon()));
+  QImage fine = ProgramIcon(2);
+  fine.setDevicePixelRatio(1);  // a 64 x 64 entry; the window system picks the size it needs
+  icon.addPixmap(QPixmap::fromImage(fine));
   return icon;
 }
 
 const QImage& MainLogoPicture() {
-  static const QImage logo(QStringLiteral(":/assets/logo_main.bmp"));
+  static const QImage logo(QString::fromLatin1(kMainLogoPath));
   return logo;
 }
 
 const QImage& AboutLogoPicture() {
-  static const QImage logo(QStringLiteral(":/assets/logo_about.bmp"));
+  static const QImage logo(QString::fromLatin1(kAboutLogoPath));
   return logo;
+}
+
+QPixmap LogoPixmap(const QImage& (*logo)(), qreal ratio) {
+  if (ratio <= 1) return QPixmap::fromImage(logo());
+  static const QImage mainFine = LoadTwiceAsFine(kMainLogoPath);
+  static const QImage aboutFine = LoadTwiceAsFine(kAboutLogoPath);
+  return QPixmap::fromImage(logo == &MainLogoPicture ? mainFine : aboutFine);
 }

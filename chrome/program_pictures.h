@@ -1,9 +1,18 @@
 // The pictures the program carries: the twelve frame images, the program
 // icon and the maker's two logo pictures. Each is loaded from the compiled-in
 // resources on first use and stays loaded for the program's life.
+//
+// Every picture also comes as 2x artwork (the same name with "@2x", twice
+// the width and height, drawn by tools/make_assets for screens of device
+// pixel ratio 2). Asked for a ratio above 1, a function gives that artwork
+// with its device pixel ratio set to 2, so that it covers the same place as
+// the plain picture with four times the pixels.
 #pragma once
 
+#include <QIcon>
 #include <QImage>
+#include <QPixmap>
+#include <QString>
 
 // The frame images in the order the frame is drawn, then the buttons.
 enum class FramePicture {
@@ -28,11 +37,23 @@ const QImage& FrameImage(FramePicture which);
 // FrameImagePath: the resource path the image is loaded from.
 const char* FrameImagePath(FramePicture which);
 
-// ProgramIcon: the 32 x 32 program icon.
+// FrameImage, FrameImagePath for a board of the given device pixel ratio.
+const QImage& FrameImage(FramePicture which, qreal ratio);
+QString FrameImagePath(FramePicture which, qreal ratio);
+
+// ProgramIcon: the 32 x 32 program icon; at a ratio above 1 the 64 x 64 one.
 const QImage& ProgramIcon();
+const QImage& ProgramIcon(qreal ratio);
+
+// ProgramWindowIcon: the window icon, with its 32 and 64 pixel pictures.
+QIcon ProgramWindowIcon();
 
 // MainLogoPicture: the maker's logo for the main window, 64 x 15.
 const QImage& MainLogoPicture();
 
 // AboutLogoPicture: the maker's logo for the About window, 120 x 50.
 const QImage& AboutLogoPicture();
+
+// LogoPixmap: MainLogoPicture or AboutLogoPicture (passed as the function)
+// as a picture for a label on a screen of the given device pixel ratio.
+QPixmap LogoPixmap(const QImage& (*logo)(), qreal ratio);

@@ -4,6 +4,7 @@
 # Included by main_window/CMakeLists.txt.
 find_package(Qt6 REQUIRED COMPONENTS Widgets)
 add_library(qorvel_calendar_window STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/accessible_names.cpp
   ${CMAKE_CURRENT_LIST_DIR}/calendar_controls.cpp
   ${CMAKE_CURRENT_LIST_DIR}/calendar_controls.h
   ${CMAKE_CURRENT_LIST_DIR}/calendar_handlers.h
@@ -11,6 +12,7 @@ add_library(qorvel_calendar_window STATIC
   ${CMAKE_CURRENT_LIST_DIR}/display_preferences.cpp
   ${CMAKE_CURRENT_LIST_DIR}/field_numbers.h
   ${CMAKE_CURRENT_LIST_DIR}/holiday_loading.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/grid_navigation.cpp
   ${CMAKE_CURRENT_LIST_DIR}/info_panel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/program_tables.cpp
   ${CMAKE_CURRENT_LIST_DIR}/program_tables.h

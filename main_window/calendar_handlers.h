@@ -7,7 +7,12 @@
 #pragma once
 
 #include <QString>
+#include <Qt>
 
+#include "core/date_value.h"
+
+class DrawingBoard;
+struct MomentDescription;
 class QWidget;
 
 // --- The information panel ------------------------------------------------
@@ -40,6 +45,40 @@ void OnLeapLabelPressed();
 // ClampEntryFields: keeps the day field within the Gregorian length of the
 // month in the month field; rewriting the day runs the day handler nested.
 void ClampEntryFields();
+
+// --- Keys and the wheel on the month grid ------------------------------------
+
+// SelectDate: makes `day` the selected date through the entry fields, as if
+// the user had typed it (Gregorian, or its lunar date in lunar mode, leap
+// flag included); the time fields are kept. The panel, the grid, its fill and
+// the advice follow through the fields' own handlers.
+void SelectDate(DateValue day);
+
+// OnGridKey: a key pressed on the focused grid. ← → a day, ↑ ↓ a week,
+// Page Up / Page Down a month, with Ctrl a year (lunar months and years in
+// lunar mode), Home today. Returns false for every other key.
+bool OnGridKey(int key, Qt::KeyboardModifiers modifiers);
+
+// OnGridWheel: whole wheel notches over the grid (positive: turned away from
+// the user): that many months back, the day held to the month's length.
+void OnGridWheel(int notches);
+
+// ConnectGridNavigation: the grid takes the focus on a click and by Tab,
+// shows it, and answers the keys and the wheel as above (the wheel's small
+// steps gathered into notches, see month_view/wheel_notches.h).
+void ConnectGridNavigation(DrawingBoard* grid);
+
+// --- Screen readers ---------------------------------------------------------
+
+// NameControlsForScreenReaders: every entry control named by the label
+// beside it (年 月 日 时 分, 阳历 阴历 闰月 干支 月建), the term box 节气, the
+// grid 月历, the advice box 宜忌, the logo 版本信息; the panel lines keep
+// their text as their name and are described (公历, 农历, ...).
+void NameControlsForScreenReaders();
+
+// SelectedDateSpeech: the grid's accessible value, the selected date in
+// Gregorian and lunar terms.
+QString SelectedDateSpeech(const MomentDescription& m);
 
 // --- Display preferences --------------------------------------------------
 

@@ -9,11 +9,15 @@
 
 namespace {
 
-// RedrawSelectedMonth: the month of selectedDate, its day selected.
+// RedrawSelectedMonth: the month of selectedDate, its day selected, and that
+// day's advice: the selection has moved (a year or month typed, a day in
+// lunar mode, a day cut to the month's length), and the advice box describes
+// the selected day as the panel does.
 void RedrawSelectedMonth() {
   ClearGridCells();
   DrawMonthGrid(YearOf(appState.selectedDate), MonthOf(appState.selectedDate),
                 DayOf(appState.selectedDate));
+  WriteDayAdvice(appState.selectedDate);
 }
 
 // GridShowsSelectedMonth: the grid shows the month of selectedDate. It does

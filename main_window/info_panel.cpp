@@ -10,6 +10,7 @@
 #include "month_view/test_seam.h"
 #include "runtime/app_state.h"
 #include "runtime/control_text.h"
+#include "runtime/drawing_board.h"
 
 namespace {
 
@@ -117,4 +118,5 @@ void RefreshInfoPanel() {
   SetText(c.pairsLabel, m.pairsText.empty() ? "" : std::string(13, ' ') + m.pairsText);
   SetText(c.zodiacLabel, m.zodiac);
   SetText(c.lunarLabel, m.lunarText);
+  c.dateBoard->SetAccessibleValue(SelectedDateSpeech(m));
 }

@@ -115,7 +115,7 @@ WindowRef CreateMainWindow() {
   w->setObjectName(QStringLiteral("主窗口"));
   w->setAttribute(Qt::WA_DeleteOnClose);
   w->setWindowTitle(QString::fromUtf8(kProgramTitle) + QLatin1Char(' ') + QString::fromUtf8(kMakerWebsite));
-  w->setWindowIcon(QIcon(QPixmap::fromImage(ProgramIcon())));
+  w->setWindowIcon(ProgramWindowIcon());
   w->setGeometry(50, 50, 556, 456);
 
   // The caption board: frame, caption bar and background (ApplyWindowSkin
@@ -140,7 +140,8 @@ WindowRef CreateMainWindow() {
   static const int kWeekdayLefts[7] = {8, 68, 128, 186, 246, 306, 365};
   for (int i = 0; i < 7; ++i) {
     QColor ink = i == 0 ? kRed : (i == 6 ? kBlue : kBlack);
-    QLabel* day = Label(w, kWeekdays[i], QRect(kWeekdayLefts[i], 140, 61, 24), QString::fromUtf8(kWeekdays[i]), ink);
+    QLabel* day = Label(w, kWeekdays[i], QRect(kWeekdayLefts[i], 140, 61, 24), QString::fromUtf8(kWeekdays[i]), ink,
+                        QColor(), 12);
     day->setAlignment(Qt::AlignCenter);
   }
 
@@ -192,6 +193,7 @@ WindowRef CreateMainWindow() {
   text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  text->setTabChangesFocus(true);  // Tab moves on to the next control, as everywhere else
   QPalette textPal = text->palette();
   textPal.setColor(QPalette::Base, kWhite);
   textPal.setColor(QPalette::Text, kBlack);
@@ -199,15 +201,15 @@ WindowRef CreateMainWindow() {
 
   // The solar-term line.
   ShapeBox(w, "外形框1", QRect(8, 416, 312, 32));
-  NumberField(w, "节气编辑框", QRect(19, 424, 23, 18), 2, 1, 24, Qt::AlignHCenter, 0);
-  Label(w, "节气时间标签", QRect(73, 427, 239, 13), QString(), kNavy, kWhite);
+  NumberField(w, "节气编辑框", QRect(19, 424, 23, 18), 2, 1, 24, Qt::AlignHCenter, 12);
+  Label(w, "节气时间标签", QRect(73, 427, 239, 13), QString(), kNavy, kWhite, 12);
 
   // The maker's logo; a press opens the About window.
   ShapeBox(w, "外形框6", QRect(328, 416, 101, 32));
   auto* logo = new QLabel(w);
   logo->setObjectName(QStringLiteral("图片框2"));
   logo->setGeometry(362, 425, 64, 15);
-  logo->setPixmap(QPixmap::fromImage(MainLogoPicture()));
+  logo->setPixmap(LogoPixmap(&MainLogoPicture, logo->devicePixelRatioF()));
   ConnectLeftPress(logo, [](QPoint) { OpenAboutWindow(); });
   return w;
 }

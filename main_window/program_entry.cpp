@@ -6,6 +6,8 @@
 #include "main_window/main_window.h"
 #include "main_window/on_main_window_created.h"
 #include "runtime/event_loop.h"
+#include "runtime/shaped_window.h"
+#include "runtime/single_instance.h"
 #include "runtime/song_font.h"
 
 WindowRef LoadMainWindow() {
@@ -23,6 +25,10 @@ int RunQorvel(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("qorvel"));
   QApplication::setOrganizationName(QStringLiteral("Qorvel"));
   QGuiApplication::setDesktopFileName(QStringLiteral(QORVEL_DESKTOP_ID));  // packaging/packaging.cmake
+  // A second start brings the running window forward and ends.
+  SingleInstance instance;
+  if (!instance.Claim()) return 0;
+  QObject::connect(&instance, &SingleInstance::activationRequested, [] { BringWindowForward(MainWindow()); });
   InstallSongFontSubstitutes();
   LoadMainWindow();
   return RunMainEventLoop();

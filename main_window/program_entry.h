@@ -12,9 +12,12 @@ WindowRef LoadMainWindow();
 int RunMainEventLoop();
 
 // RunQorvel: the whole program, in this order: InitAppState; ReleaseAppState
-// registered to run at process exit; the application object, with "宋体"
+// registered to run at process exit; the application object; the claim of
+// the one instance (runtime/single_instance.h): when a Qorvel already runs,
+// its window is brought forward and this start returns 0 at once; "宋体"
 // mapped to the installed Song faces; the main window loaded; the event loop
-// until the main window is destroyed. Returns the exit code, 0.
+// until the main window is destroyed, a later start bringing the window
+// forward (restored if minimized). Returns the exit code, 0.
 int RunQorvel(int argc, char** argv);
 
 // DisplayAvailable: false when Qt would pick a windowing platform but no

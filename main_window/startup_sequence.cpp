@@ -17,8 +17,9 @@
 // ConnectCalendarEvents: edit boxes on their content change (raised for every
 // write, also from code, before the write returns); check boxes and radio
 // buttons on their click, which code that sets their state never raises;
-// labels and the grid on the left button going down; the grid's menu item
-// on its trigger; the grid's tooltip names the day under the pointer.
+// labels and the grid on the left button going down; the grid also on keys
+// and the wheel; the grid's menu item on its trigger; the grid's tooltip
+// names the day under the pointer.
 bool ConnectCalendarEvents(QWidget* window) {
   if (!BindCalendarControls(window)) return false;
   const CalendarControls& c = calendarControls;
@@ -53,6 +54,8 @@ bool ConnectCalendarEvents(QWidget* window) {
                    [](QPoint p) { OnGridClick(p.x(), p.y()); });
   QObject::connect(c.holidaysItem, &QAction::triggered, c.holidaysItem, [] { ApplyHolidayPreference(); });
   SetToolTipSource(c.dateBoard, [](QPoint p, QRect* area) { return GridCellToolTip(p.x(), p.y(), area); });
+  ConnectGridNavigation(c.dateBoard);
+  NameControlsForScreenReaders();
   return true;
 }
 

@@ -47,6 +47,12 @@ void DrawHolidayBadge(DrawingBoard* board, int x0, int y0, const HolidayArrangem
   board->SetFontBold(false);
 }
 
+// ShowAdvice: the advice box describes the day: its advice, or nothing for a
+// day outside the years that have advice (never another day's advice).
+void ShowAdvice(const DayDescription& day) {
+  if (gridControls.textBox) SetControlText(gridControls.textBox, QString::fromStdString(day.advice));
+}
+
 // DrawDayCell: the cell of day d of (viewYear, viewMonth), whose 1st lies in
 // column `offset`, drawn from the day's description. With `filled` the
 // interior is filled first in the board's fill colour; with `writeAdvice` the
@@ -95,9 +101,8 @@ void DrawDayCell(int offset, int d, bool filled, bool writeAdvice) {
       board->SetTextColour(QtColour(day.auspicious ? Ink::Orange : Ink::Black));
       board->WriteText(x0 + 45, y0 + 26, QString::fromStdString(day.officer));
     }
-    if (writeAdvice && !day.advice.empty())
-      SetControlText(gridControls.textBox, QString::fromStdString(day.advice));
   }
+  if (writeAdvice) ShowAdvice(day);
 
   if (day.lowerLine.empty()) return;
   const QString text = QString::fromStdString(day.lowerLine);
@@ -138,3 +143,5 @@ void DrawGridCell(int month, int day, int fill) {
   gridControls.dateBoard->SetFillColour(ColourFromValue(fill));
   DrawDayCell(offset, day, true, appState.adviceRequested == 1);
 }
+
+void WriteDayAdvice(DateValue day) { ShowAdvice(DescribeDay(day)); }

@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QString>
 
+#include "core/date_value.h"
 #include "runtime/colour.h"
 
 // The fill of the selected day's cell, and the fill that removes it.
@@ -45,6 +46,13 @@ void DrawMonthGrid(int year, int month, int day);
 // Given:    month, day, fill   fill is a colour value (HighlightColour, white)
 // Notes:    A day outside the month draws nothing.
 void DrawGridCell(int month, int day, int fill);
+
+// WriteDayAdvice: the advice of the day into 编辑框1: the officer's 宜 and
+// 忌, or the empty text for a day outside the years 1901..2048, which have
+// no advice, so that the box never describes another day than the one
+// selected. A full redraw that follows a new selection calls it; DrawMonthGrid
+// itself writes no advice.
+void WriteDayAdvice(DateValue day);
 
 // MoveHighlight: moves the selection fill from highlightDay to `day` of
 // (viewYear, month), repainting those two cells only, and writes the new

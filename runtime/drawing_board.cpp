@@ -1,5 +1,8 @@
 #include "runtime/drawing_board.h"
 
+#include "runtime/board_accessible.h"
+
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -7,18 +10,28 @@
 #include <cmath>
 
 DrawingBoard::DrawingBoard(QWidget* parent) : QWidget(parent) {
+  static const bool accessible = (QAccessible::installFactory(BoardAccessibleFactory), true);
+  (void)accessible;
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
   EnsureImageCovers(std::max(1, width()), std::max(1, height()));
 }
 
 void DrawingBoard::EnsureImageCovers(int w, int h) {
-  if (!image_.isNull() && image_.width() >= w && image_.height() >= h) return;
-  QImage grown(std::max(w, image_.width()), std::max(h, image_.height()), QImage::Format_RGB32);
+  // The image has the screen's pixels (two a side at a device pixel ratio of
+  // 2), so that text and pictures are drawn at the screen's resolution;
+  // drawing still uses the board's own coordinates.
+  const qreal ratio = devicePixelRatioF();
+  const int dw = static_cast<int>(std::ceil(w * ratio)), dh = static_cast<int>(std::ceil(h * ratio));
+  const bool sameRatio = image_.devicePixelRatio() == ratio;
+  if (!image_.isNull() && sameRatio && image_.width() >= dw && image_.height() >= dh) return;
+  QImage grown(std::max(dw, sameRatio ? image_.width() : 0), std::max(dh, sameRatio ? image_.height() : 0),
+               QImage::Format_RGB32);
+  grown.setDevicePixelRatio(ratio);
   grown.fill(background_);
   if (!image_.isNull()) {
     QPainter p(&grown);
-    p.drawImage(0, 0, image_);
+    p.drawImage(QPointF(0, 0), image_);
   }
   image_ = grown;
 }
@@ -39,11 +52,15 @@ void DrawingBoard::DrawLine(int x1, int y1, int x2, int y2) {
   EnsureImageCovers(width(), height());
   {
     QPainter p(&image_);
-    p.setPen(QPen(lineColour_, 0));
-    if (x1 == x2 && y1 == y2)
-      p.drawPoint(x1, y1);
-    else
+    if (x1 == x2 || y1 == y2) {
+      // Level and upright lines cover whole pixels of the board, also where
+      // a board pixel is several screen pixels.
+      p.fillRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2))),
+                 lineColour_);
+    } else {
+      p.setPen(QPen(lineColour_, 0));
       p.drawLine(x1, y1, x2, y2);
+    }
   }
   update(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2))));
 }
@@ -96,17 +113,58 @@ void DrawingBoard::DrawPicture(const QImage& picture, int left, int top, int w, 
 QImage DrawingBoard::Snapshot() const { return Snapshot(width(), height()); }
 
 QImage DrawingBoard::Snapshot(int w, int h) const {
-  const int hasW = std::min(image_.width(), width()), hasH = std::min(image_.height(), height());
+  const qreal ratio = image_.devicePixelRatio();
+  const QSizeF held = image_.deviceIndependentSize();
+  const int hasW = std::min(static_cast<int>(held.width()), width());
+  const int hasH = std::min(static_cast<int>(held.height()), height());
   QImage shot(std::max(1, w), std::max(1, h), QImage::Format_RGB32);
   shot.fill(background_);
   QPainter p(&shot);
-  p.drawImage(QPoint(0, 0), image_, QRect(0, 0, std::min(w, hasW), std::min(h, hasH)));
+  const QRectF part(0, 0, std::min(w, hasW), std::min(h, hasH));
+  // One sample a board pixel (no smoothing), so pure colours stay pure.
+  p.drawImage(part, image_, QRectF(part.topLeft() * ratio, part.size() * ratio));
+  return shot;
+}
+
+QImage DrawingBoard::ScreenSnapshot() const {
+  const qreal ratio = image_.devicePixelRatio();
+  QImage shot = image_.copy(0, 0, static_cast<int>(std::ceil(width() * ratio)),
+                            static_cast<int>(std::ceil(height() * ratio)));
+  shot.setDevicePixelRatio(ratio);
   return shot;
 }
 
 void DrawingBoard::paintEvent(QPaintEvent* event) {
   QPainter p(this);
-  for (const QRect& r : event->region()) p.drawImage(r.topLeft(), image_, r);
+  const qreal ratio = image_.devicePixelRatio();
+  for (const QRect& r : event->region())
+    p.drawImage(QRectF(r), image_, QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
+  if (showsFocus_ && hasFocus()) {
+    // The focus frame: two pixels along the board's edges, in the desktop's
+    // highlight colour; it is drawn on the screen only, never into the image.
+    p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(1, 1, width() - 2, height() - 2));
+  }
+}
+
+void DrawingBoard::SetAccessibleValue(const QString& value) {
+  if (value == accessibleValue_) return;
+  accessibleValue_ = value;
+  // Qt passes the event on only while a screen reader listens.
+  QAccessibleValueChangeEvent changed(this, value);
+  QAccessible::updateAccessibility(&changed);
+  emit accessibleValueChanged(value);
+}
+
+void DrawingBoard::focusInEvent(QFocusEvent* event) {
+  if (showsFocus_) update();
+  QWidget::focusInEvent(event);
+}
+
+void DrawingBoard::focusOutEvent(QFocusEvent* event) {
+  if (showsFocus_) update();
+  QWidget::focusOutEvent(event);
 }
 
 void DrawingBoard::resizeEvent(QResizeEvent* event) {

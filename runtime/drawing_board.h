@@ -11,6 +11,14 @@
 // Enlarging the board (also while it is hidden) keeps what is drawn and
 // fills the new area with the background colour.
 //
+// The image holds the screen's pixels: at a device pixel ratio of 2 each
+// board pixel is 2 x 2 of them, so that text and pictures made for that ratio
+// (a picture whose own device pixel ratio is 2) are drawn sharp.
+//
+// A board that shows focus (SetShowsFocus) draws a frame along its edges in
+// the desktop's highlight colour while it has the keyboard focus; the frame
+// is not part of what the board holds.
+//
 // Signals: leftPressed when the left mouse button goes down on the board, and
 // mouseMoved on every pointer move over it (also while a button is held),
 // each with the position in the drawing area.
@@ -74,9 +82,23 @@ class DrawingBoard : public QWidget {
 
   // Snapshot: a copy of what the board holds, at the given size (the part
   // outside the board is the background colour); without a size, the
-  // drawing area's size.
+  // drawing area's size. One pixel a board pixel, whatever the screen.
   QImage Snapshot() const;
   QImage Snapshot(int width, int height) const;
+
+  // ScreenSnapshot: what the board holds at the screen's resolution (its
+  // device pixel ratio set), for a check of the pictures and text at 2x.
+  QImage ScreenSnapshot() const;
+
+  // SetAccessibleValue: the board's value for screen readers; a new value is
+  // announced to them (Qt's accessibility "value changed" event, which Qt
+  // passes on only while a screen reader listens) and by the signal
+  // accessibleValueChanged.
+  void SetAccessibleValue(const QString& value);
+  QString AccessibleValue() const { return accessibleValue_; }
+
+  // SetShowsFocus: whether the focus frame is drawn while the board has focus.
+  void SetShowsFocus(bool shows) { showsFocus_ = shows; }
 
   // DrawingWidth, DrawingHeight: the size of the drawing area in pixels.
   int DrawingWidth() const { return width(); }
@@ -85,12 +107,15 @@ class DrawingBoard : public QWidget {
  signals:
   void leftPressed(QPoint position);
   void mouseMoved(QPoint position);
+  void accessibleValueChanged(const QString& value);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   void EnsureImageCovers(int width, int height);
@@ -100,4 +125,6 @@ class DrawingBoard : public QWidget {
   QColor fillColour_{255, 255, 255};
   QColor textColour_{0, 0, 0};
   QColor background_{255, 255, 255};
+  bool showsFocus_ = false;
+  QString accessibleValue_;
 };

@@ -65,6 +65,14 @@ void RemoveWindowBorder(QWidget* window) {
 
 void MinimizeWindow(QWidget* window) { window->showMinimized(); }
 
+void BringWindowForward(QWidget* window) {
+  if (!window) return;
+  window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
 void DestroyWindow(QWidget* window) {
   window->hide();
   window->deleteLater();

@@ -20,6 +20,11 @@ void RemoveWindowBorder(QWidget* window);
 // controls and contents.
 void MinimizeWindow(QWidget* window);
 
+// BringWindowForward: the window restored if it was minimized, shown, raised
+// above the other windows and made active (where the window system lets a
+// program activate its own window).
+void BringWindowForward(QWidget* window);
+
 // DestroyWindow: hides the window now and deletes it (with its controls)
 // when the event loop next runs; its `destroyed` signal ends any loop that
 // waits for it (RunModalWindow, RunUntilWindowDestroyed).

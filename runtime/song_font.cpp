@@ -22,5 +22,14 @@ void InstallSongFontSubstitutes() {
 QFont SongFont(int pixelHeight) {
   QFont f(QStringLiteral("宋体"));
   f.setPixelSize(pixelHeight);
+  // At small sizes the Song face's thin strokes, smoothed, come out pale
+  // grey (no pixel of a 12-pixel lower line darker than #6F6F6F). AR PL
+  // UMing carries hand-tuned bitmaps for 11 to 16 pixels, one pixel wide and
+  // black; Qt draws them when smoothing is off. On a screen of a higher
+  // device pixel ratio the same text has 22 pixels or more, where the
+  // smoothed outlines are sharp, so the choice follows the screens.
+  if (pixelHeight >= kSongBitmapSmallest && pixelHeight <= kSongBitmapLargest &&
+      QGuiApplication::instance() && qGuiApp->devicePixelRatio() <= 1)
+    f.setStyleStrategy(QFont::NoAntialias);
   return f;
 }

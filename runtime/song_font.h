@@ -15,5 +15,11 @@
 // made.
 void InstallSongFontSubstitutes();
 
-// SongFont: "宋体" with a character height of pixelHeight pixels.
+// The pixel heights for which the Song face carries bitmaps of its own.
+inline constexpr int kSongBitmapSmallest = 11;
+inline constexpr int kSongBitmapLargest = 16;
+
+// SongFont: "宋体" with a character height of pixelHeight pixels. Between
+// kSongBitmapSmallest and kSongBitmapLargest, on screens of device pixel
+// ratio 1, without smoothing, so that the face's own crisp bitmaps are drawn.
 QFont SongFont(int pixelHeight);

@@ -1,17 +1,21 @@
 // The month grid's drawing in the real main window (offscreen): a full
 // redraw of a month with both display boxes ticked (ClearGridCells and
-// DrawMonthGrid), and a move of the selection (MoveHighlight, two cells and
-// the advice). Run with QT_QPA_PLATFORM=offscreen (set here when unset).
+// DrawMonthGrid), a move of the selection (MoveHighlight, two cells and
+// the advice), and what the user does: keys on the grid (a new month, the
+// same month, lunar months), a click, a wheel notch. Run with QT_QPA_PLATFORM=offscreen (set here when unset).
 #include <benchmark/benchmark.h>
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
+#include <QWheelEvent>
 #include <QString>
 
 #include "runtime/app_state.h"
 #include "main_window/program_entry.h"
 #include "main_window/calendar_controls.h"
 #include "month_view/month_view.h"
+#include "runtime/drawing_board.h"
 #include "runtime/number_box.h"
 #include "runtime/song_font.h"
 
@@ -45,6 +49,54 @@ void BM_SelectionMove(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SelectionMove)->Unit(benchmark::kMicrosecond);
+
+// A key on the focused grid, as the user presses it: the key event through
+// the grid's hook, the fields written, the panel refreshed and the grid
+// redrawn (a new month) or the fill moved (the same month).
+void PressKeys(benchmark::State& state, Qt::Key forward, Qt::Key back, bool lunar) {
+  ShowAugust2006();
+  calendarControls.lunarMode->setChecked(lunar);
+  calendarControls.solarMode->setChecked(!lunar);
+  bool ahead = false;
+  for (auto _ : state) {
+    ahead = !ahead;
+    QKeyEvent press(QEvent::KeyPress, ahead ? forward : back, Qt::NoModifier);
+    QApplication::sendEvent(calendarControls.dateBoard, &press);
+  }
+  calendarControls.solarMode->setChecked(true);
+  calendarControls.lunarMode->setChecked(false);
+}
+BENCHMARK_CAPTURE(PressKeys, page_down_up_new_month, Qt::Key_PageDown, Qt::Key_PageUp, false)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PressKeys, right_left_same_month, Qt::Key_Right, Qt::Key_Left, false)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PressKeys, lunar_page_down_up, Qt::Key_PageDown, Qt::Key_PageUp, true)
+    ->Unit(benchmark::kMicrosecond);
+
+// A click on another day of the month, for comparison with a key.
+void BM_GridClick(benchmark::State& state) {
+  ShowAugust2006();
+  bool other = false;
+  for (auto _ : state) {
+    other = !other;
+    OnGridClick(other ? 150 : 210, 100);
+  }
+}
+BENCHMARK(BM_GridClick)->Unit(benchmark::kMicrosecond);
+
+// One wheel notch over the grid: a month back or forward.
+void BM_WheelNotch(benchmark::State& state) {
+  ShowAugust2006();
+  bool back = false;
+  for (auto _ : state) {
+    back = !back;
+    const QPointF at(200, 100);
+    QWheelEvent wheel(at, at, QPoint(), QPoint(0, back ? 120 : -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(calendarControls.dateBoard, &wheel);
+  }
+}
+BENCHMARK(BM_WheelNotch)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -3,6 +3,8 @@
 // drawn) against an empty 556 x 456 Qt window, and, as the floor for any
 // window that shows Chinese text, the same window with one label "星期日"
 // in the Song face (the first text loads the font system and the face).
+// The calendar's child claims the one instance first, as the program does;
+// a variant without the claim, and the claim alone, show what it costs.
 //
 // Each iteration starts this program again as a child ("--child=qorvel" or
 // "--child=empty") with the parent's clock reading at the start. The child
@@ -28,6 +30,7 @@
 #include <string>
 
 #include "runtime/app_state.h"
+#include "runtime/single_instance.h"
 #include "main_window/program_entry.h"
 #include "runtime/song_font.h"
 
@@ -64,11 +67,19 @@ class FirstPaint : public QObject {
 };
 
 int RunChild(const std::string& which, long long startNs, int argc, char** argv) {
-  if (which == "qorvel") InitAppState();
+  const bool qorvel = which.rfind("qorvel", 0) == 0;
+  if (qorvel) InitAppState();
   QApplication app(argc, argv);
   FirstPaint watch(startNs);
   app.installEventFilter(&watch);
-  if (which == "qorvel") {
+  if (qorvel) {
+    // As the program does: claim the one instance first. The child before
+    // this one ended without closing its socket, as a crash would; for an
+    // ordinary start the socket is removed first, as a program closed by
+    // its user removes it.
+    if (which == "qorvel") QLocalServer::removeServer(SingleInstance::SocketPath());
+    SingleInstance instance;
+    if (which != "qorvel_unclaimed" && !instance.Claim()) return 1;
     InstallSongFontSubstitutes();
     LoadMainWindow();
     return QApplication::exec();
@@ -126,14 +137,38 @@ void StartToFirstFrame(benchmark::State& state, const char* which) {
 BENCHMARK_CAPTURE(StartToFirstFrame, empty_qt_window, "empty")->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK_CAPTURE(StartToFirstFrame, qt_window_one_song_label, "label")->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK_CAPTURE(StartToFirstFrame, qorvel_main_window, "qorvel")->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK_CAPTURE(StartToFirstFrame, qorvel_main_window_without_instance_check, "qorvel_unclaimed")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(StartToFirstFrame, qorvel_main_window_after_a_crash, "qorvel_after_crash")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+
+// The one-instance check alone, as a first start makes it: the lock, a
+// connection refused by the socket a crashed program left, its removal, the
+// server listening.
+void BM_SingleInstanceClaim(benchmark::State& state) {
+  int argc = 1;
+  char name[] = "startup_bench";
+  char* argv[] = {name, nullptr};
+  QCoreApplication app(argc, argv);
+  for (auto _ : state) {
+    SingleInstance instance;
+    if (!instance.Claim()) state.SkipWithError("another instance answered");
+  }
+}
+BENCHMARK(BM_SingleInstanceClaim)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
   if (argc >= 3 && std::strncmp(argv[1], "--child=", 8) == 0)
     return RunChild(argv[1] + 8, std::atoll(argv[2]), 1, argv);
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   if (!std::getenv("XDG_RUNTIME_DIR")) {
-    char dir[] = "/tmp/qorvel-bench-XXXXXX";
-    if (mkdtemp(dir)) setenv("XDG_RUNTIME_DIR", dir, 1);
+    // A desktop session's runtime folder lives in memory (/run/user/UID);
+    // so does this one where the machine has /dev/shm.
+    char shm[] = "/dev/shm/qorvel-bench-XXXXXX";
+    char tmp[] = "/tmp/qorvel-bench-XXXXXX";
+    if (const char* dir = mkdtemp(shm) ? shm : mkdtemp(tmp)) setenv("XDG_RUNTIME_DIR", dir, 1);
   }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -16,6 +16,7 @@ int RunGridDrawingTests(int argc, char** argv);
 int RunEntryPanelTests(int argc, char** argv);
 int RunPreferencesTests(int argc, char** argv);
 int RunHolidayMarksTests(int argc, char** argv);
+int RunNavigationTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
   QTemporaryDir session;
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
   failed += RunGridDrawingTests(argc, argv);
   failed += RunEntryPanelTests(argc, argv);
   failed += RunHolidayMarksTests(argc, argv);
+  failed += RunNavigationTests(argc, argv);
   failed += RunPreferencesTests(argc, argv);  // last: it leaves unwritten settings in memory
   return failed == 0 ? 0 : 1;
 }

@@ -1,6 +1,9 @@
 #include "tests/calendar/calendar_window.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QHash>
+#include <QWheelEvent>
 #include <QStringList>
 #include <QTest>
 #include <cmath>
@@ -56,6 +59,30 @@ void RunSteps(const QString& steps) {
     } else if (step.startsWith(QLatin1String("c:")) || step.startsWith(QLatin1String("cell:"))) {
       const int cell = step.startsWith(QLatin1String("c:")) ? DayCell(arg.toInt()) : arg.toInt();
       QTest::mouseClick(c.dateBoard, Qt::LeftButton, {}, CellRect(cell).center());
+    } else if (step.startsWith(QLatin1String("key:"))) {
+      Qt::KeyboardModifiers modifiers;
+      QString name = arg;
+      if (name.startsWith(QLatin1String("C-"))) modifiers = Qt::ControlModifier, name = name.mid(2);
+      static const QHash<QString, Qt::Key> keys = {
+          {QStringLiteral("Left"), Qt::Key_Left},     {QStringLiteral("Right"), Qt::Key_Right},
+          {QStringLiteral("Up"), Qt::Key_Up},         {QStringLiteral("Down"), Qt::Key_Down},
+          {QStringLiteral("PgUp"), Qt::Key_PageUp},   {QStringLiteral("PgDn"), Qt::Key_PageDown},
+          {QStringLiteral("Home"), Qt::Key_Home},
+      };
+      QVERIFY2(keys.contains(name), qPrintable(step));
+      QTest::keyClick(c.dateBoard, keys.value(name), modifiers);
+    } else if (step.startsWith(QLatin1String("wheel:"))) {
+      // wheel:DELTA or wheel:DELTA*TIMES, events without a gesture phase
+      const int delta = arg.section(QLatin1Char('*'), 0, 0).toInt();
+      const int times = arg.contains(QLatin1Char('*')) ? arg.section(QLatin1Char('*'), 1).toInt() : 1;
+      for (int i = 0; i < times; ++i) Wheel(c.dateBoard, delta, Qt::NoScrollPhase);
+    } else if (step.startsWith(QLatin1String("swipe:"))) {
+      // swipe:TOTAL: a touchpad gesture of ten updates, a momentum and the end
+      const int total = arg.toInt();
+      Wheel(c.dateBoard, 0, Qt::ScrollBegin);
+      for (int i = 0; i < 10; ++i) Wheel(c.dateBoard, total / 10, Qt::ScrollUpdate);
+      Wheel(c.dateBoard, total / 2, Qt::ScrollMomentum);
+      Wheel(c.dateBoard, 0, Qt::ScrollEnd);
     } else if (step.startsWith(QLatin1String("xy:"))) {
       const QStringList xy = arg.split(QLatin1Char(','));
       QTest::mouseClick(c.dateBoard, Qt::LeftButton, {}, QPoint(xy.value(0).toInt(), xy.value(1).toInt()));
@@ -63,6 +90,13 @@ void RunSteps(const QString& steps) {
       QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
     }
   }
+}
+
+void Wheel(QWidget* target, int delta, Qt::ScrollPhase phase) {
+  const QPointF at(target->width() / 2.0, target->height() / 2.0);
+  QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier, phase,
+                    false);
+  QApplication::sendEvent(target, &wheel);
 }
 
 QRect CellRect(int cell) {

@@ -32,7 +32,14 @@ void Type(NumberBox* box, const QString& text);
 //   cell:0                           click grid cell number 0..41
 //   xy:420,60                        click the board at that point
 //   out                              the pointer is seen outside the grid
+//   key:Right key:C-PgDn key:Home    a key on the grid (C- holds Ctrl)
+//   wheel:-120 wheel:15*8            wheel events over the grid (delta,
+//                                    and how many of them)
+//   swipe:-600                       a touchpad gesture of that length
 void RunSteps(const QString& steps);
+
+// Wheel: one wheel event over the middle of target.
+void Wheel(QWidget* target, int delta, Qt::ScrollPhase phase);
 
 // CellRect: the rectangle between the grid lines of cell c; DayCell: the cell
 // of a day of the month the grid shows (viewYear, viewMonth).

@@ -6,6 +6,7 @@
 #include "almanac/day_officer_name.h"
 #include "core/day_officers.h"
 #include "main_window/calendar_controls.h"
+#include "main_window/main_window.h"
 #include "month_view/month_view.h"
 #include "runtime/drawing_board.h"
 #include "tests/calendar/calendar_window.h"
@@ -138,6 +139,31 @@ class GridDrawingTest : public QObject {
       QVERIFY2(HasInk(board, OfficerArea(cell), kOrange) == lucky, qPrintable(QString::number(day)));
       QVERIFY2(HasInk(board, OfficerArea(cell), kBlack) == !lucky, qPrintable(QString::number(day)));
     }
+  }
+
+  // Small text is dark: the 9-point lower lines, pairs and officers and the
+  // term line come from the Song face's own bitmaps, so black text has
+  // pure black pixels and navy text pure navy ones (smoothed, the thin
+  // strokes of a 12-pixel Song face stay grey: nothing darker than #6F6F6F).
+  void smallTextIsDark() {
+    // Both boxes ticked, and left as they were found (the tests after this
+    // one start from the stored preferences).
+    const bool pairs = IsTicked(calendarControls.sexagenaryBox), officers = IsTicked(calendarControls.monthBuildingBox);
+    if (!pairs) RunSteps(QStringLiteral("gz"));
+    if (!officers) RunSteps(QStringLiteral("yj"));
+    const QImage board = Board();
+    if (!pairs) RunSteps(QStringLiteral("gz"));
+    if (!officers) RunSteps(QStringLiteral("yj"));
+    QVERIFY(HasColour(board, LowerLineArea(DayCell(15)), kBlack));  // 廿二
+    QVERIFY(HasColour(board, LowerLineArea(DayCell(7)), kRed));     // 立秋
+    QVERIFY(HasColour(board, PairArea(DayCell(15)), kNavy));
+    for (int day = 1; day <= 31; ++day) {
+      const bool lucky = IsAuspiciousOfficer(DayOfficerName(2006, 8, day));
+      QVERIFY2(HasColour(board, OfficerArea(DayCell(day)), lucky ? kOrange : kBlack), qPrintable(QString::number(day)));
+    }
+    QWidget* termLine = MainControl(QStringLiteral("节气时间标签"));
+    const QImage term = termLine->grab().toImage();
+    QVERIFY(HasColour(term, QRect(0, 0, 60, term.height()), kNavy));  // the digits of the moment
   }
 
   // Outside 1901..2048 no pair and no officer whatever the boxes say.

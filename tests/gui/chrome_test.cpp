@@ -1,5 +1,7 @@
 // The window frame, the caption bar and the About window.
+#include <QAccessible>
 #include <QFile>
+#include <QTextBlock>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -288,6 +290,64 @@ class ChromeTest : public QObject {
     QCOMPARE(BoardOf(window)->toolTip(), QString());
   }
 
+  // The pointer leaves the window straight off a hot button: the board's
+  // leave clears the hover even where the last position seen was on the
+  // button (a window system may report nothing outside the window).
+  void leavingTheWindowClearsTheHover_data() {
+    QTest::addColumn<QPoint>("p");
+    QTest::newRow("off the close button") << QPoint(556 - 14, 20);
+    QTest::newRow("off the minimize button") << QPoint(556 - 34, 20);
+  }
+  void leavingTheWindowClearsTheHover() {
+    QFETCH(QPoint, p);
+    QWidget* window = LoadMainWindow();
+    PointAt(window, p);
+    QVERIFY(!BoardOf(window)->toolTip().isEmpty());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(BoardOf(window), &leave);
+    QVERIFY(ButtonShows(window, 556 - 24, FramePicture::kClose));
+    QVERIFY(ButtonShows(window, 556 - 44, FramePicture::kMinimize));
+    QCOMPARE(BoardOf(window)->toolTip(), QString());
+    PointAt(window, QPoint(300, 37));  // Qt drops a later move to the same place
+  }
+
+  // The caption buttons are named for screen readers and pressed through
+  // them: the stand-ins lie over the pictures and take no pointer event.
+  void captionButtonsForScreenReaders_data() {
+    QTest::addColumn<bool>("about");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("effect");
+    QTest::newRow("main: close") << false << "关闭" << "closed";
+    QTest::newRow("main: minimize") << false << "最小化" << "minimized";
+    QTest::newRow("About: close") << true << "关闭" << "closed";
+  }
+  void captionButtonsForScreenReaders() {
+    QFETCH(bool, about);
+    QFETCH(QString, name);
+    QFETCH(QString, effect);
+    QPointer<QWidget> window = LoadMainWindow();
+    if (about) {
+      window = CreateAboutWindow();
+      OnAboutWindowCreated(window);
+      QVERIFY(!BoardOf(window)->findChild<QWidget*>(QStringLiteral("最小化按钮")));
+    }
+    auto* button = BoardOf(window)->findChild<QWidget*>(name + QStringLiteral("按钮"));
+    QVERIFY(button);
+    QCOMPARE(button->geometry(), QRect(window->width() - (name == QStringLiteral("关闭") ? 24 : 44), 10, 20, 21));
+    QVERIFY(button->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button);
+    QVERIFY(face);
+    QCOMPARE(face->text(QAccessible::Name), name);
+    QCOMPARE(face->role(), QAccessible::Button);
+    QVERIFY(face->actionInterface());
+    face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    if (effect == QLatin1String("closed")) {
+      QTRY_VERIFY(!window);
+    } else {
+      QTRY_VERIFY(window->isMinimized());
+    }
+  }
+
   void areaTestsAreRelativeToTheWindowOnScreen() {
     const QRect outer(50, 50, 556, 456);
     QVERIFY(InCloseArea({50 + 556 - 23, 50 + 11}, outer));
@@ -408,15 +468,22 @@ class ChromeTest : public QObject {
       QCOMPARE(about->windowModality(), Qt::ApplicationModal);
       const QString crlf = QStringLiteral("\r\n");
       const QString expected = crlf + QString(14, u' ') + QStringLiteral("QorvelV3.5") + crlf + crlf +
-                               QStringLiteral("    本软件是完全自主开发，用以赠送亲朋好友，请大家放心使用。") + crlf +
+                               QStringLiteral("    本软件是完全自主开发，用以赠送亲朋好友，") + crlf +
+                               QStringLiteral("    请大家放心使用。") + crlf +
                                crlf + QStringLiteral("    即时通讯：qorvel@im.qorvel.example.org") + crlf + crlf +
                                QStringLiteral("    欢迎访问公司网站www.qorvel.example.org");
       const QString shown = ControlText(about->findChild<QWidget*>(QStringLiteral("编辑框1")));
       QCOMPARE(shown, expected);
-      // Eight lines, the blank ones kept: the box shows CR LF as line breaks.
+      // Nine lines, the blank ones kept: the box shows CR LF as line breaks,
+      // and no line is wider than the box, so none wraps and leaves a word
+      // or a stop alone on a line of its own.
       const auto* box = about->findChild<QPlainTextEdit*>(QStringLiteral("编辑框1"));
       QVERIFY(box);
-      QCOMPARE(box->document()->blockCount(), 8);
+      QCOMPARE(box->document()->blockCount(), 9);
+      const QFontMetrics metrics(box->font());
+      const int room = box->viewport()->width() - 2 * int(box->document()->documentMargin());
+      for (QTextBlock line = box->document()->begin(); line.isValid(); line = line.next())
+        QVERIFY2(metrics.horizontalAdvance(line.text()) <= room, qPrintable(line.text()));
       const auto* mail = about->findChild<QLabel*>(QStringLiteral("超级链接框2"));
       const auto* site = about->findChild<QLabel*>(QStringLiteral("超级链接框1"));
       QCOMPARE(HyperlinkTarget(mail), QUrl(QStringLiteral("mailto:kf@qorvel.example.org")));

@@ -114,7 +114,8 @@ class MainWindowTest : public QObject {
     QTest::addColumn<int>("pixels");
     for (const char* n : {"标签1", "标签2", "标签4", "标签3", "年编辑框", "月编辑框", "日编辑框", "时编辑框", "分编辑框"})
       QTest::newRow(n) << QString::fromUtf8(n) << 14;
-    for (const char* n : {"日期画板", "年1", "年2", "闰", "年3", "年4", "年5", "属相签", "年", "月", "日", "时", "分"})
+    for (const char* n : {"日期画板", "年1", "年2", "闰", "年3", "年4", "年5", "属相签", "年", "月", "日", "时", "分",
+                          "节气编辑框", "节气时间标签", "星期日", "星期六"})
       QTest::newRow(n) << QString::fromUtf8(n) << 12;
   }
   void fontsAreSongAtTheirHeights() {

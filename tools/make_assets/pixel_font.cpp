@@ -1,7 +1,5 @@
 #include "pixel_font.h"
 
-namespace {
-
 // Each letter row by row, five pixels a row, '#' drawn.
 const char* Glyph(char c) {
   switch (c) {
@@ -14,8 +12,6 @@ const char* Glyph(char c) {
     default: return "...................................";
   }
 }
-
-}  // namespace
 
 void Text(Image& im, int x, int y, const std::string& s, int scale, int gap, Rgb c) {
   for (char ch : s) {

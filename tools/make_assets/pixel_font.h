@@ -12,4 +12,8 @@
 
 #include "image.h"
 
+// Glyph: the 5 x 7 pattern of a letter, row by row, '#' for a set pixel
+// (Q, O, R, V, E and L; any other letter is blank).
+const char* Glyph(char c);
+
 void Text(Image& im, int x, int y, const std::string& s, int scale, int gap, Rgb c);
