@@ -149,7 +149,7 @@ int RunQorvelCal(int argc, const char* const argv[], const CliEnvironment& env, 
   } catch (const CLI::Success& e) {  // --help, --version
     return app.exit(e, out, err);
   } catch (const CLI::ParseError& e) {
-    err << "qorvel-cal: " << e.what() << "\n";
+    err << "qorvel-cal: " << ErrorLine(e.what()) << "\n";
     return kExitError;
   }
 
@@ -169,7 +169,7 @@ int RunQorvelCal(int argc, const char* const argv[], const CliEnvironment& env, 
     WriteOutput(a.output, content, out);
     return kExitOk;
   } catch (const std::exception& e) {
-    err << "qorvel-cal: " << e.what() << "\n";
+    err << "qorvel-cal: " << ErrorLine(e.what()) << "\n";
   } catch (...) {
     err << "qorvel-cal: unexpected error\n";
   }

@@ -65,6 +65,10 @@ const ErrorCase kErrorCases[] = {
     {"export_reversed", {"export", "2006-02-01", "2006-01-01"}, "ends before it begins"},
     {"export_unknown_format", {"export", "2006-01-01", "2006-01-02", "--format", "csv"}, "csv"},
     {"export_invalid_day", {"export", "2006-04-31", "2006-05-02"}, "April 2006 has 30 days"},
+    // Control characters of an argument are escaped, so the message stays
+    // one line (found by the qorvel-cal fuzz target).
+    {"newline_in_an_option", {"-", "-x\ny"}, "-x\\x0ay"},
+    {"escape_in_a_year", {"20\x1b[2J06"}, "20\\x1b[2J06"},
 };
 
 class BadInput : public testing::TestWithParam<ErrorCase> {};
