@@ -28,4 +28,5 @@ QORVEL_BUILD_PACKAGES=(
   liberfa-dev libnova-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libcli11-dev nlohmann-json3-dev libical-dev
+  clang libclang-rt-14-dev
 )
