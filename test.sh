@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Qorvel and runs every test through ctest. Installs what it needs on Debian 12.
-# In CI (CI=true) warnings are errors, and a second build runs the tests under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# In CI (CI=true) warnings are errors, a second build runs the tests under
+# AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer, and a third
+# (clang, libFuzzer) runs every fuzz target for a minute.
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/ensure-packages.sh
@@ -21,6 +22,12 @@ build_and_test() {
 
 build_and_test build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 if [ "${CI:-}" = "true" ] || [ "${QORVEL_SANITIZE:-}" = "1" ]; then
-  ASAN_OPTIONS=detect_leaks=0 \
+  # Leaks are reported for every test; the Qt tests name Qt's own one-time
+  # allocations in tests/lsan-qt.supp (set by their CMake files).
+  ASAN_OPTIONS=detect_leaks=1 \
     build_and_test build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQORVEL_SANITIZE=ON -DQORVEL_BENCH=OFF
+fi
+if [ "${CI:-}" = "true" ] || [ "${QORVEL_FUZZ:-}" = "1" ]; then
+  CC=clang CXX=clang++ build_and_test build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQORVEL_FUZZ=ON
+  tools/fuzz.sh build-fuzz "${QORVEL_FUZZ_SECONDS:-60}"
 fi

@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 struct CliError : std::runtime_error {
   explicit CliError(const std::string& message) : std::runtime_error(message) {}
@@ -15,3 +16,8 @@ struct CliError : std::runtime_error {
 constexpr int kExitOk = 0;
 constexpr int kExitDayOff = 1;
 constexpr int kExitError = 2;
+
+// ErrorLine: the message as it is printed, on one line: a control character
+// that an argument brought in (a newline, a tab, an escape) is written as
+// \xNN, so the message stays one line and cannot move the terminal's cursor.
+std::string ErrorLine(std::string_view message);

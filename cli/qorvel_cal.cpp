@@ -194,7 +194,7 @@ int RunQorvelCal(int argc, const char* const argv[], const CliEnvironment& env, 
   } catch (const CLI::Success& e) {  // --help, --version
     return app.exit(e, out, err);
   } catch (const CLI::ParseError& e) {
-    err << "qorvel-cal: " << e.what() << "\n";
+    err << "qorvel-cal: " << ErrorLine(e.what()) << "\n";
     return kExitError;
   }
 
@@ -222,7 +222,7 @@ int RunQorvelCal(int argc, const char* const argv[], const CliEnvironment& env, 
     }
     return result.code;
   } catch (const std::exception& e) {
-    err << "qorvel-cal: " << e.what() << "\n";
+    err << "qorvel-cal: " << ErrorLine(e.what()) << "\n";
   } catch (...) {
     err << "qorvel-cal: unexpected error\n";
   }

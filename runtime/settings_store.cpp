@@ -40,5 +40,7 @@ bool WriteStoredInt(const QString& name, int value) {
   store.setFallbacksEnabled(false);
   store.setValue(name, value);
   store.sync();
-  return store.status() == QSettings::NoError;
+  // A FormatError tells of the malformed file that was read, which the write
+  // has just replaced; only an AccessError means the write failed.
+  return store.status() != QSettings::AccessError;
 }

@@ -33,4 +33,6 @@ QORVEL_BUILD_PACKAGES=(
   desktop-file-utils appstream groff-base man-db
   bash-completion zsh fish
   dpkg-dev file lintian
+  # The fuzz build (fuzz/): clang and its libFuzzer runtime.
+  clang libclang-rt-14-dev
 )

@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "runtime/song_font.h"
+#include "tests/calendar/calendar_window.h"
 
 int RunStartupTests(int argc, char** argv);
 int RunGridDrawingTests(int argc, char** argv);
@@ -20,20 +21,7 @@ int RunNavigationTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
   QTemporaryDir session;
-  if (!session.isValid()) return 2;
-  const QString runtime = session.filePath(QStringLiteral("runtime"));
-  QDir().mkpath(runtime);
-  QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-  QDir().mkpath(session.filePath(QStringLiteral("config")));
-  QDir().mkpath(session.filePath(QStringLiteral("machine")));
-  QDir().mkpath(session.filePath(QStringLiteral("data")));
-  QDir().mkpath(session.filePath(QStringLiteral("shared-data")));
-  qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
-  qputenv("XDG_CONFIG_HOME", session.filePath(QStringLiteral("config")).toLocal8Bit());
-  qputenv("XDG_CONFIG_DIRS", session.filePath(QStringLiteral("machine")).toLocal8Bit());
-  qputenv("XDG_DATA_HOME", session.filePath(QStringLiteral("data")).toLocal8Bit());
-  qputenv("XDG_DATA_DIRS", session.filePath(QStringLiteral("shared-data")).toLocal8Bit());
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (!PreparePrivateSession(session)) return 2;
 
   QApplication app(argc, argv);
   InstallSongFontSubstitutes();

@@ -4,6 +4,9 @@
 #include <QApplication>
 #include <QHash>
 #include <QWheelEvent>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QStringList>
 #include <QTest>
 #include <cmath>
@@ -17,6 +20,24 @@
 #include "runtime/control_text.h"
 #include "runtime/drawing_board.h"
 #include "runtime/number_box.h"
+
+bool PreparePrivateSession(const QTemporaryDir& session) {
+  if (!session.isValid()) return false;
+  const QString runtime = session.filePath(QStringLiteral("runtime"));
+  QDir().mkpath(runtime);
+  QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  QDir().mkpath(session.filePath(QStringLiteral("config")));
+  QDir().mkpath(session.filePath(QStringLiteral("machine")));
+  QDir().mkpath(session.filePath(QStringLiteral("data")));
+  QDir().mkpath(session.filePath(QStringLiteral("shared-data")));
+  qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
+  qputenv("XDG_CONFIG_HOME", session.filePath(QStringLiteral("config")).toLocal8Bit());
+  qputenv("XDG_CONFIG_DIRS", session.filePath(QStringLiteral("machine")).toLocal8Bit());
+  qputenv("XDG_DATA_HOME", session.filePath(QStringLiteral("data")).toLocal8Bit());
+  qputenv("XDG_DATA_DIRS", session.filePath(QStringLiteral("shared-data")).toLocal8Bit());
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  return true;
+}
 
 QWidget* OpenCalendar() {
   CloseCalendar();

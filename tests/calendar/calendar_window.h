@@ -10,6 +10,15 @@
 #include <QWidget>
 
 class NumberBox;
+class QTemporaryDir;
+
+// PreparePrivateSession: before QApplication is made, points the desktop
+// session into `session`: XDG_RUNTIME_DIR a new 0700 folder, XDG_CONFIG_HOME
+// (the user's settings), XDG_CONFIG_DIRS (the machine-wide settings),
+// XDG_DATA_HOME and XDG_DATA_DIRS (the holiday files) temporary folders, the
+// offscreen platform unless another is asked for.
+// False when the folder could not be made.
+bool PreparePrivateSession(const QTemporaryDir& session);
 
 // OpenCalendar: a fresh AppState and a new main window after its start-up
 // sequence (preferences read, tables filled, today drawn and described).

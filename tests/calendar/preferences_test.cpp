@@ -1,12 +1,18 @@
 // The display preferences (the boxes 干支 and 月建, the grid menu's
 // 显示节假日安排) through a private settings folder: missing, stored,
-// machine-wide, corrupt and read-only files, and the toggles.
+// machine-wide, corrupt and read-only files, the toggles, and files under
+// faults (a folder, a dangling link, unreadable, a full disk, changed by
+// another process).
+#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTest>
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include "runtime/app_state.h"
 #include "main_window/calendar_handlers.h"
@@ -49,6 +55,17 @@ int Stored(const char* name) {
   QSettings user(UserFile(), QSettings::IniFormat);
   const QVariant v = user.value(QString::fromUtf8(name));
   return v.isValid() ? v.toInt() : -1;
+}
+
+// UseFreshUserFolder: the user's settings in a folder no test used before.
+void UseFreshUserFolder() {
+  static int n = 0;
+  static const QString session = qEnvironmentVariable("XDG_CONFIG_HOME");  // inside the test's session
+  const QString folder = session + QStringLiteral("-%1").arg(++n);
+  QDir(folder).removeRecursively();
+  QDir().mkpath(folder);
+  qputenv("XDG_CONFIG_HOME", folder.toLocal8Bit());
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
 }
 
 bool PairsTicked() { return calendarControls.sexagenaryBox->isChecked(); }
@@ -224,6 +241,79 @@ class PreferencesTest : public QObject {
     QVERIFY(QFileInfo(folder).isFile());
     CloseCalendar();
     QFile::remove(folder);
+  }
+
+  // A user's file the store cannot use: the window starts with the defaults
+  // for what it cannot read (and the machine-wide value), a click still
+  // ticks the box without a word or a window, and the other value is never
+  // lost. Each row takes a fresh settings folder: the store keeps an
+  // unwritten change in memory for the file's path.
+  void faultyUserFile_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("the user's file is a folder") << "folder";
+    QTest::newRow("a dangling symbolic link") << "dangling";
+    QTest::newRow("an unreadable file") << "unreadable";
+    QTest::newRow("a full disk (a file-size limit)") << "full";
+  }
+  void faultyUserFile() {
+    QFETCH(QString, fault);
+    if (fault == QStringLiteral("unreadable") && geteuid() == 0) QSKIP("root reads an unreadable file");
+    UseFreshUserFolder();
+    WriteFile(MachineFile(), "[General]\nyj=1\n");
+    const QByteArray stored("[General]\ngz=0\nyj=1\n");
+    QDir().mkpath(QFileInfo(UserFile()).path());
+    if (fault == QStringLiteral("folder")) {
+      QDir().mkpath(UserFile());
+    } else if (fault == QStringLiteral("dangling")) {
+      QVERIFY(QFile::link(UserFile() + QStringLiteral(".gone"), UserFile()));
+    } else {
+      WriteFile(UserFile(), stored);
+      if (fault == QStringLiteral("unreadable")) QFile::setPermissions(UserFile(), {});
+    }
+    OpenCalendar();
+    QVERIFY(!PairsTicked());
+    QVERIFY(OfficersTicked());
+
+    rlimit saved{};
+    if (fault == QStringLiteral("full")) {
+      // Writes beyond 8 bytes fail (EFBIG, the signal ignored) as on a full disk.
+      getrlimit(RLIMIT_FSIZE, &saved);
+      std::signal(SIGXFSZ, SIG_IGN);
+      rlimit tiny = saved;
+      tiny.rlim_cur = 8;
+      setrlimit(RLIMIT_FSIZE, &tiny);
+    }
+    RunSteps(QStringLiteral("gz"));
+    if (fault == QStringLiteral("full")) {
+      setrlimit(RLIMIT_FSIZE, &saved);
+      std::signal(SIGXFSZ, SIG_DFL);
+    }
+    QVERIFY(PairsTicked());
+    QVERIFY(OfficersTicked());
+    QVERIFY(BoardHasInk(QColor(255, 128, 0)));  // the officers still drawn
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    for (QWidget* w : QApplication::topLevelWidgets())
+      QVERIFY2(!w->isVisible() || w == MainWindow(), qPrintable(w->objectName()));
+    if (fault == QStringLiteral("folder")) QVERIFY(QFileInfo(UserFile()).isDir());
+    if (fault == QStringLiteral("full")) QCOMPARE(ReadFile(UserFile()), stored);
+    CloseCalendar();
+    QFile::setPermissions(UserFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  }
+
+  // Another process rewrites the file while the window runs: a click stores
+  // its own value and keeps the value the other process wrote.
+  void fileChangedByAnotherProcess() {
+    UseFreshUserFolder();
+    WriteFile(UserFile(), "[General]\ngz=1\nyj=0\n");
+    OpenCalendar();
+    QVERIFY(PairsTicked() && !OfficersTicked());
+    WriteFile(UserFile(), "[General]\ngz=1\nyj=1\n");
+    RunSteps(QStringLiteral("gz"));
+    QVERIFY(!PairsTicked());
+    QCOMPARE(Stored("gz"), 0);
+    QCOMPARE(Stored("yj"), 1);
+    OpenCalendar();
+    QVERIFY(!PairsTicked() && OfficersTicked());
   }
 };
 

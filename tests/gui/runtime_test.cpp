@@ -1,6 +1,9 @@
 // The Qt layer: the drawing board keeps what is drawn, the number box raises
 // its change event on every write and limits only its buttons, and the
 // helpers for texts, colours, shapes and settings.
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
@@ -322,6 +325,27 @@ class RuntimeTest : public QObject {
     // The values went into the user's file under XDG_CONFIG_HOME (here the
     // test's own folder), not anywhere else.
     QVERIFY(QFile::exists(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Qorvel/qorvel.ini")));
+  }
+
+  // The write says whether the file was written: yes over a malformed file,
+  // which it replaces (found by the preferences fuzz target); no when a
+  // folder stands in the file's place. Runs after the test above.
+  void settingsStoreSaysWhetherItWrote() {
+    const QString path = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Qorvel/qorvel.ini");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("[Ceneral]\ngz=[G1\ny");
+    file.close();
+    QVERIFY(file.open(QIODevice::ReadOnly));  // a later time: the store's cached copy is stale
+    file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime);
+    file.close();
+    QVERIFY(WriteStoredInt(QStringLiteral("yj"), 1));
+    QCOMPARE(ReadStoredInt(QStringLiteral("yj"), -1), 1);
+
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QDir().mkpath(path));
+    QVERIFY(!WriteStoredInt(QStringLiteral("yj"), 0));
+    QVERIFY(QDir(path).removeRecursively());
   }
 };
 

@@ -176,3 +176,13 @@ TEST(MoonPhases, OutsideTheRangeNothing) {
 }
 
 }  // namespace
+
+// A moment less than half a second before midnight reads as the next day,
+// as its lunar date does (found by the dates fuzz target).
+TEST(MoonPhases, TheDayOfAMomentIsReadToTheSecond) {
+  const DateValue newMoonDay = Day(2024, 1, 11);  // 朔 2024-01-11 19:57:24
+  EXPECT_EQ(DayNumber(newMoonDay - 1 + 0.9999999), DayNumber(newMoonDay));  // 23:59:59.99
+  ASSERT_TRUE(MoonPhaseOfDay(newMoonDay - 1 + 0.9999999).has_value());
+  EXPECT_EQ(MoonPhaseOfDay(newMoonDay - 1 + 0.9999999)->kind, kPhaseNewMoon);
+  EXPECT_FALSE(MoonPhaseOfDay(newMoonDay - 1 + 0.999).has_value());  // 23:58:33
+}
