@@ -19,6 +19,22 @@
 
 namespace {
 
+// FinishTable: closes the moments' array, writes the array of where each
+// year's moments start (twelve a line), and reports a failed write.
+bool FinishTable(std::ofstream& out, const char* path, const char* startName, const std::vector<int>& starts) {
+  out << "};\n\nextern const int " << startName << "[] = {";
+  for (size_t i = 0; i < starts.size(); ++i) {
+    if (i > 0) out << ",";
+    out << (i % 12 == 0 ? "\n    " : " ") << starts[i];
+  }
+  out << "};\n";
+  if (!out) {
+    std::cerr << "lunar_events: cannot write " << path << "\n";
+    return false;
+  }
+  return true;
+}
+
 // The terms and new moons, as lunar_service/event_table_data.cpp.
 bool WriteEvents(const char* path, int first, const std::vector<YearEvents>& years) {
   const int last = first + static_cast<int>(years.size()) - 1;
@@ -55,17 +71,7 @@ bool WriteEvents(const char* path, int first, const std::vector<YearEvents>& yea
     count += years[i].newMoonCount;
   }
   starts.push_back(count);
-  out << "};\n\nextern const int kEventTableNewMoonStart[] = {";
-  for (size_t i = 0; i < starts.size(); ++i) {
-    if (i > 0) out << ",";
-    out << (i % 12 == 0 ? "\n    " : " ") << starts[i];
-  }
-  out << "};\n";
-  if (!out) {
-    std::cerr << "lunar_events: cannot write " << path << "\n";
-    return false;
-  }
-  return true;
+  return FinishTable(out, path, "kEventTableNewMoonStart", starts);
 }
 
 // The first quarters, full moons and last quarters, as
@@ -96,17 +102,7 @@ bool WritePhases(const char* path, int first, int last, const std::vector<PhaseM
     count += phases[i].count;
   }
   starts.push_back(count);
-  out << "};\n\nextern const int kPhaseTableStart[] = {";
-  for (size_t i = 0; i < starts.size(); ++i) {
-    if (i > 0) out << ",";
-    out << (i % 12 == 0 ? "\n    " : " ") << starts[i];
-  }
-  out << "};\n";
-  if (!out) {
-    std::cerr << "lunar_events: cannot write " << path << "\n";
-    return false;
-  }
-  return true;
+  return FinishTable(out, path, "kPhaseTableStart", starts);
 }
 
 }  // namespace
