@@ -96,13 +96,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::ostringstream out, err;
   const int code = RunQorvelCal(static_cast<int>(args.size()), argv.data(), env, out, err);
   const std::string o = out.str(), e = err.str();
-  FUZZ_CHECK(code == 0 || code == 2);
+  // 1 is `workday`'s answer for a day off.
+  FUZZ_CHECK(code == 0 || code == 2 || (code == 1 && args.size() > 1 && args[1] == "workday"));
   if (code == 2) {
     FUZZ_CHECK(o.empty() && FilesLeft() == 0);
     FUZZ_CHECK(e.starts_with("qorvel-cal: ") && e.ends_with("\n"));
     FUZZ_CHECK(e.find('\n') == e.size() - 1);
   } else {
-    FUZZ_CHECK(e.empty() && FilesLeft() <= 1);
+    // Standard error holds nothing, or the one note that a year's holiday
+    // arrangement is not known (no holiday files are read here).
+    FUZZ_CHECK(e.empty() || (e.starts_with("qorvel-cal: note: ") && e.find('\n') == e.size() - 1));
+    FUZZ_CHECK(FilesLeft() <= 1);
     FUZZ_CHECK(ValidUtf8(o));
     if (!o.empty() && (o[0] == '{' || o[0] == '['))
       FUZZ_CHECK(!nlohmann::json::parse(o, nullptr, false).is_discarded());
