@@ -8,7 +8,7 @@
 // compiled table is applied first, then the files from the last folder of
 // $XDG_DATA_DIRS to the first, and the user's file last, each line adding,
 // replacing or (status -) removing one day. Relative folders are ignored, as
-// the XDG specification asks. Nothing here ever writes a file.
+// the XDG base-directory rules have it. Nothing here ever writes a file.
 #pragma once
 
 #include <string>

@@ -126,6 +126,23 @@ QRect CellRect(int cell) {
   return QRect(x0 + 1, y0 + 1, appState.cellWidth - 1, appState.cellHeight - 1);
 }
 
+QRect NumberArea(int cell) {
+  const QRect r = CellRect(cell);
+  return QRect(r.left(), r.top() + 1, 34, 15);
+}
+QRect PairArea(int cell) {
+  const QRect r = CellRect(cell);
+  return QRect(r.left() + 34, r.top() + 9, 25, 13);
+}
+QRect OfficerArea(int cell) {
+  const QRect r = CellRect(cell);
+  return QRect(r.left() + 44, r.top() + 25, 15, 13);
+}
+QRect LowerLineArea(int cell) {
+  const QRect r = CellRect(cell);
+  return QRect(r.left(), r.top() + 25, 42, 13);
+}
+
 int DayCell(int day) {
   return WeekdayOf(MakeDate(appState.viewYear, appState.viewMonth, 1, 0, 0, 0)) - 1 + day - 1;
 }

@@ -55,6 +55,13 @@ void Wheel(QWidget* target, int delta, Qt::ScrollPhase phase);
 QRect CellRect(int cell);
 int DayCell(int day);
 
+// The parts of cell c where its texts are written: the day number (Y0 + 2),
+// the pair (Y0 + 10), the officer and the lower line (Y0 + 26).
+QRect NumberArea(int cell);
+QRect PairArea(int cell);
+QRect OfficerArea(int cell);
+QRect LowerLineArea(int cell);
+
 // Board: what the month board holds now.
 QImage Board();
 

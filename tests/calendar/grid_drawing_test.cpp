@@ -22,25 +22,6 @@ const QColor kOrange(255, 128, 0);
 const QColor kFill(180, 180, 255);
 const QColor kSilver(192, 192, 192);
 
-// Parts of a cell where its texts are written (Y0 + 2 for the number,
-// Y0 + 10 for the pair, Y0 + 26 for the officer and the lower line).
-QRect NumberArea(int cell) {
-  const QRect r = CellRect(cell);
-  return QRect(r.left(), r.top() + 1, 34, 15);
-}
-QRect PairArea(int cell) {
-  const QRect r = CellRect(cell);
-  return QRect(r.left() + 34, r.top() + 9, 25, 13);
-}
-QRect OfficerArea(int cell) {
-  const QRect r = CellRect(cell);
-  return QRect(r.left() + 44, r.top() + 25, 15, 13);
-}
-QRect LowerLineArea(int cell) {
-  const QRect r = CellRect(cell);
-  return QRect(r.left(), r.top() + 25, 42, 13);
-}
-
 bool AllOf(const QImage& image, const QRect& r, const QColor& colour) {
   for (int y = r.top(); y <= r.bottom(); ++y)
     for (int x = r.left(); x <= r.right(); ++x)

@@ -44,14 +44,6 @@ QRect NumberStrip(int cell) {
   const QRect r = CellRect(cell);
   return QRect(r.left() + kBadgeSize, r.top(), 34 - kBadgeSize, 16);
 }
-QRect PairArea(int cell) {
-  const QRect r = CellRect(cell);
-  return QRect(r.left() + 34, r.top() + 9, 25, 13);
-}
-QRect LowerLineArea(int cell) {
-  const QRect r = CellRect(cell);
-  return QRect(r.left(), r.top() + 25, 42, 13);
-}
 
 // BadgeOnly: every pixel of r is the badge colour or a blend of it toward
 // white (the white glyph's smoothed edges): nothing else is drawn over it.
