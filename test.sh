@@ -29,5 +29,10 @@ if [ "${CI:-}" = "true" ] || [ "${QORVEL_SANITIZE:-}" = "1" ]; then
 fi
 if [ "${CI:-}" = "true" ] || [ "${QORVEL_FUZZ:-}" = "1" ]; then
   CC=clang CXX=clang++ build_and_test build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQORVEL_FUZZ=ON
-  tools/fuzz.sh build-fuzz "${QORVEL_FUZZ_SECONDS:-60}"
+  # The committed seeds above are the regression test and fail the run. The
+  # minute of new exploration reports what it finds (the inputs are kept in
+  # build-fuzz/fuzz/findings/) without failing the run: a finding is mended
+  # and its input committed as a seed, so that it then fails every run.
+  tools/fuzz.sh build-fuzz "${QORVEL_FUZZ_SECONDS:-60}" ||
+    echo "test.sh: the fuzz run found inputs that break a check; see build-fuzz/fuzz/findings/"
 fi
