@@ -7,7 +7,10 @@
 DateValue ClampDate(DateValue x) {
   if (std::isnan(x)) return 0;
   if (x > kLastDate) return kLastDate;
-  if (x < kFirstDate) return kFirstDate;
+  // Below zero the fraction still counts forward from midnight, so the whole
+  // first day, -657434.0 to -657434.99..., is inside the range although most
+  // of it is less than kFirstDate; only what lies before that day is clamped.
+  if (x <= kFirstDate - 1) return kFirstDate;
   return x;
 }
 

@@ -18,7 +18,9 @@ constexpr DateValue kLastDate = 2958465;     // 9999-12-31
 constexpr int kFirstYear = 100;
 constexpr int kLastYear = 9999;
 
-// ClampDate: x limited to kFirstDate..kLastDate (a NaN becomes 0).
+// ClampDate: x limited to kFirstDate..kLastDate in time order: a moment of
+// 0100-01-01 is kept, an earlier one becomes kFirstDate, a later one than
+// 9999-12-31 00:00 becomes kLastDate (a NaN becomes 0).
 DateValue ClampDate(DateValue x);
 
 // DateOrderKey: a real that increases with time across the whole range:

@@ -6,9 +6,7 @@ namespace {
 
 // ReadFrom: fills the still-missing values from one scope's file, when that
 // file is well formed.
-void ReadFrom(QSettings::Scope scope, const QStringList& names, QList<bool>& found,
-              QList<int>& values) {
-  QSettings store(QSettings::IniFormat, scope, QStringLiteral("Qorvel"), QStringLiteral("qorvel"));
+void ReadFrom(QSettings& store, const QStringList& names, QList<bool>& found, QList<int>& values) {
   store.setFallbacksEnabled(false);
   if (store.status() != QSettings::NoError) return;
   for (qsizetype i = 0; i < names.size(); ++i) {
@@ -25,8 +23,17 @@ void ReadFrom(QSettings::Scope scope, const QStringList& names, QList<bool>& fou
 QList<int> ReadStoredInts(const QStringList& names, int missing) {
   QList<int> values(names.size(), missing);
   QList<bool> found(names.size(), false);
-  ReadFrom(QSettings::UserScope, names, found, values);
-  ReadFrom(QSettings::SystemScope, names, found, values);
+  // A user-scope store also parses the machine-wide files (its fallbacks)
+  // and its status tells of a fault in any of them, so a malformed
+  // machine-wide file would hide the user's good values. The machine-wide
+  // store is therefore opened first and kept open: its files are then
+  // parsed already, and the user's store reports only the user's files.
+  QSettings machine(QSettings::IniFormat, QSettings::SystemScope, QStringLiteral("Qorvel"),
+                    QStringLiteral("qorvel"));
+  QSettings user(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Qorvel"),
+                 QStringLiteral("qorvel"));
+  ReadFrom(user, names, found, values);
+  ReadFrom(machine, names, found, values);
   return values;
 }
 

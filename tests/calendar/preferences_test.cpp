@@ -111,6 +111,8 @@ class PreferencesTest : public QObject {
         << QByteArray("[General\ngz=1\nyj=1\n") << QByteArray() << false << false << true;
     QTest::newRow("a malformed file falls back to the machine-wide one")
         << QByteArray("[General\ngz=1\n") << QByteArray("[General]\nyj=1\n") << false << true << true;
+    QTest::newRow("a malformed machine-wide file leaves the user's values")
+        << QByteArray("[General]\ngz=1\nyj=1\njr=0\n") << QByteArray("[G\ngz=0\n") << true << true << false;
     QTest::newRow("jr 0 hides the holiday marks") << QByteArray("[General]\njr=0\n") << QByteArray() << false << false
                                                   << false;
     QTest::newRow("jr other than 0 shows them") << QByteArray("[General]\njr=no\n") << QByteArray() << false << false

@@ -13,6 +13,18 @@ TEST(ClampDate, HoldsValuesInsideTheValidRange) {
   EXPECT_EQ(ClampDate(38718.75), 38718.75);
   EXPECT_EQ(ClampDate(-1.25), -1.25);
   EXPECT_EQ(ClampDate(std::numeric_limits<double>::quiet_NaN()), 0);
+  EXPECT_EQ(ClampDate(-std::numeric_limits<double>::infinity()), kFirstDate);
+}
+
+TEST(ClampDate, KeepsEveryMomentOfTheFirstDay) {
+  // -657434.75 is 0100-01-01 18:00: less than kFirstDate as a real, later in time.
+  EXPECT_EQ(ClampDate(-657434.75), -657434.75);
+  EXPECT_EQ(ClampDate(-657435.25), kFirstDate);  // 0099-12-31 06:00
+  // 23:59:59.96 of that day rounds to the second 0100-01-02 00:00:00, as every
+  // date part reads it; the day a clamped moment lies on must agree.
+  const DateValue lastInstant = -657434.99999958;
+  EXPECT_EQ(DayNumber(ClampDate(lastInstant)), DayNumber(MakeDate(100, 1, 2, 0, 0, 0)));
+  EXPECT_EQ(DayOf(lastInstant), 2);
 }
 
 TEST(DateOrderKey, OrdersNegativeDatesWithTheirTimeOfDay) {
