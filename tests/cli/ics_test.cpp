@@ -18,6 +18,9 @@
 
 namespace {
 
+// The calendar's own script: the texts as they are.
+const ScriptConverter kSimplified(Script::Simplified);
+
 constexpr std::time_t kStamp = 1136073600;  // 2006-01-01 00:00:00 UTC
 
 struct Event {
@@ -78,7 +81,7 @@ class IcsFile : public testing::Test {
 };
 
 TEST_F(IcsFile, ParsesAndHoldsTheYearsFestivalsAndTerms) {
-  const std::string text = IcsCalendar(2006, kStamp);
+  const std::string text = IcsCalendar(2006, kStamp, kSimplified);
   ASSERT_NE(text.find("\r\n"), std::string::npos);
   const ParsedCalendar calendar = Parse(text);
   EXPECT_TRUE(calendar.restrictionsHold);
@@ -135,7 +138,7 @@ TEST_F(IcsFile, ParsesAndHoldsTheYearsFestivalsAndTerms) {
 // Before 1900 a date is a negative day count; the moments must still come
 // out right, and nothing falls before the lunar table's first day 1881-01-30.
 TEST_F(IcsFile, FirstYearOfTheTable) {
-  const ParsedCalendar calendar = Parse(IcsCalendar(1881, kStamp));
+  const ParsedCalendar calendar = Parse(IcsCalendar(1881, kStamp, kSimplified));
   EXPECT_TRUE(calendar.restrictionsHold);
   int terms = 0;
   for (const Event& e : calendar.events) {
@@ -159,7 +162,7 @@ TEST_F(IcsFile, HolidayPeriodsAndMakeUpDays) {
     std::string summary, category, start, end;
   };
   auto holidays = [](int year) {
-    const ParsedCalendar calendar = Parse(IcsCalendar(year, kStamp));
+    const ParsedCalendar calendar = Parse(IcsCalendar(year, kStamp, kSimplified));
     EXPECT_TRUE(calendar.restrictionsHold) << year;
     std::map<std::string, Expected> byUid;
     for (const Event& e : calendar.events) {
@@ -206,7 +209,7 @@ TEST_F(IcsFile, CommandWritesTheFile) {
   const std::string path = ScratchDirectory("ics") + "/2006.ics";
   const CliRun run = RunCli({"ics", "2006", "--output", path});
   ASSERT_EQ(run.code, 0) << run.err;
-  EXPECT_EQ(ReadFile(path), IcsCalendar(2006, kStamp));
+  EXPECT_EQ(ReadFile(path), IcsCalendar(2006, kStamp, kSimplified));
 }
 
 }  // namespace
