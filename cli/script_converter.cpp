@@ -32,9 +32,12 @@ ScriptConverter::ScriptConverter(Script script, const std::string& configFolder)
   // opencc_open answers (opencc_t)-1 when it fails.
   if (opened == reinterpret_cast<opencc_t>(-1)) {
     const char* reason = opencc_error();
-    throw CliError("cannot open the OpenCC configuration " + path + " for --script " +
-                   std::string(kScriptNames[static_cast<int>(script)]) + ": " +
-                   (reason != nullptr ? reason : "unknown error"));
+    // OpenCC's reason ends with a full stop; Debian ships the configurations
+    // in libopencc-data, the dictionaries in libopencc1.1.
+    throw CliError("cannot open the OpenCC configuration " + path + " for the " +
+                   std::string(kScriptNames[static_cast<int>(script)]) + " script: " +
+                   (reason != nullptr ? reason : "unknown error") +
+                   " (Debian's libopencc-data and libopencc1.1 install them)");
   }
   opencc_ = opened;
 }
