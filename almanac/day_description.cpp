@@ -6,7 +6,9 @@
 #include "core/day_names.h"
 #include "core/day_officers.h"
 #include "core/festivals.h"
+#include "core/folk_days.h"
 #include "core/lunar_year_table.h"
+#include "core/solar_term_numbers.h"
 #include "core/text_trim.h"
 #include "lunar_service/folk_periods.h"
 #include "lunar_service/lunar_service.h"
@@ -34,6 +36,8 @@ DayDescription DescribeLunarDay(DateValue day) {
   d.gregorianFestival = SolarFestivalName(d.date);
   d.lowerLine = LowerLine(lunar, d.solarTermName, d.lunarFestival, d.gregorianFestival);
   d.lowerLineInk = LowerLineInk(d.lowerLine);
+  d.folkDays = FolkDaysOf(lunar.date, lunar.monthLength, SolarTermOfDay(d.date + 1) == kQingmingTerm);
+  d.folkDayNames = FolkDayNames(d.folkDays);
   return d;
 }
 

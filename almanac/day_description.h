@@ -5,9 +5,11 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "almanac/holiday_arrangement.h"
 #include "core/date_value.h"
+#include "core/folk_days.h"
 #include "core/lunar_date.h"
 #include "core/palette.h"
 
@@ -28,6 +30,10 @@ struct DayDescription {
   int solarTerm = 0;         // 1..24, the term whose moment falls on this day, else 0
   std::string solarTermName;
   std::string lunarFestival, gregorianFestival;
+  // The folk days (除夕, 小年, 寒食节 ..; core/folk_days.h) that almanacs
+  // print beside the festivals; qorvel-cal names them, the grid does not.
+  std::vector<FolkDay> folkDays;
+  std::string folkDayNames;  // their names, separated by a blank
 
   // The public-holiday arrangement, for any year (see DescribeHoliday).
   HolidayArrangement holiday;

@@ -34,5 +34,8 @@ int main(int argc, char* argv[]) {
   env.now = CurrentDateTime();
   env.stamp = CreationStamp();
   env.holidays = {std::getenv("XDG_DATA_HOME"), std::getenv("XDG_DATA_DIRS"), std::getenv("HOME")};
+  env.lcAll = std::getenv("LC_ALL");
+  env.lcMessages = std::getenv("LC_MESSAGES");
+  env.lang = std::getenv("LANG");
   return RunQorvelCal(argc, argv, env, std::cout, std::cerr);
 }

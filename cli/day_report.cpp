@@ -15,11 +15,21 @@ DayReport LunarDayReport(const LunarDayInput& date, const ClockTime& time) {
   return {true, DescribeMoment(selected, date.year)};
 }
 
-std::string DayReportText(const DayReport& report) {
+std::string FestivalText(const DayDescription& day) {
+  std::string text;
+  for (const std::string* name : {&day.lunarFestival, &day.gregorianFestival, &day.folkDayNames}) {
+    if (name->empty()) continue;
+    if (!text.empty()) text += ' ';
+    text += *name;
+  }
+  return text;
+}
+
+std::string DayReportText(const DayReport& report, const ScriptConverter& script) {
   const MomentDescription& m = report.panel;
   std::string text;
-  auto line = [&text](const char* head, const std::string& value) {
-    if (!value.empty()) text += PadRight(head, 6) + value + "\n";
+  auto line = [&](const char* head, const std::string& value) {
+    if (!value.empty()) text += PadRight(script(head), 6) + script(value) + "\n";
   };
   line("公历", m.gregorianText + (m.leapYearText.empty() ? "" : "  " + m.leapYearText));
   line("农历", m.lunarText);
@@ -27,6 +37,7 @@ std::string DayReportText(const DayReport& report) {
   line("属相", m.zodiac);
   if (!m.constellation.empty()) line("星座", m.constellation + "  " + m.weekday);
   line("安排", ArrangementText(m.day.holiday));
+  line("节日", FestivalText(m.day));
   line("节气", m.termText);
   if (m.day.moonPhaseMoment) line("月相", m.day.moonPhaseName + " " + DateTimeText(*m.day.moonPhaseMoment));
   line(m.day.inDogDays ? "三伏" : "数九", m.day.folkPeriod);
@@ -68,6 +79,14 @@ nlohmann::ordered_json DayReportJson(const DayReport& report) {
                              {"holidayName", textOrNull(holiday.name)},
                              {"workingDay", holiday.workingDay},
                              {"known", holiday.known}};
+  const std::string festivals = FestivalText(m.day);
+  json["festivalText"] = textOrNull(festivals);
+  Json folk = Json::array();
+  for (const FolkDay& day : m.day.folkDays) folk.push_back(std::string(day.name));
+  json["festivals"] = festivals.empty() ? Json()
+                                        : Json{{"lunar", textOrNull(m.day.lunarFestival)},
+                                               {"gregorian", textOrNull(m.day.gregorianFestival)},
+                                               {"folk", std::move(folk)}};
   json["termText"] = textOrNull(m.termText);
   json["term"] = m.termMoment ? Json{{"number", m.termNumber},
                                      {"name", m.termName},

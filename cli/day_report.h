@@ -9,6 +9,7 @@
 
 #include "almanac/moment_description.h"
 #include "cli/date_input.h"
+#include "cli/script_converter.h"
 
 struct DayReport {
   bool lunarInput = false;     // the date was given as a lunar date
@@ -22,12 +23,20 @@ DayReport GregorianDayReport(const GregorianDay& date, const ClockTime& time);
 // CliError when the lunar date does not exist (LunarDayToSolar).
 DayReport LunarDayReport(const LunarDayInput& date, const ClockTime& time);
 
-// DayReportText: one line per panel text, each under a two-character head;
-// texts that the window would leave empty are left out. A line 安排 names
-// the day's holiday arrangement (假日 春节 休, 调休 春节 班, 工作日, 周末).
-std::string DayReportText(const DayReport& report);
+// FestivalText: the day's festivals, separated by blanks: the window's lunar
+// and Gregorian festivals, then the folk days (国庆节 寒衣节); empty on a day
+// without any.
+std::string FestivalText(const DayDescription& day);
 
-// DayReportJson: the same as a JSON object; absent texts are null. The
-// arrangement is arrangementText and arrangement {holiday (休, 班 or null),
-// holidayName, workingDay, known}.
+// DayReportText: one line per panel text, each under a two-character head,
+// in the reader's script; texts that the window would leave empty are left
+// out. A line 安排 names the day's holiday arrangement (假日 春节 休, 调休 春节
+// 班, 工作日, 周末), a line 节日 its festivals and folk days.
+std::string DayReportText(const DayReport& report, const ScriptConverter& script);
+
+// DayReportJson: the same as a JSON object (in the calendar's own script;
+// the caller converts the values); absent texts are null. The arrangement is
+// arrangementText and arrangement {holiday (休, 班 or null), holidayName,
+// workingDay, known}; the festivals festivalText and festivals {lunar,
+// gregorian, folk (a list)}.
 nlohmann::ordered_json DayReportJson(const DayReport& report);

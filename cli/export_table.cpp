@@ -15,7 +15,7 @@
 const char* const kExportColumns[kExportColumnCount] = {
     "date",      "weekday",   "lunarLine", "lunarYear", "lunarMonth", "lunarDay",  "leap",          "monthLength",
     "yearPair",  "monthPair", "dayPair",   "zodiac",    "officer",    "solarTerm", "lunarFestival", "gregorianFestival",
-    "holiday",   "holidayName", "moonPhase", "moonPhaseTime", "folkPeriod"};
+    "holiday",   "holidayName", "moonPhase", "moonPhaseTime", "folkPeriod", "folkDays"};
 
 namespace {
 
@@ -54,7 +54,7 @@ void ForEachExportRow(const GregorianDay& from, const GregorianDay& to,
   }
 }
 
-std::string ExportTsv(const GregorianDay& from, const GregorianDay& to) {
+std::string ExportTsv(const GregorianDay& from, const GregorianDay& to, const ScriptConverter& script) {
   std::string text;
   for (int i = 0; i < kExportColumnCount; ++i) {
     text += kExportColumns[i];
@@ -62,36 +62,38 @@ std::string ExportTsv(const GregorianDay& from, const GregorianDay& to) {
   }
   const auto days = (SysDays(to) - SysDays(from)).count() + 1;
   if (days > 0) text.reserve(text.size() + static_cast<std::size_t>(days) * 160);
-  ForEachExportRow(from, to, [&text](const DayDescription& r) {
+  ForEachExportRow(from, to, [&](const DayDescription& r) {
     char numbers[64];
     std::snprintf(numbers, sizeof numbers, "%04d-%02d-%02d\t", r.year, r.month, r.day);
     text += numbers;
-    text += r.weekdayName;
+    text += script(r.weekdayName);
     text += '\t';
-    text += r.lowerLine;
+    text += script(r.lowerLine);
     std::snprintf(numbers, sizeof numbers, "\t%d\t%d\t%d\t%d\t%d\t", r.lunar.year, r.lunar.month, r.lunar.day,
                   r.lunar.leap ? 1 : 0, r.monthLength);
     text += numbers;
     for (const std::string* field : {&r.yearPair, &r.monthPair, &r.dayPair, &r.zodiac, &r.officer, &r.solarTermName,
                                      &r.lunarFestival, &r.gregorianFestival}) {
-      text += *field;
+      text += script(*field);
       text += '\t';
     }
-    text += HolidayMark(r.holiday.status);
+    text += script(HolidayMark(r.holiday.status));
     text += '\t';
-    text += r.holiday.name;
+    text += script(r.holiday.name);
     text += '\t';
-    text += r.moonPhaseName;
+    text += script(r.moonPhaseName);
     text += '\t';
     if (r.moonPhaseMoment) text += DateTimeText(*r.moonPhaseMoment);
     text += '\t';
-    text += r.folkPeriod;
+    text += script(r.folkPeriod);
+    text += '\t';
+    text += script(r.folkDayNames);
     text += '\n';
   });
   return text;
 }
 
-std::string ExportJson(const GregorianDay& from, const GregorianDay& to) {
+std::string ExportJson(const GregorianDay& from, const GregorianDay& to, const ScriptConverter& script) {
   std::string text = "[";
   bool first = true;
   auto textOrNull = [](const std::string& value) { return value.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(value); };
@@ -121,6 +123,8 @@ std::string ExportJson(const GregorianDay& from, const GregorianDay& to) {
     row["moonPhaseTime"] = r.moonPhaseMoment ? nlohmann::ordered_json(DateTimeText(*r.moonPhaseMoment))
                                              : nlohmann::ordered_json();
     row["folkPeriod"] = textOrNull(r.folkPeriod);
+    row["folkDays"] = textOrNull(r.folkDayNames);
+    script.ConvertValues(row);
     text += first ? "\n" : ",\n";
     first = false;
     text += row.dump();

@@ -5,6 +5,7 @@
 //   date weekday lunarLine lunarYear lunarMonth lunarDay leap monthLength
 //   yearPair monthPair dayPair zodiac officer solarTerm lunarFestival
 //   gregorianFestival holiday holidayName moonPhase moonPhaseTime folkPeriod
+//   folkDays
 //
 // The lunar columns come from the lunar year table, like the grid's lower
 // line (lunarLine); the pairs (at 00:00), zodiac and officer only for the
@@ -13,7 +14,9 @@
 // empty and holidayName the holiday it belongs to (empty in a year the
 // holiday table does not know); moonPhase (朔 上弦 望 下弦) and moonPhaseTime
 // (YYYY-MM-DD HH:MM:SS, UTC+8) the phase that falls on it; folkPeriod its
-// 三伏 or 数九 day (初伏第1天, 三九第5天).
+// 三伏 or 数九 day (初伏第1天, 三九第5天); folkDays its folk days (除夕, 寒食节;
+// several separated by a blank). Texts are written in the reader's script;
+// column names, dates and numbers never change.
 #pragma once
 
 #include <functional>
@@ -21,9 +24,10 @@
 
 #include "almanac/day_description.h"
 #include "cli/date_input.h"
+#include "cli/script_converter.h"
 
 // The column names, in order, as the TSV header and the JSON keys.
-constexpr int kExportColumnCount = 21;
+constexpr int kExportColumnCount = 22;
 extern const char* const kExportColumns[kExportColumnCount];
 
 // CheckExportRange: throws CliError unless from <= to and both lie in
@@ -37,8 +41,8 @@ void ForEachExportRow(const GregorianDay& from, const GregorianDay& to,
 
 // ExportTsv: a header line of column names, then one tab-separated line per
 // day; the leap flag is 1 or 0, empty texts are empty fields.
-std::string ExportTsv(const GregorianDay& from, const GregorianDay& to);
+std::string ExportTsv(const GregorianDay& from, const GregorianDay& to, const ScriptConverter& script);
 
 // ExportJson: a JSON array of one object per day (one object per line), keyed
 // by the column names; leap is a boolean, empty texts are null.
-std::string ExportJson(const GregorianDay& from, const GregorianDay& to);
+std::string ExportJson(const GregorianDay& from, const GregorianDay& to, const ScriptConverter& script);

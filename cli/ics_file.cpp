@@ -38,30 +38,39 @@ std::time_t UtcSecondsOf(DateValue beijing) {
   return static_cast<std::time_t>(duration_cast<seconds>((local - hours{8}).time_since_epoch()).count());
 }
 
-icalcomponent* NewEvent(const std::string& uid, std::time_t stamp, const std::string& summary,
+// The texts of the events: summary, category and description are written
+// in the reader's script here, and nowhere else.
+struct EventTexts {
+  icalcomponent* calendar;
+  std::time_t stamp;
+  const ScriptConverter& script;
+};
+
+icalcomponent* NewEvent(const EventTexts& texts, const std::string& uid, const std::string& summary,
                         const char* category) {
   icalcomponent* event = icalcomponent_new_vevent();
   icalcomponent_add_property(event, icalproperty_new_uid(uid.c_str()));
-  icalcomponent_add_property(event, icalproperty_new_dtstamp(UtcMoment(stamp)));
-  icalcomponent_add_property(event, icalproperty_new_summary(summary.c_str()));
-  icalcomponent_add_property(event, icalproperty_new_categories(category));
+  icalcomponent_add_property(event, icalproperty_new_dtstamp(UtcMoment(texts.stamp)));
+  icalcomponent_add_property(event, icalproperty_new_summary(texts.script(summary).c_str()));
+  icalcomponent_add_property(event, icalproperty_new_categories(texts.script(category).c_str()));
   icalcomponent_add_property(event, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
   return event;
 }
 
 // An all-day event of `length` days from the given day: DTEND is the day
 // after the last, as RFC 5545 has it for dates.
-void AddDayEvent(icalcomponent* calendar, int year, int month, int day, const char* kind, const std::string& name,
-                 const char* category, std::time_t stamp, int length = 1) {
-  char uid[64];
-  std::snprintf(uid, sizeof uid, "%04d%02d%02d-%s@qorvel", year, month, day, kind);
-  icalcomponent* event = NewEvent(uid, stamp, name, category);
+void AddDayEvent(const EventTexts& texts, int year, int month, int day, std::string_view kind,
+                 const std::string& name, const char* category, int length = 1) {
+  char uid[96];
+  std::snprintf(uid, sizeof uid, "%04d%02d%02d-%.*s@qorvel", year, month, day, static_cast<int>(kind.size()),
+                kind.data());
+  icalcomponent* event = NewEvent(texts, uid, name, category);
   icalcomponent_add_property(event, icalproperty_new_dtstart(DateOnly(year, month, day)));
   icaldurationtype duration = icaldurationtype_null_duration();
   duration.days = static_cast<unsigned int>(length);
   icalcomponent_add_property(event,
                              icalproperty_new_dtend(icaltime_add(DateOnly(year, month, day), duration)));
-  icalcomponent_add_component(calendar, event);
+  icalcomponent_add_component(texts.calendar, event);
 }
 
 DateValue DateValueOf(std::chrono::sys_days day) {
@@ -70,7 +79,7 @@ DateValue DateValueOf(std::chrono::sys_days day) {
 
 // The holiday periods with a day in the year, whole, and its make-up working
 // days. A period is a run of consecutive 休 days of the same holiday.
-void AddHolidayEvents(icalcomponent* calendar, int year, std::time_t stamp) {
+void AddHolidayEvents(const EventTexts& texts, int year) {
   using std::chrono::days;
   using std::chrono::sys_days;
   auto offFor = [](sys_days day, const std::string& name) {
@@ -82,8 +91,8 @@ void AddHolidayEvents(icalcomponent* calendar, int year, std::time_t stamp) {
     const HolidayArrangement a = DescribeHoliday(DateValueOf(day));
     const std::chrono::year_month_day ymd{day};
     if (a.status == HolidayStatus::Work) {
-      AddDayEvent(calendar, year, static_cast<int>(static_cast<unsigned>(ymd.month())),
-                  static_cast<int>(static_cast<unsigned>(ymd.day())), "workday", a.name + "调休上班", "调休上班", stamp);
+      AddDayEvent(texts, year, static_cast<int>(static_cast<unsigned>(ymd.month())),
+                  static_cast<int>(static_cast<unsigned>(ymd.day())), "workday", a.name + "调休上班", "调休上班");
     }
     if (a.status != HolidayStatus::Off) continue;
     if (day != first && offFor(day - days{1}, a.name)) continue;  // inside a period already written
@@ -91,46 +100,52 @@ void AddHolidayEvents(icalcomponent* calendar, int year, std::time_t stamp) {
     while (offFor(start - days{1}, a.name)) start -= days{1};  // a period begun the year before
     while (offFor(end + days{1}, a.name)) end += days{1};
     const std::chrono::year_month_day s{start};
-    AddDayEvent(calendar, static_cast<int>(s.year()), static_cast<int>(static_cast<unsigned>(s.month())),
-                static_cast<int>(static_cast<unsigned>(s.day())), "holiday", a.name + "假期", "法定节假日", stamp,
+    AddDayEvent(texts, static_cast<int>(s.year()), static_cast<int>(static_cast<unsigned>(s.month())),
+                static_cast<int>(static_cast<unsigned>(s.day())), "holiday", a.name + "假期", "法定节假日",
                 static_cast<int>((end - start).count()) + 1);
   }
 }
 
 }  // namespace
 
-std::string IcsCalendar(int year, std::time_t stamp) {
+std::string IcsCalendar(int year, std::time_t stamp, const ScriptConverter& script) {
   Component calendar(icalcomponent_new_vcalendar(), icalcomponent_free);
   icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
   icalcomponent_add_property(calendar.get(), icalproperty_new_prodid("-//Qorvel//qorvel-cal//ZH"));
   icalcomponent_add_property(calendar.get(), icalproperty_new_calscale("GREGORIAN"));
-  const std::string title = "Qorvel " + std::to_string(year) + " 节日与节气";
+  const std::string title = script("Qorvel " + std::to_string(year) + " 节日与节气");
   icalproperty* name = icalproperty_new_x(title.c_str());
   icalproperty_set_x_name(name, "X-WR-CALNAME");
   icalcomponent_add_property(calendar.get(), name);
+  const EventTexts texts{calendar.get(), stamp, script};
 
   for (int month = 1; month <= 12; ++month) {
     for (int day = 1, length = DaysInMonth(year, month); day <= length; ++day) {
       // Festivals exist only where the grid has a lower line: inside the lunar table.
       const DayDescription d = DescribeLunarDay(MakeDate(year, month, day, 0, 0, 0));
       if (!d.lunarFestival.empty()) {
-        AddDayEvent(calendar.get(), year, month, day, "lunar-festival", d.lunarFestival, "农历节日", stamp);
+        AddDayEvent(texts, year, month, day, "lunar-festival", d.lunarFestival, "农历节日");
       }
       if (!d.gregorianFestival.empty()) {
-        AddDayEvent(calendar.get(), year, month, day, "gregorian-festival", d.gregorianFestival, "公历节日", stamp);
+        AddDayEvent(texts, year, month, day, "gregorian-festival", d.gregorianFestival, "公历节日");
+      }
+      // A folk day's UID carries its own id, so that two on one day (上巳节
+      // and 寒食节) stay two events.
+      for (const FolkDay& folk : d.folkDays) {
+        AddDayEvent(texts, year, month, day, "folk-" + std::string(folk.id), std::string(folk.name), "民俗节日");
       }
     }
   }
 
-  AddHolidayEvents(calendar.get(), year, stamp);
+  AddHolidayEvents(texts, year);
 
   for (const TermEntry& term : TermList(year)) {
     char uid[64];
     std::snprintf(uid, sizeof uid, "%04d-term-%02d@qorvel", year, term.number);
-    icalcomponent* event = NewEvent(uid, stamp, term.name, "节气");
+    icalcomponent* event = NewEvent(texts, uid, term.name, "节气");
     icalcomponent_add_property(event, icalproperty_new_dtstart(UtcMoment(UtcSecondsOf(term.moment))));
     const std::string description = term.name + " " + DateTimeText(term.moment) + " (UTC+8)";
-    icalcomponent_add_property(event, icalproperty_new_description(description.c_str()));
+    icalcomponent_add_property(event, icalproperty_new_description(script(description).c_str()));
     icalcomponent_add_component(calendar.get(), event);
   }
 

@@ -9,8 +9,11 @@
 // - every holiday period of the holiday arrangement (consecutive 休 days of
 //   one holiday) that has a day in the year: one all-day event over all its
 //   days, also those in the year before or after ("春节假期");
-// - every make-up working day (班): an all-day event ("春节调休上班").
+// - every make-up working day (班): an all-day event ("春节调休上班");
+// - every folk day (除夕, 小年, 寒食节 ..; core/folk_days.h) inside the lunar
+//   year table: an all-day event of its own category, 民俗节日.
 //
+// Every text (names, categories, descriptions) is in the reader's script.
 // UIDs are fixed per day and kind ("20060129-lunar-festival@qorvel"; a
 // holiday period by its first day), so that importing a file again updates
 // the events instead of adding copies.
@@ -19,9 +22,12 @@
 #include <ctime>
 #include <string>
 
+#include "cli/script_converter.h"
+
 // IcsCalendar: the VCALENDAR text (CRLF line ends) for a year in 100..9999:
 // its solar terms in every year, its festivals where the window names them
 // (inside the lunar year table's 1881-01-30..2060-12-31).
 // Given:    year    the Gregorian year
 //           stamp   the DTSTAMP of every event, seconds since 1970 UTC
-std::string IcsCalendar(int year, std::time_t stamp);
+//           script  writes the texts in the reader's script
+std::string IcsCalendar(int year, std::time_t stamp, const ScriptConverter& script);

@@ -25,9 +25,9 @@ std::string Cell(const std::string& text, Ink colour, bool useColour) {
 // The day number centred as in a cell without a mark, and the holiday mark
 // (two columns) in the spare columns right of it: a number of one or two
 // digits leaves three or two of them.
-std::string NumberCell(const DayDescription& d, bool useColour) {
+std::string NumberCell(const DayDescription& d, bool useColour, const ScriptConverter& script) {
   const std::string number = std::to_string(d.day);
-  const std::string_view mark = HolidayMark(d.holiday.status);
+  const std::string mark = script(HolidayMark(d.holiday.status));
   if (mark.empty()) return Cell(number, d.numberInk, useColour);
   const int width = static_cast<int>(number.size());
   const int left = (kCellWidth - width) / 2;
@@ -74,16 +74,16 @@ MonthSheet BuildMonthSheet(int year, int month, bool withPairs, bool withOfficer
   return sheet;
 }
 
-std::string MonthText(const MonthSheet& sheet, bool useColour) {
+std::string MonthText(const MonthSheet& sheet, bool useColour, const ScriptConverter& script) {
   constexpr int kWidth = kColumns * kCellWidth + kColumns - 1;
   char title[32];
   std::snprintf(title, sizeof title, "%d年%d月", sheet.year, sheet.month);
-  std::string text = TrimRight(PadCentre(title, kWidth)) + "\n";
+  std::string text = TrimRight(PadCentre(script(title), kWidth)) + "\n";
 
   std::string heads;
   for (int column = 0; column < kColumns; ++column) {
     if (column > 0) heads += ' ';
-    heads += PadCentre(kWeekdayHeads[column], kCellWidth);
+    heads += PadCentre(script(kWeekdayHeads[column]), kCellWidth);
   }
   text += TrimRight(heads) + "\n";
 
@@ -94,17 +94,18 @@ std::string MonthText(const MonthSheet& sheet, bool useColour) {
   auto flushWeek = [&] {
     if (!firstWeek && (pairs || officers)) text += "\n";
     firstWeek = false;
-    text += WeekLine(week, [&](const MonthCell& c) { return NumberCell(c.description, useColour); });
+    text += WeekLine(week, [&](const MonthCell& c) { return NumberCell(c.description, useColour, script); });
     text += WeekLine(week, [&](const MonthCell& c) {
-      return Cell(c.description.lowerLine, c.description.lowerLineInk, useColour);
+      return Cell(script(c.description.lowerLine), c.description.lowerLineInk, useColour);
     });
     if (pairs) {
-      text += WeekLine(week, [&](const MonthCell& c) { return Cell(c.description.dayPair, Ink::Navy, useColour); });
+      text += WeekLine(week, [&](const MonthCell& c) { return Cell(script(c.description.dayPair), Ink::Navy, useColour); });
     }
     if (officers) {
       text += WeekLine(week, [&](const MonthCell& c) {
         const DayDescription& d = c.description;
-        return Cell(d.auspicious ? d.officer + "*" : d.officer, d.auspicious ? Ink::Orange : Ink::Black, useColour);
+        const std::string officer = script(d.officer);
+        return Cell(d.auspicious ? officer + "*" : officer, d.auspicious ? Ink::Orange : Ink::Black, useColour);
       });
     }
     week.assign(kColumns, nullptr);

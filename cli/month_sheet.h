@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "almanac/day_description.h"
+#include "cli/script_converter.h"
 #include "cli/terminal_colour.h"
 
 struct MonthCell {
@@ -36,10 +37,10 @@ MonthSheet BuildMonthSheet(int year, int month, bool withPairs, bool withOfficer
 // MonthText: the month as terminal text: a title, the weekday heads, then per
 // week a line of day numbers and a line of lower lines (and a line of pairs
 // and of officers when asked for, auspicious officers marked with "*"). Cells
-// are 6 columns wide, texts centred by display width; a 休 or 班 mark follows
-// its day number without moving it (green and grey in colour); lines carry
-// no trailing blanks.
-std::string MonthText(const MonthSheet& sheet, bool useColour);
+// are 6 columns wide, texts centred by display width once written in the
+// reader's script; a 休 or 班 mark follows its day number without moving it
+// (green and grey in colour); lines carry no trailing blanks.
+std::string MonthText(const MonthSheet& sheet, bool useColour, const ScriptConverter& script);
 
 // MonthJson: the month as a JSON object (see the README).
 nlohmann::ordered_json MonthJson(const MonthSheet& sheet);

@@ -4,10 +4,10 @@
 #include "cli/display_width.h"
 #include "lunar_service/moon_phases.h"
 
-std::string MoonListText(int year) {
-  std::string text = std::to_string(year) + "年 月相 (北京时间 UTC+8)\n";
+std::string MoonListText(int year, const ScriptConverter& script) {
+  std::string text = script(std::to_string(year) + "年 月相 (北京时间 UTC+8)") + "\n";
   for (const MoonPhase& phase : MoonPhasesOfYear(year)) {
-    text += PadRight(std::string(kMoonPhaseNames[phase.kind]), 6) + DateTimeText(phase.moment) + "\n";
+    text += PadRight(script(kMoonPhaseNames[phase.kind]), 6) + DateTimeText(phase.moment) + "\n";
   }
   return text;
 }

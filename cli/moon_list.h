@@ -6,10 +6,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli/script_converter.h"
+
 // MoonListText: a title line, then one line per phase whose civil day lies
 // in the year, in time order: name and moment ("望    2024-09-18 10:34:00").
 // Given:    year  100..9999
-std::string MoonListText(int year);
+std::string MoonListText(int year, const ScriptConverter& script);
 
 // MoonListJson: {"year": ..., "phases": [{"kind", "name", "moment"}, ...]};
 // kind 0 朔, 1 上弦, 2 望, 3 下弦; moment as YYYY-MM-DDTHH:MM:SS+08:00.

@@ -1,6 +1,8 @@
 #include "cli/qorvel_cal.h"
 
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
@@ -14,6 +16,8 @@
 #include "cli/month_sheet.h"
 #include "cli/moon_list.h"
 #include "cli/output_file.h"
+#include "cli/script_choice.h"
+#include "cli/script_converter.h"
 #include "cli/term_list.h"
 #include "cli/date_time_text.h"
 #include "cli/working_days.h"
@@ -42,6 +46,8 @@ struct Arguments {
   std::string from, to, format = "tsv";
   std::string output = "-";
   bool list = false;
+  // Every command: the script of the texts, empty for the locale's.
+  std::string script;
 };
 
 // What a command produced: its output, its exit code, and the Gregorian
@@ -53,16 +59,23 @@ struct Result {
   int holidayFirst = 0, holidayLast = 0;
 };
 
-Result MonthView(const Arguments& a, const CliEnvironment& env) {
+// JsonText: a JSON document with its values in the reader's script.
+std::string JsonText(nlohmann::ordered_json json, const ScriptConverter& script) {
+  script.ConvertValues(json);
+  return json.dump(2) + "\n";
+}
+
+Result MonthView(const Arguments& a, const CliEnvironment& env, const ScriptConverter& script) {
   const bool useColour = !a.json && ShouldUseColour(a.colour, env.stdoutIsTerminal, env.noColor);
   if (!a.yearGiven) {
     const MonthSheet sheet = BuildMonthSheet(YearOf(env.now), MonthOf(env.now), a.pairs, a.officers);
-    return {a.json ? MonthJson(sheet).dump(2) + "\n" : MonthText(sheet, useColour), kExitOk, sheet.year, sheet.year};
+    return {a.json ? JsonText(MonthJson(sheet), script) : MonthText(sheet, useColour, script), kExitOk, sheet.year,
+            sheet.year};
   }
   const int year = ParseYear(a.year, kFirstYear, kLastYear);
   if (a.monthGiven) {
     const MonthSheet sheet = BuildMonthSheet(year, ParseMonth(a.month), a.pairs, a.officers);
-    return {a.json ? MonthJson(sheet).dump(2) + "\n" : MonthText(sheet, useColour), kExitOk, year, year};
+    return {a.json ? JsonText(MonthJson(sheet), script) : MonthText(sheet, useColour, script), kExitOk, year, year};
   }
   // A year alone shows its twelve months, as cal does.
   std::string text;
@@ -73,47 +86,48 @@ Result MonthView(const Arguments& a, const CliEnvironment& env) {
       months.push_back(MonthJson(sheet));
     } else {
       if (month > 1) text += "\n";
-      text += MonthText(sheet, useColour);
+      text += MonthText(sheet, useColour, script);
     }
   }
-  if (a.json) text = nlohmann::ordered_json{{"year", year}, {"months", std::move(months)}}.dump(2) + "\n";
+  if (a.json) text = JsonText({{"year", year}, {"months", std::move(months)}}, script);
   return {text, kExitOk, year, year};
 }
 
-Result Day(const Arguments& a) {
+Result Day(const Arguments& a, const ScriptConverter& script) {
   const ClockTime time = a.timeGiven ? ParseClockTime(a.time) : ClockTime{};
   const DayReport report = a.lunar ? LunarDayReport(ParseLunarDayInput(a.date, a.leap), time)
                                    : GregorianDayReport(ParseGregorianDay(a.date), time);
   const int year = YearOf(report.panel.moment);
-  return {a.json ? DayReportJson(report).dump(2) + "\n" : DayReportText(report), kExitOk, year, year};
+  return {a.json ? JsonText(DayReportJson(report), script) : DayReportText(report, script), kExitOk, year, year};
 }
 
-Result Terms(const Arguments& a) {
+Result Terms(const Arguments& a, const ScriptConverter& script) {
   const int year = ParseYear(a.termYear, kFirstYear, kLastYear);
   const auto terms = TermList(year);
-  return {a.json ? TermListJson(year, terms).dump(2) + "\n" : TermListText(year, terms)};
+  return {a.json ? JsonText(TermListJson(year, terms), script) : TermListText(year, terms, script)};
 }
 
-Result Export(const Arguments& a) {
+Result Export(const Arguments& a, const ScriptConverter& script) {
   const GregorianDay from = ParseGregorianDay(a.from);
   const GregorianDay to = ParseGregorianDay(a.to);
-  return {a.format == "json" ? ExportJson(from, to) : ExportTsv(from, to), kExitOk, from.year, to.year};
+  return {a.format == "json" ? ExportJson(from, to, script) : ExportTsv(from, to, script), kExitOk, from.year,
+          to.year};
 }
 
-Result Ics(const Arguments& a, const CliEnvironment& env) {
+Result Ics(const Arguments& a, const CliEnvironment& env, const ScriptConverter& script) {
   const int year = ParseYear(a.termYear, kFirstYear, kLastYear);
-  return {IcsCalendar(year, env.stamp), kExitOk, year, year};
+  return {IcsCalendar(year, env.stamp, script), kExitOk, year, year};
 }
 
-Result Moons(const Arguments& a) {
+Result Moons(const Arguments& a, const ScriptConverter& script) {
   const int year = ParseYear(a.termYear, kFirstYear, kLastYear);
-  return {a.json ? MoonListJson(year).dump(2) + "\n" : MoonListText(year)};
+  return {a.json ? JsonText(MoonListJson(year), script) : MoonListText(year, script)};
 }
 
-Result Workday(const Arguments& a) {
+Result Workday(const Arguments& a, const ScriptConverter& script) {
   const GregorianDay day = ParseGregorianDay(a.date);
   const WorkdayAnswer answer = WorkdayOf(day);
-  return {answer.line, answer.workingDay ? kExitOk : kExitDayOff, day.year, day.year};
+  return {script(answer.line), answer.workingDay ? kExitOk : kExitDayOff, day.year, day.year};
 }
 
 Result Workdays(const Arguments& a) {
@@ -151,6 +165,15 @@ int RunQorvelCal(int argc, const char* const argv[], const CliEnvironment& env, 
   app.add_flag("--json", a.json, "print JSON");
   app.add_option("--color", a.colour, "colours: auto (a terminal without NO_COLOR), always, never")
       ->check(CLI::IsMember({"auto", "always", "never"}));
+  // --script is taken by every command, after its name as before it.
+  const std::vector<std::string> scriptNames(std::begin(kScriptNames), std::end(kScriptNames));
+  auto addScript = [&](CLI::App* command) {
+    command->add_option("--script", a.script,
+                        "write the texts in simplified (hans), traditional (hant), Hong Kong (hk) or Taiwan (tw) "
+                        "script; default from LC_ALL, LC_MESSAGES or LANG")
+        ->check(CLI::IsMember(scriptNames));
+  };
+  addScript(&app);
 
   CLI::App* day = app.add_subcommand("day", "what the window's panel says of a date and time");
   day->add_option("DATE", a.date, "YYYY-MM-DD, Gregorian (or lunar with --lunar)")->required();
@@ -188,6 +211,7 @@ int RunQorvelCal(int argc, const char* const argv[], const CliEnvironment& env, 
   workdays->add_option("FROM", a.from, "first day, YYYY-MM-DD")->required();
   workdays->add_option("TO", a.to, "last day, YYYY-MM-DD")->required();
   workdays->add_flag("--list", a.list, "then each working day, one a line");
+  for (CLI::App* command : {day, terms, moons, exportCommand, ics, workday, workdays}) addScript(command);
 
   try {
     app.parse(argc, argv);
@@ -204,17 +228,20 @@ int RunQorvelCal(int argc, const char* const argv[], const CliEnvironment& env, 
   a.timeGiven = timeOption->count() > 0;
 
   try {
+    const Script scriptChoice = a.script.empty() ? ScriptFromLocale(env.lcAll, env.lcMessages, env.lang)
+                                                 : *ScriptFromName(a.script);
+    const ScriptConverter script(scriptChoice, env.openccFolder);
     // Every command but terms and moons shows the holiday arrangement.
     if (!terms->parsed() && !moons->parsed()) LoadHolidayFiles(env, err);
     Result result;
-    if (day->parsed()) result = Day(a);
-    else if (terms->parsed()) result = Terms(a);
-    else if (moons->parsed()) result = Moons(a);
-    else if (exportCommand->parsed()) result = Export(a);
-    else if (ics->parsed()) result = Ics(a, env);
-    else if (workday->parsed()) result = Workday(a);
+    if (day->parsed()) result = Day(a, script);
+    else if (terms->parsed()) result = Terms(a, script);
+    else if (moons->parsed()) result = Moons(a, script);
+    else if (exportCommand->parsed()) result = Export(a, script);
+    else if (ics->parsed()) result = Ics(a, env, script);
+    else if (workday->parsed()) result = Workday(a, script);
     else if (workdays->parsed()) result = Workdays(a);
-    else result = MonthView(a, env);
+    else result = MonthView(a, env, script);
     WriteOutput(a.output, result.content, out);
     if (result.holidayFirst != 0) {
       const std::string note = UnknownHolidayYearsNote(result.holidayFirst, result.holidayLast);

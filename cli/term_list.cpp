@@ -19,9 +19,9 @@ std::vector<TermEntry> TermList(int year) {
   return terms;
 }
 
-std::string TermListText(int year, const std::vector<TermEntry>& terms) {
-  std::string text = std::to_string(year) + "年 二十四节气 (北京时间 UTC+8，现代定气法)\n";
-  for (const TermEntry& term : terms) text += PadRight(term.name, 6) + DateTimeText(term.moment) + "\n";
+std::string TermListText(int year, const std::vector<TermEntry>& terms, const ScriptConverter& script) {
+  std::string text = script(std::to_string(year) + "年 二十四节气 (北京时间 UTC+8，现代定气法)") + "\n";
+  for (const TermEntry& term : terms) text += PadRight(script(term.name), 6) + DateTimeText(term.moment) + "\n";
   return text;
 }
 

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli/script_converter.h"
 #include "core/date_value.h"
 
 struct TermEntry {
@@ -21,8 +22,9 @@ struct TermEntry {
 // the modern rules (the Sun's apparent longitude, UTC+8) for every year.
 std::vector<TermEntry> TermList(int year);
 
-// TermListText: a title line, then one line per term: name and moment.
-std::string TermListText(int year, const std::vector<TermEntry>& terms);
+// TermListText: a title line, then one line per term: name and moment, in
+// the reader's script.
+std::string TermListText(int year, const std::vector<TermEntry>& terms, const ScriptConverter& script);
 
 // TermListJson: {"year": ..., "terms": [{"number", "name", "moment"}, ...]}.
 nlohmann::ordered_json TermListJson(int year, const std::vector<TermEntry>& terms);

@@ -18,8 +18,11 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${QORVEL_MAKER_URL}")
 # The libraries the programs link come from dpkg-shlibdeps. Qt loads its
 # platform plugins at run time, where dpkg-shlibdeps cannot see them, and
 # the window cannot open without one; the Song face draws its Chinese text.
+# qorvel-cal --script reads OpenCC's configurations (s2t.json, s2hk.json,
+# s2tw.json, from libopencc-data) at run time; the dictionaries they name
+# (*.ocd2) come with the library, libopencc1.1, that dpkg-shlibdeps finds.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libopencc-data")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-arphic-uming)
 
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "perpetual Chinese calendar with lunar dates and solar terms")

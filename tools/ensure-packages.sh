@@ -28,6 +28,8 @@ QORVEL_BUILD_PACKAGES=(
   liberfa-dev libnova-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libcli11-dev nlohmann-json3-dev libical-dev
+  # qorvel-cal's traditional, Hong Kong and Taiwan script (OpenCC).
+  libopencc-dev
   # The packaging checks (tests/install): the desktop entry, AppStream
   # metadata, manual pages, shell completions and the Debian package.
   desktop-file-utils appstream groff-base man-db

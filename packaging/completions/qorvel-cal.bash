@@ -25,6 +25,10 @@ _qorvel_cal() {
       mapfile -t COMPREPLY < <(compgen -W 'tsv json' -- "$cur")
       return
       ;;
+    --script)
+      mapfile -t COMPREPLY < <(compgen -W 'hans hant hk tw' -- "$cur")
+      return
+      ;;
     --output)
       _filedir
       return
@@ -42,6 +46,7 @@ _qorvel_cal() {
     workdays) options='-h --help --list' ;;
     *) options='-h --help --version -g -o --json --color' ;;
   esac
+  options+=' --script'  # every command takes it
 
   if [[ $cur == -* ]]; then
     mapfile -t COMPREPLY < <(compgen -W "$options" -- "$cur")

@@ -27,3 +27,4 @@ complete -c qorvel-cal -n '__fish_seen_subcommand_from day terms moons' -l json 
 complete -c qorvel-cal -n '__fish_seen_subcommand_from export' -l format -x -a 'tsv json' -d 'The output format'
 complete -c qorvel-cal -n '__fish_seen_subcommand_from export ics' -l output -r -F -d 'Write to this file'
 complete -c qorvel-cal -n '__fish_seen_subcommand_from workdays' -l list -d 'Then each working day'
+complete -c qorvel-cal -l script -x -a 'hans hant hk tw' -d 'The script of the texts'

@@ -18,12 +18,19 @@ CliRun RunCli(const std::vector<std::string>& args) {
 
 CliRun RunCliWithDataFolders(const std::vector<std::string>& args, const std::string& dataHome,
                              const std::string& dataDirs) {
+  return RunCliWithEnvironment(args, [&](CliEnvironment& env) {
+    env.holidays = {dataHome.c_str(), dataDirs.c_str(), nullptr};
+  });
+}
+
+CliRun RunCliWithEnvironment(const std::vector<std::string>& args, const std::function<void(CliEnvironment&)>& adjust) {
   std::vector<const char*> argv{"qorvel-cal"};
   for (const std::string& arg : args) argv.push_back(arg.c_str());
   CliEnvironment env;
   env.now = MakeDate(2006, 8, 24, 10, 30, 0);
   env.stamp = 1136073600;  // 2006-01-01 00:00:00 UTC
-  env.holidays = {dataHome.c_str(), dataDirs.c_str(), nullptr};
+  env.holidays = {EmptyDataFolder().c_str(), EmptyDataFolder().c_str(), nullptr};
+  adjust(env);
   std::ostringstream out, err;
   CliRun run;
   run.code = RunQorvelCal(static_cast<int>(argv.size()), argv.data(), env, out, err);
@@ -47,7 +54,7 @@ std::string ShellQuoted(const std::string& text) {
 
 CliRun RunBinary(const std::vector<std::string>& args, const std::string& environment) {
   const std::string dir = ScratchDirectory("binary-run");
-  std::string command = "env -u NO_COLOR XDG_DATA_HOME=" + ShellQuoted(EmptyDataFolder()) +
+  std::string command = "env -u NO_COLOR -u LC_ALL -u LC_MESSAGES -u LANG XDG_DATA_HOME=" + ShellQuoted(EmptyDataFolder()) +
                         " XDG_DATA_DIRS=" + ShellQuoted(EmptyDataFolder()) + " " + environment + " " +
                         ShellQuoted(QORVEL_CAL_BINARY);
   for (const std::string& arg : args) command += " " + ShellQuoted(arg);

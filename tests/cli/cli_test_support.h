@@ -2,6 +2,7 @@
 // real program for what only the process shows (exit status, a terminal).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,10 +23,15 @@ CliRun RunCli(const std::vector<std::string>& args);
 CliRun RunCliWithDataFolders(const std::vector<std::string>& args, const std::string& dataHome,
                              const std::string& dataDirs);
 
+// RunCliWithEnvironment: RunCli with its surroundings changed by `adjust`
+// (the locale variables, OpenCC's folder).
+CliRun RunCliWithEnvironment(const std::vector<std::string>& args, const std::function<void(CliEnvironment&)>& adjust);
+
 // RunBinary: the built qorvel-cal with these arguments (each quoted for the
 // shell), extra environment assignments put before it (e.g. "NO_COLOR=1"),
 // standard output and error caught in files. XDG_DATA_HOME and
-// XDG_DATA_DIRS name an empty folder unless the assignments say otherwise.
+// XDG_DATA_DIRS name an empty folder, and LC_ALL, LC_MESSAGES and LANG are
+// unset (simplified script), unless the assignments say otherwise.
 CliRun RunBinary(const std::vector<std::string>& args, const std::string& environment = "");
 
 // EmptyDataFolder: a folder without holiday files, made once per run.

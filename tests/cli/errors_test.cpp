@@ -31,6 +31,8 @@ const ErrorCase kErrorCases[] = {
     {"third_positional", {"2006", "8", "9"}, "9"},
     {"unknown_option", {"--bogus"}, "--bogus"},
     {"unknown_colour", {"2006", "--color", "pink"}, "pink"},
+    {"unknown_script", {"2006", "--script", "big5"}, "big5"},
+    {"unknown_script_of_a_command", {"terms", "2006", "--script", "zh_TW"}, "zh_TW"},
     // day
     {"day_missing_date", {"day"}, "DATE"},
     {"day_february_30", {"day", "2006-02-30"}, "February 2006 has 28 days"},

@@ -12,6 +12,9 @@
 
 namespace {
 
+// The calendar's own script: the texts as they are.
+const ScriptConverter kSimplified(Script::Simplified);
+
 std::vector<std::string> Fields(const std::string& line) {
   std::vector<std::string> fields;
   std::size_t start = 0;
@@ -37,7 +40,7 @@ class Export : public testing::Test {};
 // are filled only in the years of the compiled holiday table, and there both
 // or neither.
 TEST_F(Export, WholeTable) {
-  const std::vector<std::string> lines = Lines(ExportTsv({1881, 1, 30}, {2060, 12, 31}));
+  const std::vector<std::string> lines = Lines(ExportTsv({1881, 1, 30}, {2060, 12, 31}, kSimplified));
   using namespace std::chrono;
   const auto days = (sys_days{year{2060} / 12 / 31} - sys_days{year{1881} / 1 / 30}).count() + 1;
   ASSERT_EQ(static_cast<long>(lines.size()), days + 1);
@@ -68,7 +71,7 @@ TEST_F(Export, WholeTable) {
   }
   EXPECT_EQ(holidayRows, 772);
   EXPECT_EQ(Fields(lines[1]), (std::vector<std::string>{"1881-01-30", "星期日", "春节", "1881", "1", "1", "0", "29",
-                                                       "", "", "", "", "", "", "春节", "", "", "", "朔", "1881-01-30 08:48:21", "五九第5天"}));
+                                                       "", "", "", "", "", "", "春节", "", "", "", "朔", "1881-01-30 08:48:21", "五九第5天", ""}));
   const auto last = Fields(lines.back());
   EXPECT_EQ(last[0], "2060-12-31");
   EXPECT_EQ(last[2], "初九");
@@ -80,7 +83,7 @@ TEST_F(Export, WholeTable) {
 // 惊蛰 on 03-05, although the lunar table starts lunar 1896 a day before the
 // lunar service does (its rows then shift the lunar date by one).
 TEST_F(Export, TermsOnTheDayOfTheirMomentIn1896) {
-  const std::vector<std::string> lines = Lines(ExportTsv({1896, 2, 18}, {1896, 3, 5}));
+  const std::vector<std::string> lines = Lines(ExportTsv({1896, 2, 18}, {1896, 3, 5}, kSimplified));
   std::vector<std::string> termDays;
   for (std::size_t i = 1; i < lines.size(); ++i) {
     const auto fields = Fields(lines[i]);
@@ -92,8 +95,8 @@ TEST_F(Export, TermsOnTheDayOfTheirMomentIn1896) {
 // JSON and TSV carry the same values.
 TEST_F(Export, JsonMatchesTsv) {
   const GregorianDay from{2006, 7, 20}, to{2006, 10, 10};  // 国庆节 2006 included
-  const std::vector<std::string> lines = Lines(ExportTsv(from, to));
-  const auto json = nlohmann::json::parse(ExportJson(from, to));
+  const std::vector<std::string> lines = Lines(ExportTsv(from, to, kSimplified));
+  const auto json = nlohmann::json::parse(ExportJson(from, to, kSimplified));
   ASSERT_EQ(json.size() + 1, lines.size());
   for (std::size_t i = 0; i < json.size(); ++i) {
     const auto fields = Fields(lines[i + 1]);

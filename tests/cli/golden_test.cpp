@@ -17,6 +17,9 @@
 //   02-28 worked; the marks stand right of the numbers, which do not move.
 // - 1881, 1890 and 1900 are years without a known arrangement: a note on
 //   standard error, and null holidays.
+// - The scripts (through OpenCC's s2t, s2hk and s2tw): 2024-04-03 is 寒食节
+//   (清明 on 04-04), 2024-11-01 寒衣节 on 万圣节 (both named), 2026-02-16
+//   除夕 at the end of a 29-day 腊月.
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
@@ -70,6 +73,20 @@ const GoldenCase kGoldenCases[] = {
     {"moons-2024.json", {"moons", "2024", "--json"}},
     {"day-2024-07-25-dog-days.txt", {"day", "2024-07-25", "12:00"}},
     {"export-2006-01-26-to-02-14.tsv", {"export", "2006-01-26", "2006-02-14"}},
+    // The four scripts: the whole month with pairs and officers (开 闭 满 执
+    // change), a day with 寒食节 and a long advice (医 墙 change; OpenCC's
+    // traditional and Hong Kong standards write 床 as 牀, Taiwan's keeps 床),
+    // JSON with converted values and unchanged keys, an export row with 除夕.
+    {"month-2024-02-pairs-officers-hans.txt", {"2024", "2", "-g", "-o", "--script", "hans"}},
+    {"month-2024-02-pairs-officers-hant.txt", {"2024", "2", "-g", "-o", "--script", "hant"}},
+    {"month-2024-02-pairs-officers-hk.txt", {"2024", "2", "-g", "-o", "--script", "hk"}},
+    {"month-2024-02-pairs-officers-tw.txt", {"2024", "2", "-g", "-o", "--script", "tw"}},
+    {"day-2024-04-03-hans.txt", {"day", "2024-04-03", "--script", "hans"}},
+    {"day-2024-04-03-hant.txt", {"day", "2024-04-03", "--script", "hant"}},
+    {"day-2024-04-03-hk.txt", {"day", "2024-04-03", "--script", "hk"}},
+    {"day-2024-04-03-tw.txt", {"day", "2024-04-03", "--script", "tw"}},
+    {"day-2024-11-01-tw.json", {"day", "2024-11-01", "--json", "--script", "tw"}},
+    {"export-2026-02-14-to-02-17-hk.tsv", {"export", "2026-02-14", "2026-02-17", "--script", "hk"}},
     {"export-1900-12-30-to-1901-01-02.json",
      {"export", "1900-12-30", "1901-01-02", "--format", "json"},
      "qorvel-cal: note: the holiday arrangements of 1900..1901 are not known; ordinary weekends are assumed\n"},
@@ -150,7 +167,7 @@ TEST(MonthView, ColourOnlyWhenAskedOrOnATerminal) {
 // program colours by itself, unless NO_COLOR is set.
 std::string MonthOnTerminal(const std::string& environment) {
   const std::string out = ScratchDirectory("terminal") + "/out";
-  const std::string command = "env -u NO_COLOR XDG_DATA_HOME='" + EmptyDataFolder() + "' XDG_DATA_DIRS='" +
+  const std::string command = "env -u NO_COLOR -u LC_ALL -u LC_MESSAGES -u LANG XDG_DATA_HOME='" + EmptyDataFolder() + "' XDG_DATA_DIRS='" +
                               EmptyDataFolder() + "' " + environment + " script -qec '" + QORVEL_CAL_BINARY +
                               " 2006 8' /dev/null >'" + out + "' 2>&1 </dev/null";
   EXPECT_EQ(std::system(command.c_str()), 0) << command;

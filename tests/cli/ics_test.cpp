@@ -2,6 +2,7 @@
 // passes libical's RFC 5545 restriction check, holds every festival of the
 // year once per day it falls on, the 24 solar terms at their moments, the
 // holiday periods whole and the make-up working days.
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -17,6 +18,9 @@
 #include "lunar_service/lunar_service.h"
 
 namespace {
+
+// The calendar's own script: the texts as they are.
+const ScriptConverter kSimplified(Script::Simplified);
 
 constexpr std::time_t kStamp = 1136073600;  // 2006-01-01 00:00:00 UTC
 
@@ -78,7 +82,7 @@ class IcsFile : public testing::Test {
 };
 
 TEST_F(IcsFile, ParsesAndHoldsTheYearsFestivalsAndTerms) {
-  const std::string text = IcsCalendar(2006, kStamp);
+  const std::string text = IcsCalendar(2006, kStamp, kSimplified);
   ASSERT_NE(text.find("\r\n"), std::string::npos);
   const ParsedCalendar calendar = Parse(text);
   EXPECT_TRUE(calendar.restrictionsHold);
@@ -135,7 +139,7 @@ TEST_F(IcsFile, ParsesAndHoldsTheYearsFestivalsAndTerms) {
 // Before 1900 a date is a negative day count; the moments must still come
 // out right, and nothing falls before the lunar table's first day 1881-01-30.
 TEST_F(IcsFile, FirstYearOfTheTable) {
-  const ParsedCalendar calendar = Parse(IcsCalendar(1881, kStamp));
+  const ParsedCalendar calendar = Parse(IcsCalendar(1881, kStamp, kSimplified));
   EXPECT_TRUE(calendar.restrictionsHold);
   int terms = 0;
   for (const Event& e : calendar.events) {
@@ -159,7 +163,7 @@ TEST_F(IcsFile, HolidayPeriodsAndMakeUpDays) {
     std::string summary, category, start, end;
   };
   auto holidays = [](int year) {
-    const ParsedCalendar calendar = Parse(IcsCalendar(year, kStamp));
+    const ParsedCalendar calendar = Parse(IcsCalendar(year, kStamp, kSimplified));
     EXPECT_TRUE(calendar.restrictionsHold) << year;
     std::map<std::string, Expected> byUid;
     for (const Event& e : calendar.events) {
@@ -201,12 +205,72 @@ TEST_F(IcsFile, HolidayPeriodsAndMakeUpDays) {
   EXPECT_TRUE(holidays(2030).empty());  // a year not known: no holiday events
 }
 
+// Folk days are all-day events of their own category; one that falls on a
+// festival stands beside the festival's event (寒衣节 and 万圣节 2024), and
+// two on one day are two events (上巳节 and 寒食节 2003).
+TEST_F(IcsFile, FolkDays) {
+  auto folkDays = [](int year) {
+    const ParsedCalendar calendar = Parse(IcsCalendar(year, kStamp, kSimplified));
+    EXPECT_TRUE(calendar.restrictionsHold) << year;
+    std::map<std::string, std::string> byUid;  // UID -> "date summary"
+    for (const Event& e : calendar.events) {
+      if (e.category != "民俗节日") continue;
+      EXPECT_TRUE(e.start.is_date && e.end.is_date) << e.uid;
+      EXPECT_EQ(icaltime_as_timet(e.end) - icaltime_as_timet(e.start), 86400) << e.uid;
+      byUid.emplace(e.uid, DateOf(e.start) + " " + e.summary);
+    }
+    return byUid;
+  };
+  // Lunar 2024's 小年 and 除夕 fall in January 2025.
+  EXPECT_EQ(folkDays(2024), (std::map<std::string, std::string>{
+                                {"20240202-folk-xiaonian@qorvel", "2024-02-02 小年"},
+                                {"20240203-folk-xiaonian-south@qorvel", "2024-02-03 南方小年"},
+                                {"20240209-folk-chuxi@qorvel", "2024-02-09 除夕"},
+                                {"20240403-folk-hanshi@qorvel", "2024-04-03 寒食节"},
+                                {"20240411-folk-shangsi@qorvel", "2024-04-11 上巳节"},
+                                {"20240818-folk-zhongyuan@qorvel", "2024-08-18 中元节"},
+                                {"20241101-folk-hanyi@qorvel", "2024-11-01 寒衣节"},
+                                {"20241115-folk-xiayuan@qorvel", "2024-11-15 下元节"},
+                            }));
+  const ParsedCalendar of2024 = Parse(IcsCalendar(2024, kStamp, kSimplified));
+  const bool halloween = std::any_of(of2024.events.begin(), of2024.events.end(), [](const Event& e) {
+    return e.uid == "20241101-gregorian-festival@qorvel" && e.summary == "万圣节";
+  });
+  EXPECT_TRUE(halloween);
+
+  const auto of2003 = folkDays(2003);
+  EXPECT_EQ(of2003.at("20030404-folk-shangsi@qorvel"), "2003-04-04 上巳节");
+  EXPECT_EQ(of2003.at("20030404-folk-hanshi@qorvel"), "2003-04-04 寒食节");
+}
+
+// In traditional script every text of the file changes, its UIDs do not.
+TEST_F(IcsFile, TraditionalScript) {
+  const ParsedCalendar simplified = Parse(IcsCalendar(2024, kStamp, kSimplified));
+  const ParsedCalendar traditional = Parse(IcsCalendar(2024, kStamp, ScriptConverter(Script::Traditional)));
+  EXPECT_TRUE(traditional.restrictionsHold);
+  EXPECT_EQ(traditional.name, "Qorvel 2024 節日與節氣");
+  ASSERT_EQ(traditional.events.size(), simplified.events.size());
+  std::map<std::string, std::string> summaries, categories;
+  for (std::size_t i = 0; i < traditional.events.size(); ++i) {
+    EXPECT_EQ(traditional.events[i].uid, simplified.events[i].uid);
+    summaries[traditional.events[i].uid] = traditional.events[i].summary;
+    categories[traditional.events[i].uid] = traditional.events[i].category;
+  }
+  EXPECT_EQ(summaries.at("20241101-folk-hanyi@qorvel"), "寒衣節");
+  EXPECT_EQ(categories.at("20241101-folk-hanyi@qorvel"), "民俗節日");
+  EXPECT_EQ(summaries.at("20240210-holiday@qorvel"), "春節假期");
+  EXPECT_EQ(categories.at("20240210-holiday@qorvel"), "法定節假日");
+  EXPECT_EQ(summaries.at("20240204-workday@qorvel"), "春節調休上班");
+  EXPECT_EQ(categories.at("2024-term-14@qorvel"), "節氣");
+  EXPECT_EQ(summaries.at("2024-term-14@qorvel"), "處暑");
+}
+
 // The command writes the same file, whole, to --output.
 TEST_F(IcsFile, CommandWritesTheFile) {
   const std::string path = ScratchDirectory("ics") + "/2006.ics";
   const CliRun run = RunCli({"ics", "2006", "--output", path});
   ASSERT_EQ(run.code, 0) << run.err;
-  EXPECT_EQ(ReadFile(path), IcsCalendar(2006, kStamp));
+  EXPECT_EQ(ReadFile(path), IcsCalendar(2006, kStamp, kSimplified));
 }
 
 }  // namespace

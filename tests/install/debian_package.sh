@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # `cpack -G DEB` makes qorvel_VERSION_ARCH.deb holding exactly the expected
-# files, with its dependencies from dpkg-shlibdeps, Qt's platform plugins,
-# fonts-arphic-uming recommended, a maintainer and a description; lintian
-# finds no error in it (its other findings are printed).
+# files, with its dependencies from dpkg-shlibdeps, Qt's platform plugins and
+# OpenCC's configuration files, fonts-arphic-uming recommended, a maintainer
+# and a description; lintian finds no error in it (its other findings are
+# printed).
 #
 # Usage: debian_package.sh BUILD_DIR OUTPUT_DIR
 set -euo pipefail
@@ -35,6 +36,10 @@ expect_field Depends '(^|, )libc6 \(>= [^)]+\)'
 expect_field Depends '(^|, )libqt6widgets6 \(>= [^)]+\)'
 expect_field Depends '(^|, )libical3 \(>= [^)]+\)'
 expect_field Depends '(^|, )qt6-qpa-plugins(,|$)'
+# OpenCC for qorvel-cal --script: the library (with its dictionaries) from
+# dpkg-shlibdeps, its configuration files named by the package.
+expect_field Depends '(^|, )libopencc1\.1 \(>= [^)]+\)'
+expect_field Depends '(^|, )libopencc-data(,|$)'
 expect_field Recommends '^fonts-arphic-uming$'
 expect_field Maintainer '^.+ <[^@ ]+@[^@ ]+>$'
 expect_field Description '^[a-z].+'

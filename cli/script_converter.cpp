@@ -1,0 +1,70 @@
+#include "cli/script_converter.h"
+
+#include <opencc.h>
+
+#include "cli/cli_error.h"
+
+namespace {
+
+// Taiwan takes s2tw.json, OpenCC's character standard of Taiwan, rather than
+// s2twp.json: the latter also swaps mainland words for Taiwanese ones, which
+// would reword the almanac's fixed vocabulary instead of writing it.
+constexpr std::string_view kConfigNames[] = {"", "s2t.json", "s2hk.json", "s2tw.json"};
+
+opencc_t Handle(void* opencc) { return static_cast<opencc_t>(opencc); }
+
+bool HasNonAscii(std::string_view text) {
+  for (const char c : text) {
+    if (static_cast<unsigned char>(c) >= 0x80) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string_view OpenCCConfigName(Script script) { return kConfigNames[static_cast<int>(script)]; }
+
+ScriptConverter::ScriptConverter(Script script, const std::string& configFolder) {
+  if (script == Script::Simplified) return;
+  const std::string name(OpenCCConfigName(script));
+  const std::string path = configFolder.empty() ? name : configFolder + "/" + name;
+  const opencc_t opened = opencc_open(path.c_str());
+  // opencc_open answers (opencc_t)-1 when it fails.
+  if (opened == reinterpret_cast<opencc_t>(-1)) {
+    const char* reason = opencc_error();
+    // OpenCC's reason ends with a full stop; Debian ships the configurations
+    // in libopencc-data, the dictionaries in libopencc1.1.
+    throw CliError("cannot open the OpenCC configuration " + path + " for the " +
+                   std::string(kScriptNames[static_cast<int>(script)]) + " script: " +
+                   (reason != nullptr ? reason : "unknown error") +
+                   " (Debian's libopencc-data and libopencc1.1 install them)");
+  }
+  opencc_ = opened;
+}
+
+ScriptConverter::~ScriptConverter() {
+  if (opencc_ != nullptr) opencc_close(Handle(opencc_));
+}
+
+std::string ScriptConverter::operator()(std::string_view text) const {
+  if (opencc_ == nullptr || !HasNonAscii(text)) return std::string(text);
+  const std::string key(text);
+  if (const auto found = converted_.find(key); found != converted_.end()) return found->second;
+  char* result = opencc_convert_utf8(Handle(opencc_), key.data(), key.size());
+  if (result == nullptr) {
+    const char* reason = opencc_error();
+    throw CliError(std::string("OpenCC could not convert a text: ") + (reason != nullptr ? reason : "unknown error"));
+  }
+  std::string value(result);
+  opencc_convert_utf8_free(result);
+  return converted_.emplace(key, std::move(value)).first->second;
+}
+
+void ScriptConverter::ConvertValues(nlohmann::ordered_json& json) const {
+  if (opencc_ == nullptr) return;
+  if (json.is_string()) {
+    json = (*this)(json.get_ref<const std::string&>());
+  } else if (json.is_structured()) {
+    for (auto& value : json) ConvertValues(value);
+  }
+}

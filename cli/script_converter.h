@@ -1,0 +1,42 @@
+// ScriptConverter: writes qorvel-cal's texts in the script the reader asked
+// for, through OpenCC (Debian's libopencc1.1) and its own configuration
+// files: s2t.json (traditional), s2hk.json (Hong Kong), s2tw.json (Taiwan).
+// Simplified is the calendar's own script and opens nothing.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include <nlohmann/json.hpp>
+
+#include "cli/script_choice.h"
+
+class ScriptConverter {
+ public:
+  // Opens OpenCC's configuration of the script, by name from OpenCC's data
+  // folder (/usr/share/opencc), or from `configFolder` when it is not empty.
+  // Throws CliError, naming the file and OpenCC's reason, when the
+  // configuration or a dictionary it names cannot be opened.
+  explicit ScriptConverter(Script script, const std::string& configFolder = {});
+  ~ScriptConverter();
+  ScriptConverter(const ScriptConverter&) = delete;
+  ScriptConverter& operator=(const ScriptConverter&) = delete;
+
+  // The text in the script. Texts without Chinese (dates, numbers, ASCII
+  // names) come back as they are; each other text is converted once per run
+  // and remembered, since the calendar's texts repeat (weekdays, lunar days).
+  std::string operator()(std::string_view text) const;
+
+  // ConvertValues: every string value of a JSON document in the script;
+  // keys are never touched.
+  void ConvertValues(nlohmann::ordered_json& json) const;
+
+ private:
+  void* opencc_ = nullptr;  // opencc_t, null for simplified
+  mutable std::unordered_map<std::string, std::string> converted_;
+};
+
+// OpenCCConfigName: the configuration file OpenCC reads for a script
+// (empty for simplified).
+std::string_view OpenCCConfigName(Script script);
