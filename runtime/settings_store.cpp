@@ -1,14 +1,53 @@
 #include "runtime/settings_store.h"
 
+#include <QDateTime>
+#include <QFileInfo>
+#include <QHash>
 #include <QSettings>
 
 namespace {
 
+// Malformed: whether the store's file is malformed. Qt tells of a fault only
+// the store that parsed the file; a later store finds the file unchanged,
+// reuses what was parsed and reports nothing. So a fault is remembered by
+// the file's size and time, and counts again while the file is unchanged.
+bool Malformed(const QSettings& store) {
+  struct FileState {
+    qint64 size;
+    QDateTime modified;
+  };
+  static QHash<QString, FileState> malformedFiles;
+  const QFileInfo file(store.fileName());
+  const FileState now{file.size(), file.lastModified()};
+  if (store.status() == QSettings::FormatError) {
+    malformedFiles.insert(store.fileName(), now);
+    return true;
+  }
+  const auto seen = malformedFiles.constFind(store.fileName());
+  return seen != malformedFiles.cend() && seen->size == now.size && seen->modified == now.modified;
+}
+
+// Stores: the machine-wide store, then the user's. A user-scope store also
+// parses the machine-wide files (its fallbacks), and its status tells of a
+// fault in any of them, so a malformed machine-wide file would pass for a
+// fault of the user's and hide the user's good values. The machine-wide
+// store is therefore opened first and kept open, and its fault noted at
+// once: its files are then parsed already, and the user's store reports only
+// the user's files.
+struct Stores {
+  QSettings machine{QSettings::IniFormat, QSettings::SystemScope, QStringLiteral("Qorvel"),
+                    QStringLiteral("qorvel")};
+  bool machineMalformed = Malformed(machine);
+  QSettings user{QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Qorvel"),
+                 QStringLiteral("qorvel")};
+};
+
 // ReadFrom: fills the still-missing values from one scope's file, when that
 // file is well formed.
-void ReadFrom(QSettings& store, const QStringList& names, QList<bool>& found, QList<int>& values) {
+void ReadFrom(QSettings& store, bool malformed, const QStringList& names, QList<bool>& found,
+              QList<int>& values) {
   store.setFallbacksEnabled(false);
-  if (store.status() != QSettings::NoError) return;
+  if (malformed || store.status() != QSettings::NoError) return;
   for (qsizetype i = 0; i < names.size(); ++i) {
     if (found[i] || !store.contains(names[i])) continue;
     bool ok = false;
@@ -23,17 +62,9 @@ void ReadFrom(QSettings& store, const QStringList& names, QList<bool>& found, QL
 QList<int> ReadStoredInts(const QStringList& names, int missing) {
   QList<int> values(names.size(), missing);
   QList<bool> found(names.size(), false);
-  // A user-scope store also parses the machine-wide files (its fallbacks)
-  // and its status tells of a fault in any of them, so a malformed
-  // machine-wide file would hide the user's good values. The machine-wide
-  // store is therefore opened first and kept open: its files are then
-  // parsed already, and the user's store reports only the user's files.
-  QSettings machine(QSettings::IniFormat, QSettings::SystemScope, QStringLiteral("Qorvel"),
-                    QStringLiteral("qorvel"));
-  QSettings user(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Qorvel"),
-                 QStringLiteral("qorvel"));
-  ReadFrom(user, names, found, values);
-  ReadFrom(machine, names, found, values);
+  Stores stores;
+  ReadFrom(stores.user, Malformed(stores.user), names, found, values);
+  ReadFrom(stores.machine, stores.machineMalformed, names, found, values);
   return values;
 }
 
@@ -42,8 +73,8 @@ int ReadStoredInt(const QString& name, int missing) {
 }
 
 bool WriteStoredInt(const QString& name, int value) {
-  QSettings store(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Qorvel"),
-                  QStringLiteral("qorvel"));
+  Stores stores;
+  QSettings& store = stores.user;
   store.setFallbacksEnabled(false);
   store.setValue(name, value);
   store.sync();

@@ -6,7 +6,9 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include "gui_test_support.h"
@@ -325,6 +327,26 @@ class RuntimeTest : public QObject {
     // The values went into the user's file under XDG_CONFIG_HOME (here the
     // test's own folder), not anywhere else.
     QVERIFY(QFile::exists(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Qorvel/qorvel.ini")));
+  }
+
+  // A malformed machine-wide file holds nothing, at the first read and at
+  // every later one (Qt tells of a fault only once), and never hides the
+  // user's values, before or after a write (found by the preferences fuzz
+  // target).
+  void settingsStoreSkipsAMalformedMachineWideFile() {
+    QTemporaryDir machine;
+    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, machine.path());
+    QDir().mkpath(machine.filePath(QStringLiteral("Qorvel")));
+    QFile file(machine.filePath(QStringLiteral("Qorvel/qorvel.ini")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[General]\nyj=1\njr=0\n[G\n");
+    file.close();
+    const QStringList names{QStringLiteral("gz"), QStringLiteral("yj"), QStringLiteral("jr")};
+    QVERIFY(WriteStoredInt(QStringLiteral("gz"), 1));
+    QCOMPARE(ReadStoredInts(names, -1), (QList<int>{1, -1, -1}));
+    QCOMPARE(ReadStoredInts(names, -1), (QList<int>{1, -1, -1}));
+    QVERIFY(WriteStoredInt(QStringLiteral("gz"), 0));
+    QCOMPARE(ReadStoredInts(names, -1), (QList<int>{0, -1, -1}));
   }
 
   // The write says whether the file was written: yes over a malformed file,
