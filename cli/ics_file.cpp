@@ -1,11 +1,15 @@
 #include "cli/ics_file.h"
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 
 #include <libical/ical.h>
 
+#include "anniversaries/anniversary_date.h"
+#include "anniversaries/anniversary_occurrences.h"
+#include "cli/anniversary_list.h"
 #include "cli/date_time_text.h"
 #include "cli/term_list.h"
 #include "almanac/day_description.h"
@@ -97,19 +101,65 @@ void AddHolidayEvents(icalcomponent* calendar, int year, std::time_t stamp) {
   }
 }
 
+// The anniversaries' events (see IcsAnniversaries).
+void AddAnniversaryEvents(icalcomponent* calendar, const IcsAnniversaries& request, std::time_t stamp) {
+  const std::vector<Anniversary>& list = *request.list;
+  for (int year = request.fromYear; year <= request.toYear; ++year) {
+    for (const AnniversaryOccurrence& o : AnniversariesInYear(list, year)) {
+      const Anniversary& a = list[o.index];
+      icalcomponent* event = NewEvent(AnniversaryUid(a, o.year), stamp, o.title, "纪念日");
+      const icaltimetype day = DateOnly(YearOf(o.day), MonthOf(o.day), DayOf(o.day));
+      icalcomponent_add_property(event, icalproperty_new_dtstart(day));
+      icaldurationtype oneDay = icaldurationtype_null_duration();
+      oneDay.days = 1;
+      icalcomponent_add_property(event, icalproperty_new_dtend(icaltime_add(day, oneDay)));
+      icalcomponent_add_property(event, icalproperty_new_description(AnniversaryDescription(a, o).c_str()));
+      if (request.remindDays >= 0) {
+        icalcomponent* alarm = icalcomponent_new_valarm();
+        icalcomponent_add_property(alarm, icalproperty_new_action(ICAL_ACTION_DISPLAY));
+        icaltriggertype trigger = icaltriggertype_from_int(0);
+        trigger.duration = icaldurationtype_null_duration();
+        trigger.duration.is_neg = request.remindDays > 0 ? 1 : 0;
+        trigger.duration.days = static_cast<unsigned int>(request.remindDays);
+        icalcomponent_add_property(alarm, icalproperty_new_trigger(trigger));
+        icalcomponent_add_property(alarm, icalproperty_new_description(o.title.c_str()));
+        icalcomponent_add_component(event, alarm);
+      }
+      icalcomponent_add_component(calendar, event);
+    }
+  }
+}
+
 }  // namespace
 
-std::string IcsCalendar(int year, std::time_t stamp) {
+std::string AnniversaryUid(const Anniversary& a, int year) {
+  // FNV-1a, 64 bits: fixed by its definition, so the UID is the same on
+  // every machine and in every version.
+  std::uint64_t hash = 14695981039346656037ULL;
+  for (const unsigned char c : AnniversaryDateCode(a.date) + "\t" + a.name) {
+    hash ^= c;
+    hash *= 1099511628211ULL;
+  }
+  char uid[80];
+  std::snprintf(uid, sizeof uid, "%016llx-%04d-anniversary@qorvel", static_cast<unsigned long long>(hash), year);
+  return uid;
+}
+
+std::string IcsCalendar(int year, std::time_t stamp, const std::optional<IcsAnniversaries>& anniversaries) {
   Component calendar(icalcomponent_new_vcalendar(), icalcomponent_free);
   icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
   icalcomponent_add_property(calendar.get(), icalproperty_new_prodid("-//Qorvel//qorvel-cal//ZH"));
   icalcomponent_add_property(calendar.get(), icalproperty_new_calscale("GREGORIAN"));
-  const std::string title = "Qorvel " + std::to_string(year) + " 节日与节气";
+  const std::string title =
+      year != 0 ? "Qorvel " + std::to_string(year) + " 节日与节气"
+                : "Qorvel 纪念日 " + std::to_string(anniversaries->fromYear) + "–" + std::to_string(anniversaries->toYear);
   icalproperty* name = icalproperty_new_x(title.c_str());
   icalproperty_set_x_name(name, "X-WR-CALNAME");
   icalcomponent_add_property(calendar.get(), name);
 
-  for (int month = 1; month <= 12; ++month) {
+  if (anniversaries) AddAnniversaryEvents(calendar.get(), *anniversaries, stamp);
+
+  for (int month = 1; year != 0 && month <= 12; ++month) {
     for (int day = 1, length = DaysInMonth(year, month); day <= length; ++day) {
       // Festivals exist only where the grid has a lower line: inside the lunar table.
       const DayDescription d = DescribeLunarDay(MakeDate(year, month, day, 0, 0, 0));
@@ -122,9 +172,9 @@ std::string IcsCalendar(int year, std::time_t stamp) {
     }
   }
 
-  AddHolidayEvents(calendar.get(), year, stamp);
+  if (year != 0) AddHolidayEvents(calendar.get(), year, stamp);
 
-  for (const TermEntry& term : TermList(year)) {
+  for (const TermEntry& term : year != 0 ? TermList(year) : std::vector<TermEntry>{}) {
     char uid[64];
     std::snprintf(uid, sizeof uid, "%04d-term-%02d@qorvel", year, term.number);
     icalcomponent* event = NewEvent(uid, stamp, term.name, "节气");

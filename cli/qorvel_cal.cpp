@@ -5,6 +5,9 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include "anniversaries/anniversaries_in_force.h"
+#include "anniversaries/anniversary_store.h"
+#include "cli/anniversary_list.h"
 #include "cli/cli_error.h"
 #include "cli/date_input.h"
 #include "cli/day_report.h"
@@ -27,6 +30,9 @@
 
 namespace {
 
+// The longest reminder ahead of an anniversary, in days: a year.
+constexpr int kMostRemindDays = 366;
+
 struct Arguments {
   // The month view.
   std::string year, month;
@@ -42,6 +48,10 @@ struct Arguments {
   std::string from, to, format = "tsv";
   std::string output = "-";
   bool list = false;
+  // ics --anniversaries FROM_YEAR TO_YEAR [--remind DAYS]; anniversaries [YEAR]
+  std::vector<std::string> anniversaryYears;
+  std::string remind;
+  bool remindGiven = false, icsYearGiven = false;
 };
 
 // What a command produced: its output, its exit code, and the Gregorian
@@ -101,8 +111,29 @@ Result Export(const Arguments& a) {
 }
 
 Result Ics(const Arguments& a, const CliEnvironment& env) {
-  const int year = ParseYear(a.termYear, kFirstYear, kLastYear);
-  return {IcsCalendar(year, env.stamp), kExitOk, year, year};
+  if (!a.icsYearGiven && a.anniversaryYears.empty()) {
+    throw CliError("ics needs YEAR, or --anniversaries FROM_YEAR TO_YEAR");
+  }
+  const int year = a.icsYearGiven ? ParseYear(a.termYear, kFirstYear, kLastYear) : 0;
+  std::optional<IcsAnniversaries> anniversaries;
+  if (!a.anniversaryYears.empty()) {
+    IcsAnniversaries request;
+    request.list = &AnniversariesInForce();
+    request.fromYear = ParseYear(a.anniversaryYears.at(0), kFirstYear, kLastYear);
+    request.toYear = ParseYear(a.anniversaryYears.at(1), kFirstYear, kLastYear);
+    if (request.fromYear > request.toYear) {
+      throw CliError("--anniversaries: FROM_YEAR " + a.anniversaryYears[0] + " is after TO_YEAR " + a.anniversaryYears[1]);
+    }
+    if (a.remindGiven) request.remindDays = ParseNumber(a.remind, 0, kMostRemindDays, "--remind DAYS");
+    anniversaries = request;
+  }
+  return {IcsCalendar(year, env.stamp, anniversaries), kExitOk, year, year};
+}
+
+Result Anniversaries(const Arguments& a, const CliEnvironment& env) {
+  const int year = a.yearGiven ? ParseYear(a.year, kFirstYear, kLastYear) : YearOf(env.now);
+  const std::vector<AnniversaryListEntry> entries = AnniversaryList(AnniversariesInForce(), year, env.now);
+  return {a.json ? AnniversaryListJson(year, env.now, entries).dump(2) + "\n" : AnniversaryListText(entries)};
 }
 
 Result Moons(const Arguments& a) {
@@ -129,6 +160,14 @@ void LoadHolidayFiles(const CliEnvironment& env, std::ostream& err) {
   LoadedHolidays loaded = LoadHolidays(env.holidays);
   for (const std::string& warning : loaded.warnings) err << "qorvel-cal: " << warning << "\n";
   PutHolidaysInForce(std::move(loaded.table));
+}
+
+// LoadAnniversaryFile: the user's anniversary file made the list in force;
+// one warning line on `err` per malformed line.
+void LoadAnniversaryFile(const CliEnvironment& env, std::ostream& err) {
+  LoadedAnniversaries loaded = LoadAnniversaries(AnniversaryFilePath(env.holidays.dataHome, env.holidays.home));
+  for (const std::string& warning : loaded.warnings) err << "qorvel-cal: " << warning << "\n";
+  PutAnniversariesInForce(std::move(loaded.anniversaries));
 }
 
 }  // namespace
@@ -175,10 +214,23 @@ int RunQorvelCal(int argc, const char* const argv[], const CliEnvironment& env, 
   exportCommand->add_option("--output", a.output, "write to this file instead of standard output");
 
   CLI::App* ics = app.add_subcommand("ics", "an iCalendar file of a year's festivals, solar terms and holidays");
-  ics->add_option("YEAR", a.termYear, anyYear + " (festivals only " + std::to_string(kLunarTableFirstYear) +
-                                          ".." + std::to_string(kLunarTableLastYear) + ")")
-      ->required();
+  CLI::Option* icsYear = ics->add_option("YEAR", a.termYear, anyYear + " (festivals only " + std::to_string(kLunarTableFirstYear) +
+                                          ".." + std::to_string(kLunarTableLastYear) + "); may be left out with --anniversaries");
+  CLI::Option* icsAnniversaries =
+      ics->add_option("--anniversaries", a.anniversaryYears,
+                      "FROM_YEAR TO_YEAR: add the user's anniversaries on their days of these Gregorian years")
+          ->expected(2)
+          ->type_name("FROM_YEAR TO_YEAR");
+  CLI::Option* remind =
+      ics->add_option("--remind", a.remind, "DAYS 0.." + std::to_string(kMostRemindDays) +
+                                                 ": an alarm that many days before each anniversary")
+          ->needs(icsAnniversaries);
   ics->add_option("--output", a.output, "write to this file instead of standard output");
+
+  CLI::App* anniversaries = app.add_subcommand(
+      "anniversaries", "the user's anniversaries on their days of a Gregorian year, soonest first, with days until each");
+  CLI::Option* anniversaryYear = anniversaries->add_option("YEAR", a.year, anyYear + ", the current year when left out");
+  anniversaries->add_flag("--json", a.json, "print JSON");
 
   CLI::App* workday = app.add_subcommand(
       "workday", "exit status 0 for a working day, 1 for a day off (public holidays and make-up days included)");
@@ -202,10 +254,19 @@ int RunQorvelCal(int argc, const char* const argv[], const CliEnvironment& env, 
   a.yearGiven = yearOption->count() > 0;
   a.monthGiven = monthOption->count() > 0;
   a.timeGiven = timeOption->count() > 0;
+  a.icsYearGiven = icsYear->count() > 0;
+  a.remindGiven = remind->count() > 0;
+  if (anniversaries->parsed()) a.yearGiven = anniversaryYear->count() > 0;
 
   try {
     // Every command but terms and moons shows the holiday arrangement.
-    if (!terms->parsed() && !moons->parsed()) LoadHolidayFiles(env, err);
+    if (!terms->parsed() && !moons->parsed() && !anniversaries->parsed()) LoadHolidayFiles(env, err);
+    // The month view marks anniversary days; two commands list them.
+    const bool monthView = !day->parsed() && !terms->parsed() && !moons->parsed() && !exportCommand->parsed() &&
+                           !ics->parsed() && !workday->parsed() && !workdays->parsed() && !anniversaries->parsed();
+    if (monthView || anniversaries->parsed() || (ics->parsed() && !a.anniversaryYears.empty())) {
+      LoadAnniversaryFile(env, err);
+    }
     Result result;
     if (day->parsed()) result = Day(a);
     else if (terms->parsed()) result = Terms(a);
@@ -214,6 +275,7 @@ int RunQorvelCal(int argc, const char* const argv[], const CliEnvironment& env, 
     else if (ics->parsed()) result = Ics(a, env);
     else if (workday->parsed()) result = Workday(a);
     else if (workdays->parsed()) result = Workdays(a);
+    else if (anniversaries->parsed()) result = Anniversaries(a, env);
     else result = MonthView(a, env);
     WriteOutput(a.output, result.content, out);
     if (result.holidayFirst != 0) {
