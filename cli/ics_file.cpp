@@ -101,8 +101,11 @@ void AddHolidayEvents(icalcomponent* calendar, int year, std::time_t stamp) {
   }
 }
 
-// The anniversaries' events (see IcsAnniversaries).
-void AddAnniversaryEvents(icalcomponent* calendar, const IcsAnniversaries& request, std::time_t stamp) {
+// The anniversaries' events (see IcsAnniversaries) as iCalendar text. Each
+// event is made, written and freed alone: 100,000 events in one tree spend
+// most of their time in the allocator.
+std::string AnniversaryEvents(const IcsAnniversaries& request, std::time_t stamp) {
+  std::string text;
   const std::vector<Anniversary>& list = *request.list;
   for (int year = request.fromYear; year <= request.toYear; ++year) {
     for (const AnniversaryOccurrence& o : AnniversariesInYear(list, year)) {
@@ -125,9 +128,13 @@ void AddAnniversaryEvents(icalcomponent* calendar, const IcsAnniversaries& reque
         icalcomponent_add_property(alarm, icalproperty_new_description(o.title.c_str()));
         icalcomponent_add_component(event, alarm);
       }
-      icalcomponent_add_component(calendar, event);
+      char* written = icalcomponent_as_ical_string_r(event);
+      if (written != nullptr) text += written;
+      icalmemory_free_buffer(written);
+      icalcomponent_free(event);
     }
   }
+  return text;
 }
 
 }  // namespace
@@ -157,8 +164,6 @@ std::string IcsCalendar(int year, std::time_t stamp, const std::optional<IcsAnni
   icalproperty_set_x_name(name, "X-WR-CALNAME");
   icalcomponent_add_property(calendar.get(), name);
 
-  if (anniversaries) AddAnniversaryEvents(calendar.get(), *anniversaries, stamp);
-
   for (int month = 1; year != 0 && month <= 12; ++month) {
     for (int day = 1, length = DaysInMonth(year, month); day <= length; ++day) {
       // Festivals exist only where the grid has a lower line: inside the lunar table.
@@ -187,5 +192,11 @@ std::string IcsCalendar(int year, std::time_t stamp, const std::optional<IcsAnni
   char* text = icalcomponent_as_ical_string_r(calendar.get());
   std::string result = text != nullptr ? text : "";
   icalmemory_free_buffer(text);
+  if (anniversaries) {
+    // The events go inside the calendar, before its last line.
+    constexpr std::string_view kEnd = "END:VCALENDAR\r\n";
+    const std::size_t end = result.rfind(kEnd);
+    if (end != std::string::npos) result.insert(end, AnniversaryEvents(*anniversaries, stamp));
+  }
   return result;
 }
