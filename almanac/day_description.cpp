@@ -2,6 +2,7 @@
 
 #include "almanac/day_officer_name.h"
 #include "almanac/lunar_day_label.h"
+#include "anniversaries/anniversaries_in_force.h"
 #include "core/date_arithmetic.h"
 #include "core/day_names.h"
 #include "core/day_officers.h"
@@ -24,6 +25,7 @@ DayDescription DescribeLunarDay(DateValue day) {
   d.weekdayName = WeekdayName(d.date);
   d.numberInk = d.weekday == 1 ? Ink::Red : d.weekday == 7 ? Ink::Blue : Ink::Black;
   d.holiday = DescribeHoliday(d.date);
+  for (AnniversaryOccurrence& o : AnniversariesOnDay(d.date)) d.anniversaries.push_back(std::move(o.title));
 
   d.inLunarTable = InLunarTable(d.date);
   if (!d.inLunarTable) return d;

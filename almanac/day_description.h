@@ -38,6 +38,11 @@ struct DayDescription {
   // The public-holiday arrangement, for any year (see DescribeHoliday).
   HolidayArrangement holiday;
 
+  // The user's anniversaries on this day, for any year, from the list in
+  // force (anniversaries/anniversaries_in_force.h): their titles, with the
+  // years they mark (妈妈 70 岁生日), in the file's order.
+  std::vector<std::string> anniversaries;
+
   // For the Gregorian years 1901..2048 only (otherwise false and empty).
   bool inAlmanacYears = false;
   std::string yearPair, monthPair, dayPair;  // at 00:00

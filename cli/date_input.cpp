@@ -52,6 +52,16 @@ int ParseYear(std::string_view text, int first, int last) {
   return year;
 }
 
+int ParseNumber(std::string_view text, int first, int last, std::string_view what) {
+  const int value = DigitsToInt(text, 9);
+  if (value < 0) throw CliError("invalid " + std::string(what) + " " + Quoted(text) + ": expected a number");
+  if (value < first || value > last) {
+    throw CliError(std::string(what) + " " + std::to_string(value) + " is outside " + std::to_string(first) + ".." +
+                   std::to_string(last));
+  }
+  return value;
+}
+
 int ParseMonth(std::string_view text) {
   const int month = DigitsToInt(text, 2);
   if (month < 0) throw CliError("invalid month " + Quoted(text) + ": expected a number");

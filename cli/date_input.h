@@ -25,6 +25,10 @@ struct LunarDayInput {
 // Returns:  the year; throws CliError when it is not a number or out of range.
 int ParseYear(std::string_view text, int first, int last);
 
+// ParseNumber: a whole number in decimal digits inside first..last; the
+// CliError names it as `what` (e.g. "--remind DAYS").
+int ParseNumber(std::string_view text, int first, int last, std::string_view what);
+
 // ParseMonth: a month 1..12.
 int ParseMonth(std::string_view text);
 

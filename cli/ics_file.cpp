@@ -1,11 +1,15 @@
 #include "cli/ics_file.h"
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 
 #include <libical/ical.h>
 
+#include "anniversaries/anniversary_date.h"
+#include "anniversaries/anniversary_occurrences.h"
+#include "cli/anniversary_list.h"
 #include "cli/date_time_text.h"
 #include "cli/term_list.h"
 #include "almanac/day_description.h"
@@ -106,20 +110,72 @@ void AddHolidayEvents(const EventTexts& texts, int year) {
   }
 }
 
+// The anniversaries' events (see IcsAnniversaries) as iCalendar text. Each
+// event is made, written and freed alone: 100,000 events in one tree spend
+// most of their time in the allocator.
+std::string AnniversaryEvents(const IcsAnniversaries& request, const EventTexts& texts) {
+  std::string text;
+  const std::vector<Anniversary>& list = *request.list;
+  for (int year = request.fromYear; year <= request.toYear; ++year) {
+    for (const AnniversaryOccurrence& o : AnniversariesInYear(list, year)) {
+      const Anniversary& a = list[o.index];
+      icalcomponent* event = NewEvent(texts, AnniversaryUid(a, o.year), o.title, "纪念日");
+      const icaltimetype day = DateOnly(YearOf(o.day), MonthOf(o.day), DayOf(o.day));
+      icalcomponent_add_property(event, icalproperty_new_dtstart(day));
+      icaldurationtype oneDay = icaldurationtype_null_duration();
+      oneDay.days = 1;
+      icalcomponent_add_property(event, icalproperty_new_dtend(icaltime_add(day, oneDay)));
+      icalcomponent_add_property(event, icalproperty_new_description(texts.script(AnniversaryDescription(a, o)).c_str()));
+      if (request.remindDays >= 0) {
+        icalcomponent* alarm = icalcomponent_new_valarm();
+        icalcomponent_add_property(alarm, icalproperty_new_action(ICAL_ACTION_DISPLAY));
+        icaltriggertype trigger = icaltriggertype_from_int(0);
+        trigger.duration = icaldurationtype_null_duration();
+        trigger.duration.is_neg = request.remindDays > 0 ? 1 : 0;
+        trigger.duration.days = static_cast<unsigned int>(request.remindDays);
+        icalcomponent_add_property(alarm, icalproperty_new_trigger(trigger));
+        icalcomponent_add_property(alarm, icalproperty_new_description(texts.script(o.title).c_str()));
+        icalcomponent_add_component(event, alarm);
+      }
+      char* written = icalcomponent_as_ical_string_r(event);
+      if (written != nullptr) text += written;
+      icalmemory_free_buffer(written);
+      icalcomponent_free(event);
+    }
+  }
+  return text;
+}
+
 }  // namespace
 
-std::string IcsCalendar(int year, std::time_t stamp, const ScriptConverter& script) {
+std::string AnniversaryUid(const Anniversary& a, int year) {
+  // FNV-1a, 64 bits: fixed by its definition, so the UID is the same on
+  // every machine and in every version.
+  std::uint64_t hash = 14695981039346656037ULL;
+  for (const unsigned char c : AnniversaryDateCode(a.date) + "\t" + a.name) {
+    hash ^= c;
+    hash *= 1099511628211ULL;
+  }
+  char uid[80];
+  std::snprintf(uid, sizeof uid, "%016llx-%04d-anniversary@qorvel", static_cast<unsigned long long>(hash), year);
+  return uid;
+}
+
+std::string IcsCalendar(int year, std::time_t stamp, const ScriptConverter& script,
+                        const std::optional<IcsAnniversaries>& anniversaries) {
   Component calendar(icalcomponent_new_vcalendar(), icalcomponent_free);
   icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
   icalcomponent_add_property(calendar.get(), icalproperty_new_prodid("-//Qorvel//qorvel-cal//ZH"));
   icalcomponent_add_property(calendar.get(), icalproperty_new_calscale("GREGORIAN"));
-  const std::string title = script("Qorvel " + std::to_string(year) + " 节日与节气");
+  const std::string title = script(year != 0 ? "Qorvel " + std::to_string(year) + " 节日与节气"
+                                             : "Qorvel 纪念日 " + std::to_string(anniversaries->fromYear) + "–" +
+                                                   std::to_string(anniversaries->toYear));
   icalproperty* name = icalproperty_new_x(title.c_str());
   icalproperty_set_x_name(name, "X-WR-CALNAME");
   icalcomponent_add_property(calendar.get(), name);
   const EventTexts texts{calendar.get(), stamp, script};
 
-  for (int month = 1; month <= 12; ++month) {
+  for (int month = 1; year != 0 && month <= 12; ++month) {
     for (int day = 1, length = DaysInMonth(year, month); day <= length; ++day) {
       // Festivals exist only where the grid has a lower line: inside the lunar table.
       const DayDescription d = DescribeLunarDay(MakeDate(year, month, day, 0, 0, 0));
@@ -137,9 +193,9 @@ std::string IcsCalendar(int year, std::time_t stamp, const ScriptConverter& scri
     }
   }
 
-  AddHolidayEvents(texts, year);
+  if (year != 0) AddHolidayEvents(texts, year);
 
-  for (const TermEntry& term : TermList(year)) {
+  for (const TermEntry& term : year != 0 ? TermList(year) : std::vector<TermEntry>{}) {
     char uid[64];
     std::snprintf(uid, sizeof uid, "%04d-term-%02d@qorvel", year, term.number);
     icalcomponent* event = NewEvent(texts, uid, term.name, "节气");
@@ -152,5 +208,11 @@ std::string IcsCalendar(int year, std::time_t stamp, const ScriptConverter& scri
   char* text = icalcomponent_as_ical_string_r(calendar.get());
   std::string result = text != nullptr ? text : "";
   icalmemory_free_buffer(text);
+  if (anniversaries) {
+    // The events go inside the calendar, before its last line.
+    constexpr std::string_view kEnd = "END:VCALENDAR\r\n";
+    const std::size_t end = result.rfind(kEnd);
+    if (end != std::string::npos) result.insert(end, AnniversaryEvents(*anniversaries, texts));
+  }
   return result;
 }

@@ -20,14 +20,37 @@
 #pragma once
 
 #include <ctime>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "anniversaries/anniversary.h"
 #include "cli/script_converter.h"
+
+// The user's anniversaries for `--anniversaries FROM_YEAR TO_YEAR`: one
+// all-day event per anniversary per Gregorian year FROM..TO on the day it
+// falls (anniversaries/anniversary_occurrences.h), the title (with the years
+// it marks) as SUMMARY, the date kept as DESCRIPTION, and with remindDays
+// (0 or more) a VALARM that many days before the day's start. The UID
+// ("<hash>-<year>-anniversary@qorvel") hashes the date's digits form and
+// the name, and adds the year the occurrence marks, so exporting again (also
+// after editing the first year) updates the same events.
+struct IcsAnniversaries {
+  const std::vector<Anniversary>* list = nullptr;
+  int fromYear = 0, toYear = 0;
+  int remindDays = -1;  // -1: no alarm
+};
 
 // IcsCalendar: the VCALENDAR text (CRLF line ends) for a year in 100..9999:
 // its solar terms in every year, its festivals where the window names them
-// (inside the lunar year table's 1881-01-30..2060-12-31).
-// Given:    year    the Gregorian year
+// (inside the lunar year table's 1881-01-30..2060-12-31); with
+// `anniversaries`, their events too. A year of 0 leaves out everything but
+// the anniversaries.
+// Given:    year    the Gregorian year, or 0
 //           stamp   the DTSTAMP of every event, seconds since 1970 UTC
 //           script  writes the texts in the reader's script
-std::string IcsCalendar(int year, std::time_t stamp, const ScriptConverter& script);
+std::string IcsCalendar(int year, std::time_t stamp, const ScriptConverter& script,
+                        const std::optional<IcsAnniversaries>& anniversaries = {});
+
+// AnniversaryUid: the UID of an anniversary's occurrence in the year it marks.
+std::string AnniversaryUid(const Anniversary& a, int year);

@@ -12,6 +12,7 @@ namespace {
 constexpr int kCellWidth = 6;
 constexpr int kColumns = 7;
 const char* const kWeekdayHeads[kColumns] = {"日", "一", "二", "三", "四", "五", "六"};
+constexpr std::string_view kAnniversaryMark = "念";  // a day with one of the user's anniversaries
 
 // One cell's text centred in its columns, the colour around the text only.
 std::string Cell(const std::string& text, Ink colour, bool useColour) {
@@ -22,18 +23,23 @@ std::string Cell(const std::string& text, Ink colour, bool useColour) {
          std::string(static_cast<std::size_t>(right), ' ');
 }
 
-// The day number centred as in a cell without a mark, and the holiday mark
-// (two columns) in the spare columns right of it: a number of one or two
-// digits leaves three or two of them.
+// The day number centred as in a cell without a mark, the holiday mark
+// (two columns) in the spare columns right of it (a number of one or two
+// digits leaves three or two of them), and the anniversary mark 念 in the two
+// spare columns left of it.
 std::string NumberCell(const DayDescription& d, bool useColour, const ScriptConverter& script) {
   const std::string number = std::to_string(d.day);
   const std::string mark = script(HolidayMark(d.holiday.status));
-  if (mark.empty()) return Cell(number, d.numberInk, useColour);
+  const bool anniversary = !d.anniversaries.empty();
+  if (mark.empty() && !anniversary) return Cell(number, d.numberInk, useColour);
   const int width = static_cast<int>(number.size());
   const int left = (kCellWidth - width) / 2;
   const int right = kCellWidth - left - width - DisplayWidth(mark);
-  return std::string(static_cast<std::size_t>(left), ' ') + Coloured(number, d.numberInk, useColour) +
-         Coloured(mark, d.holiday.ink, useColour) + std::string(static_cast<std::size_t>(right), ' ');
+  const std::string anniversaryMark = anniversary ? script(kAnniversaryMark) : std::string();
+  const std::string leftText = Coloured(anniversaryMark, Ink::Rose, useColour) +
+                               std::string(static_cast<std::size_t>(left - DisplayWidth(anniversaryMark)), ' ');
+  return leftText + Coloured(number, d.numberInk, useColour) + Coloured(mark, d.holiday.ink, useColour) +
+         std::string(static_cast<std::size_t>(right), ' ');
 }
 
 // One line of a week: each day's cell as cellText gives it (kCellWidth
@@ -135,6 +141,7 @@ nlohmann::ordered_json MonthJson(const MonthSheet& sheet) {
         {"lunarLineColour", ColourName(d.lowerLineInk)},
         {"holiday", TextOrNull(HolidayMark(d.holiday.status))},
         {"holidayName", TextOrNull(d.holiday.name)},
+        {"anniversaries", d.anniversaries},
     };
     if (sheet.withPairs) day["pair"] = sheet.sexagenaryYear ? nlohmann::ordered_json(d.dayPair) : nlohmann::ordered_json();
     if (sheet.withOfficers) {

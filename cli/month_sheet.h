@@ -3,7 +3,7 @@
 // line and, on request, its stem-branch pair and day officer, each day from
 // its description (almanac/day_description.h). A day off (休) or make-up
 // working day (班) of the holiday arrangement carries that mark beside its
-// number.
+// number, a day with one of the user's anniversaries the mark 念.
 #pragma once
 
 #include <string>
@@ -39,7 +39,8 @@ MonthSheet BuildMonthSheet(int year, int month, bool withPairs, bool withOfficer
 // and of officers when asked for, auspicious officers marked with "*"). Cells
 // are 6 columns wide, texts centred by display width once written in the
 // reader's script; a 休 or 班 mark follows its day number without moving it
-// (green and grey in colour); lines carry no trailing blanks.
+// (green and grey in colour), an anniversary's 念 (rose) stands before it;
+// lines carry no trailing blanks.
 std::string MonthText(const MonthSheet& sheet, bool useColour, const ScriptConverter& script);
 
 // MonthJson: the month as a JSON object (see the README).

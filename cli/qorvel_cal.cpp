@@ -7,6 +7,9 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include "anniversaries/anniversaries_in_force.h"
+#include "anniversaries/anniversary_store.h"
+#include "cli/anniversary_list.h"
 #include "cli/cli_error.h"
 #include "cli/date_input.h"
 #include "cli/day_report.h"
@@ -31,6 +34,9 @@
 
 namespace {
 
+// The longest reminder ahead of an anniversary, in days: a year.
+constexpr int kMostRemindDays = 366;
+
 struct Arguments {
   // The month view.
   std::string year, month;
@@ -48,6 +54,10 @@ struct Arguments {
   bool list = false;
   // Every command: the script of the texts, empty for the locale's.
   std::string script;
+  // ics --anniversaries FROM_YEAR TO_YEAR [--remind DAYS]; anniversaries [YEAR]
+  std::vector<std::string> anniversaryYears;
+  std::string remind;
+  bool remindGiven = false, icsYearGiven = false;
 };
 
 // What a command produced: its output, its exit code, and the Gregorian
@@ -115,8 +125,29 @@ Result Export(const Arguments& a, const ScriptConverter& script) {
 }
 
 Result Ics(const Arguments& a, const CliEnvironment& env, const ScriptConverter& script) {
-  const int year = ParseYear(a.termYear, kFirstYear, kLastYear);
-  return {IcsCalendar(year, env.stamp, script), kExitOk, year, year};
+  if (!a.icsYearGiven && a.anniversaryYears.empty()) {
+    throw CliError("ics needs YEAR, or --anniversaries FROM_YEAR TO_YEAR");
+  }
+  const int year = a.icsYearGiven ? ParseYear(a.termYear, kFirstYear, kLastYear) : 0;
+  std::optional<IcsAnniversaries> anniversaries;
+  if (!a.anniversaryYears.empty()) {
+    IcsAnniversaries request;
+    request.list = &AnniversariesInForce();
+    request.fromYear = ParseYear(a.anniversaryYears.at(0), kFirstYear, kLastYear);
+    request.toYear = ParseYear(a.anniversaryYears.at(1), kFirstYear, kLastYear);
+    if (request.fromYear > request.toYear) {
+      throw CliError("--anniversaries: FROM_YEAR " + a.anniversaryYears[0] + " is after TO_YEAR " + a.anniversaryYears[1]);
+    }
+    if (a.remindGiven) request.remindDays = ParseNumber(a.remind, 0, kMostRemindDays, "--remind DAYS");
+    anniversaries = request;
+  }
+  return {IcsCalendar(year, env.stamp, script, anniversaries), kExitOk, year, year};
+}
+
+Result Anniversaries(const Arguments& a, const CliEnvironment& env, const ScriptConverter& script) {
+  const int year = a.yearGiven ? ParseYear(a.year, kFirstYear, kLastYear) : YearOf(env.now);
+  const std::vector<AnniversaryListEntry> entries = AnniversaryList(AnniversariesInForce(), year, env.now);
+  return {a.json ? JsonText(AnniversaryListJson(year, env.now, entries), script) : AnniversaryListText(entries, script)};
 }
 
 Result Moons(const Arguments& a, const ScriptConverter& script) {
@@ -143,6 +174,14 @@ void LoadHolidayFiles(const CliEnvironment& env, std::ostream& err) {
   LoadedHolidays loaded = LoadHolidays(env.holidays);
   for (const std::string& warning : loaded.warnings) err << "qorvel-cal: " << warning << "\n";
   PutHolidaysInForce(std::move(loaded.table));
+}
+
+// LoadAnniversaryFile: the user's anniversary file made the list in force;
+// one warning line on `err` per malformed line.
+void LoadAnniversaryFile(const CliEnvironment& env, std::ostream& err) {
+  LoadedAnniversaries loaded = LoadAnniversaries(AnniversaryFilePath(env.holidays.dataHome, env.holidays.home));
+  for (const std::string& warning : loaded.warnings) err << "qorvel-cal: " << warning << "\n";
+  PutAnniversariesInForce(std::move(loaded.anniversaries));
 }
 
 }  // namespace
@@ -198,10 +237,23 @@ int RunQorvelCal(int argc, const char* const argv[], const CliEnvironment& env, 
   exportCommand->add_option("--output", a.output, "write to this file instead of standard output");
 
   CLI::App* ics = app.add_subcommand("ics", "an iCalendar file of a year's festivals, solar terms and holidays");
-  ics->add_option("YEAR", a.termYear, anyYear + " (festivals only " + std::to_string(kLunarTableFirstYear) +
-                                          ".." + std::to_string(kLunarTableLastYear) + ")")
-      ->required();
+  CLI::Option* icsYear = ics->add_option("YEAR", a.termYear, anyYear + " (festivals only " + std::to_string(kLunarTableFirstYear) +
+                                          ".." + std::to_string(kLunarTableLastYear) + "); may be left out with --anniversaries");
+  CLI::Option* icsAnniversaries =
+      ics->add_option("--anniversaries", a.anniversaryYears,
+                      "FROM_YEAR TO_YEAR: add the user's anniversaries on their days of these Gregorian years")
+          ->expected(2)
+          ->type_name("FROM_YEAR TO_YEAR");
+  CLI::Option* remind =
+      ics->add_option("--remind", a.remind, "DAYS 0.." + std::to_string(kMostRemindDays) +
+                                                 ": an alarm that many days before each anniversary")
+          ->needs(icsAnniversaries);
   ics->add_option("--output", a.output, "write to this file instead of standard output");
+
+  CLI::App* anniversaries = app.add_subcommand(
+      "anniversaries", "the user's anniversaries on their days of a Gregorian year, soonest first, with days until each");
+  CLI::Option* anniversaryYear = anniversaries->add_option("YEAR", a.year, anyYear + ", the current year when left out");
+  anniversaries->add_flag("--json", a.json, "print JSON");
 
   CLI::App* workday = app.add_subcommand(
       "workday", "exit status 0 for a working day, 1 for a day off (public holidays and make-up days included)");
@@ -211,7 +263,9 @@ int RunQorvelCal(int argc, const char* const argv[], const CliEnvironment& env, 
   workdays->add_option("FROM", a.from, "first day, YYYY-MM-DD")->required();
   workdays->add_option("TO", a.to, "last day, YYYY-MM-DD")->required();
   workdays->add_flag("--list", a.list, "then each working day, one a line");
-  for (CLI::App* command : {day, terms, moons, exportCommand, ics, workday, workdays}) addScript(command);
+  for (CLI::App* command : {day, terms, moons, exportCommand, ics, anniversaries, workday, workdays}) {
+    addScript(command);
+  }
 
   try {
     app.parse(argc, argv);
@@ -226,13 +280,22 @@ int RunQorvelCal(int argc, const char* const argv[], const CliEnvironment& env, 
   a.yearGiven = yearOption->count() > 0;
   a.monthGiven = monthOption->count() > 0;
   a.timeGiven = timeOption->count() > 0;
+  a.icsYearGiven = icsYear->count() > 0;
+  a.remindGiven = remind->count() > 0;
+  if (anniversaries->parsed()) a.yearGiven = anniversaryYear->count() > 0;
 
   try {
     const Script scriptChoice = a.script.empty() ? ScriptFromLocale(env.lcAll, env.lcMessages, env.lang)
                                                  : *ScriptFromName(a.script);
     const ScriptConverter script(scriptChoice, env.openccFolder);
     // Every command but terms and moons shows the holiday arrangement.
-    if (!terms->parsed() && !moons->parsed()) LoadHolidayFiles(env, err);
+    if (!terms->parsed() && !moons->parsed() && !anniversaries->parsed()) LoadHolidayFiles(env, err);
+    // The month view marks anniversary days; two commands list them.
+    const bool monthView = !day->parsed() && !terms->parsed() && !moons->parsed() && !exportCommand->parsed() &&
+                           !ics->parsed() && !workday->parsed() && !workdays->parsed() && !anniversaries->parsed();
+    if (monthView || anniversaries->parsed() || (ics->parsed() && !a.anniversaryYears.empty())) {
+      LoadAnniversaryFile(env, err);
+    }
     Result result;
     if (day->parsed()) result = Day(a, script);
     else if (terms->parsed()) result = Terms(a, script);
@@ -241,6 +304,7 @@ int RunQorvelCal(int argc, const char* const argv[], const CliEnvironment& env, 
     else if (ics->parsed()) result = Ics(a, env, script);
     else if (workday->parsed()) result = Workday(a, script);
     else if (workdays->parsed()) result = Workdays(a);
+    else if (anniversaries->parsed()) result = Anniversaries(a, env, script);
     else result = MonthView(a, env, script);
     WriteOutput(a.output, result.content, out);
     if (result.holidayFirst != 0) {

@@ -15,6 +15,7 @@ std::string ColourName(Ink ink) {
     case Ink::Orange: return "orange";
     case Ink::Green: return "green";
     case Ink::Grey: return "grey";
+    case Ink::Rose: return "rose";
     case Ink::Black: break;
   }
   return "black";

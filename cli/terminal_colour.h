@@ -12,7 +12,7 @@
 // sequence; the text alone for Ink::Black or when colour is off.
 std::string Coloured(std::string_view text, Ink ink, bool useColour);
 
-// ColourName: "black", "red", "blue", "navy", "orange", "green" or "grey",
+// ColourName: "black", "red", "blue", "navy", "orange", "green", "grey" or "rose",
 // for JSON.
 std::string ColourName(Ink ink);
 

@@ -9,7 +9,7 @@ struct Rgb {
   int red = 0, green = 0, blue = 0;
 };
 
-enum class Ink { Black, Red, Blue, Navy, Orange, Green, Grey };
+enum class Ink { Black, Red, Blue, Navy, Orange, Green, Grey, Rose };
 
 inline constexpr Rgb kBlackRgb{0, 0, 0};
 inline constexpr Rgb kRedRgb{255, 0, 0};
@@ -22,6 +22,10 @@ inline constexpr Rgb kOrangeRgb{255, 128, 0};
 // glyph on either badge.
 inline constexpr Rgb kGreenRgb{0, 140, 60};
 inline constexpr Rgb kGreyRgb{118, 118, 118};
+// The anniversary mark (the grid's corner, the terminal's 念): a deep rose,
+// apart from the red of Sundays and festivals and from both holiday marks,
+// and a mid tone like them for light and dark terminals.
+inline constexpr Rgb kRoseRgb{200, 0, 120};
 inline constexpr Rgb kWhiteRgb{255, 255, 255};
 inline constexpr Rgb kSilverRgb{192, 192, 192};     // the grid's lines
 inline constexpr Rgb kHighlightRgb{180, 180, 255};  // the selected day's fill
@@ -35,6 +39,7 @@ constexpr Rgb InkRgb(Ink ink) {
     case Ink::Orange: return kOrangeRgb;
     case Ink::Green: return kGreenRgb;
     case Ink::Grey: return kGreyRgb;
+    case Ink::Rose: return kRoseRgb;
     case Ink::Black: break;
   }
   return kBlackRgb;

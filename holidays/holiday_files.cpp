@@ -7,14 +7,13 @@
 #include <optional>
 #include <sstream>
 
+#include "core/xdg_data_folders.h"
 #include "holidays/compiled_holidays.h"
 #include "holidays/holiday_lines.h"
 
 namespace {
 
 constexpr const char* kFileName = "/qorvel/holidays.tsv";
-
-bool Set(const char* value) { return value != nullptr && value[0] != '\0'; }
 
 // FileText: the whole content of a regular file, or nothing.
 std::optional<std::string> FileText(const std::string& path) {
@@ -31,24 +30,9 @@ std::optional<std::string> FileText(const std::string& path) {
 }  // namespace
 
 std::vector<std::string> HolidayFilePaths(const HolidayEnvironment& env) {
-  std::vector<std::string> folders;
-  if (Set(env.dataHome)) folders.emplace_back(env.dataHome);
-  else if (Set(env.home)) folders.push_back(std::string(env.home) + "/.local/share");
-
-  const std::string dirs = Set(env.dataDirs) ? env.dataDirs : "/usr/local/share/:/usr/share/";
-  std::size_t start = 0;
-  while (start <= dirs.size()) {
-    const std::size_t colon = std::min(dirs.find(':', start), dirs.size());
-    folders.push_back(dirs.substr(start, colon - start));
-    start = colon + 1;
-  }
-
   std::vector<std::string> paths;
-  for (std::string folder : folders) {
-    if (folder.empty() || folder.front() != '/') continue;  // relative: not valid in XDG
-    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-    std::string path = (folder == "/" ? "" : folder) + kFileName;
-    if (std::find(paths.begin(), paths.end(), path) == paths.end()) paths.push_back(std::move(path));
+  for (const std::string& folder : XdgDataFolders(env.dataHome, env.dataDirs, env.home)) {
+    paths.push_back((folder == "/" ? "" : folder) + kFileName);
   }
   return paths;
 }

@@ -1,10 +1,13 @@
 # The calendar's handlers of the main window: information panel, date entry,
-# display preferences, the holiday table, solar-term line and the start-up
+# display preferences, the holiday table, the user's anniversaries, solar-term line and the start-up
 # steps that draw.
 # Included by main_window/CMakeLists.txt.
 find_package(Qt6 REQUIRED COMPONENTS Widgets)
 add_library(qorvel_calendar_window STATIC
   ${CMAKE_CURRENT_LIST_DIR}/accessible_names.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/anniversary_dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/anniversary_dialog.h
+  ${CMAKE_CURRENT_LIST_DIR}/anniversary_editing.cpp
   ${CMAKE_CURRENT_LIST_DIR}/calendar_controls.cpp
   ${CMAKE_CURRENT_LIST_DIR}/calendar_controls.h
   ${CMAKE_CURRENT_LIST_DIR}/calendar_handlers.h
@@ -20,4 +23,4 @@ add_library(qorvel_calendar_window STATIC
   ${CMAKE_CURRENT_LIST_DIR}/startup_sequence.cpp
 )
 target_include_directories(qorvel_calendar_window PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(qorvel_calendar_window PUBLIC qorvel_month_view qorvel_runtime qorvel_holidays Qt6::Widgets)
+target_link_libraries(qorvel_calendar_window PUBLIC qorvel_month_view qorvel_runtime qorvel_holidays qorvel_anniversaries Qt6::Widgets)

@@ -6,6 +6,7 @@
 // (main_window/calendar_controls.h) and the fields of appState.
 #pragma once
 
+#include <QPoint>
 #include <QString>
 #include <Qt>
 
@@ -105,6 +106,28 @@ void ApplyHolidayPreference();
 // table in force; one warning in the message log (qWarning) per malformed
 // line, never a message box. Runs once per start, with the fixed tables.
 void LoadHolidayTable();
+
+// --- The user's anniversaries -------------------------------------------------
+
+struct Anniversary;
+
+// LoadAnniversaryList: the user's anniversary file
+// (anniversaries/anniversary_store.h) made the list in force; one warning in
+// the message log per malformed line, never a box. Runs once per start.
+void LoadAnniversaryList();
+
+// OnGridContextMenu: the right button on the grid at `at`: the menu offers
+// 显示节假日安排 and, on a day of the month, 添加纪念日… and for each of the
+// day's anniversaries 删除纪念日「name」, carried out after the menu closes.
+void OnGridContextMenu(QPoint at);
+
+// AddAnniversaryOn: the dialog of 添加纪念日… with `day` prefilled; on OK the
+// anniversary is added to the file. RemoveAnniversaryOf: the first line of
+// the file naming `a` is removed. Either redraws the grid from the file as
+// it now is, or, when the file cannot be written, leaves it unchanged and
+// says why in a message box (纪念日错误框).
+void AddAnniversaryOn(DateValue day);
+void RemoveAnniversaryOf(const Anniversary& a);
 
 // --- The solar-term line --------------------------------------------------
 

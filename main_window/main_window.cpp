@@ -146,7 +146,8 @@ WindowRef CreateMainWindow() {
   }
 
   // The month grid. Its press handler (the day selection) is bound where
-  // the grid is drawn. A right-click on it offers its one checkable item.
+  // the grid is drawn. A right-click on it offers its checkable item and the
+  // anniversaries of the day under the pointer (OnGridContextMenu).
   auto* grid = new DrawingBoard(w);
   grid->setObjectName(QStringLiteral("日期画板"));
   grid->setGeometry(8, 164, 421, 241);
@@ -156,7 +157,7 @@ WindowRef CreateMainWindow() {
   holidays->setCheckable(true);
   holidays->setChecked(true);
   grid->addAction(holidays);
-  grid->setContextMenuPolicy(Qt::ActionsContextMenu);
+  grid->setContextMenuPolicy(Qt::CustomContextMenu);
 
   // Date entry.
   ShapeBox(w, "外形框2", QRect(436, 40, 112, 200));

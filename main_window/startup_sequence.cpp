@@ -18,7 +18,8 @@
 // write, also from code, before the write returns); check boxes and radio
 // buttons on their click, which code that sets their state never raises;
 // labels and the grid on the left button going down; the grid also on keys
-// and the wheel; the grid's menu item on its trigger; the grid's tooltip
+// and the wheel; the grid's menu item on its trigger, its menu on the right
+// button; the grid's tooltip
 // names the day under the pointer.
 bool ConnectCalendarEvents(QWidget* window) {
   if (!BindCalendarControls(window)) return false;
@@ -53,6 +54,8 @@ bool ConnectCalendarEvents(QWidget* window) {
   QObject::connect(c.dateBoard, &DrawingBoard::leftPressed, c.dateBoard,
                    [](QPoint p) { OnGridClick(p.x(), p.y()); });
   QObject::connect(c.holidaysItem, &QAction::triggered, c.holidaysItem, [] { ApplyHolidayPreference(); });
+  QObject::connect(c.dateBoard, &QWidget::customContextMenuRequested, c.dateBoard,
+                   [](QPoint p) { OnGridContextMenu(p); });
   SetToolTipSource(c.dateBoard, [](QPoint p, QRect* area) { return GridCellToolTip(p.x(), p.y(), area); });
   ConnectGridNavigation(c.dateBoard);
   NameControlsForScreenReaders();
@@ -64,6 +67,7 @@ void FillProgramTables() {
   InitDayOfficerTables();
   FillLunarYearTable();
   LoadHolidayTable();
+  LoadAnniversaryList();
 }
 
 // StartCalendar: the start-up after the window skin. startupGuard is 1

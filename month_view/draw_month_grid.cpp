@@ -47,6 +47,22 @@ void DrawHolidayBadge(DrawingBoard* board, int x0, int y0, const HolidayArrangem
   board->SetFontBold(false);
 }
 
+// The anniversary mark: a right triangle of kAnniversaryMarkSize pixels in
+// the cell's top-right corner, its right angle at the corner, in rose. It
+// stays above the pair (written from Y0 + 10) and right of the day number,
+// and the holiday badge is in the opposite corner.
+constexpr int kAnniversaryMarkSize = 8;
+
+void DrawAnniversaryMark(DrawingBoard* board, int x0, int y0, int cw) {
+  const QColor fill = board->FillColour();
+  board->SetFillColour(QtColour(kRoseRgb));
+  for (int row = 0; row < kAnniversaryMarkSize; ++row) {
+    const int top = y0 + 1 + row;
+    board->FillRect(x0 + cw - (kAnniversaryMarkSize - row), top, x0 + cw, top + 1);
+  }
+  board->SetFillColour(fill);
+}
+
 // ShowAdvice: the advice box describes the day: its advice, or nothing for a
 // day outside the years that have advice (never another day's advice).
 void ShowAdvice(const DayDescription& day) {
@@ -57,7 +73,8 @@ void ShowAdvice(const DayDescription& day) {
 // column `offset`, drawn from the day's description. With `filled` the
 // interior is filled first in the board's fill colour; with `writeAdvice` the
 // day's advice goes into 编辑框1. A 休 or 班 day carries its badge while the
-// grid menu's 显示节假日安排 is ticked.
+// grid menu's 显示节假日安排 is ticked; a day with one of the user's
+// anniversaries carries the anniversary mark.
 //
 // Notes:    Text positions are computed as reals and truncated toward zero;
 //           widths are measured in the board's 9-point regular font.
@@ -74,6 +91,7 @@ void DrawDayCell(int offset, int d, bool filled, bool writeAdvice) {
   const DayDescription day = DescribeDay(MakeDate(appState.viewYear, appState.viewMonth, d, 0, 0, 0));
   const bool badge = day.holiday.status != HolidayStatus::None && IsTicked(gridControls.holidaysItem);
   if (badge) DrawHolidayBadge(board, x0, y0, day.holiday);
+  if (!day.anniversaries.empty()) DrawAnniversaryMark(board, x0, y0, cw);
 
   // The day number: width measured before the font turns 11 points bold.
   const QString number = QString::number(d);

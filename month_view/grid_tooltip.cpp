@@ -15,16 +15,22 @@ QString Text(std::string_view text) {
 
 }  // namespace
 
-// GridCellToolTip: the cell under (x, y) by the arithmetic of OnGridClick,
-// in the month the grid shows (viewYear, viewMonth).
-QString GridCellToolTip(int x, int y, QRect* area) {
+// GridDayAt: the cell under (x, y) by the arithmetic of OnGridClick, in the
+// month the grid shows (viewYear, viewMonth).
+int GridDayAt(int x, int y, QRect* area) {
   const int cw = appState.cellWidth, ch = appState.cellHeight, columns = appState.gridColumns;
-  if (cw <= 0 || ch <= 0 || columns <= 0 || x < 0 || y < 0) return {};
+  if (cw <= 0 || ch <= 0 || columns <= 0 || x < 0 || y < 0) return 0;
   const int column = x / cw, row = y / ch;
-  if (column >= columns || row >= appState.gridRows) return {};
+  if (column >= columns || row >= appState.gridRows) return 0;
   const int day = row * columns + column + 1 - FirstWeekdayOfMonth(appState.viewYear, appState.viewMonth);
-  if (day < 1 || day > DaysInMonth(appState.viewYear, appState.viewMonth)) return {};
+  if (day < 1 || day > DaysInMonth(appState.viewYear, appState.viewMonth)) return 0;
   if (area) *area = QRect(column * cw, row * ch, cw + 1, ch + 1);
+  return day;
+}
+
+QString GridCellToolTip(int x, int y, QRect* area) {
+  const int day = GridDayAt(x, y, area);
+  if (day == 0) return {};
 
   const DayDescription d = DescribeDay(MakeDate(appState.viewYear, appState.viewMonth, day, 0, 0, 0));
   QStringList lines;
@@ -37,6 +43,8 @@ QString GridCellToolTip(int x, int y, QRect* area) {
   for (const std::string* name : {&d.lunarFestival, &d.solarTermName, &d.gregorianFestival})
     if (!name->empty()) days << Text(*name);
   if (!days.isEmpty()) lines << days.join(QStringLiteral("、"));
+
+  for (const std::string& title : d.anniversaries) lines << QStringLiteral("纪念日：") + Text(title);
 
   if (IsTicked(gridControls.holidaysItem)) {
     const HolidayArrangement& h = d.holiday;

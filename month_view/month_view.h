@@ -70,9 +70,15 @@ void OnGridClick(int x, int y);
 // area: the Gregorian date and weekday, the lunar date (inside the lunar
 // year table), the day's festivals and term, and, while 显示节假日安排 is
 // ticked, its holiday ("春节 · 休", "春节调休 · 班") or that the year's
-// arrangement is not known. The empty text where no day of the shown month
-// lies; `area` (when given) is set to the cell with its lines.
+// arrangement is not known; before the holiday a line per anniversary of the
+// user's on the day ("纪念日：妈妈 70 岁生日"). The empty text where no day of
+// the shown month lies; `area` (when given) is set to the cell with its lines.
 QString GridCellToolTip(int x, int y, QRect* area);
+
+// GridDayAt: the day of the shown month (viewYear, viewMonth) whose cell
+// lies under (x, y) of 日期画板's drawing area, or 0 where no day lies;
+// `area` (when given and a day lies there) is set to the cell with its lines.
+int GridDayAt(int x, int y, QRect* area = nullptr);
 
 // SelectDay: selects `day` of the grid's month: moves the fill, writes the
 // advice and puts the day (Gregorian mode) or its lunar day (lunar mode)

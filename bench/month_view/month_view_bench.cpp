@@ -1,6 +1,6 @@
 // The month grid's drawing in the real main window (offscreen): a full
 // redraw of a month with both display boxes ticked (ClearGridCells and
-// DrawMonthGrid), a move of the selection (MoveHighlight, two cells and
+// DrawMonthGrid), also with 1,000 anniversaries, a move of the selection (MoveHighlight, two cells and
 // the advice), and what the user does: keys on the grid (a new month, the
 // same month, lunar months), a click, a wheel notch. Run with QT_QPA_PLATFORM=offscreen (set here when unset).
 #include <benchmark/benchmark.h>
@@ -11,6 +11,7 @@
 #include <QWheelEvent>
 #include <QString>
 
+#include "anniversaries/anniversaries_in_force.h"
 #include "runtime/app_state.h"
 #include "main_window/program_entry.h"
 #include "main_window/calendar_controls.h"
@@ -39,6 +40,25 @@ void BM_FullMonthRedraw(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FullMonthRedraw)->Unit(benchmark::kMillisecond);
+
+// The same redraw with 1,000 anniversaries in force, several on most days
+// of the month (their days of 2006 worked out once, on the first draw).
+// Target: under 2 ms.
+void BM_FullMonthRedrawWithAnniversaries(benchmark::State& state) {
+  std::vector<Anniversary> list;
+  for (int i = 0; i < 1000; ++i) {
+    list.push_back({{AnniversaryCalendar::Lunar, i % 12 + 1, i % 30 + 1, i % 7 == 0}, i % 2 == 0 ? 0 : 1950,
+                    "纪念日" + std::to_string(i)});
+  }
+  PutAnniversariesInForce(std::move(list));
+  ShowAugust2006();
+  for (auto _ : state) {
+    ClearGridCells();
+    DrawMonthGrid(2006, 8, 15);
+  }
+  PutAnniversariesInForce({});
+}
+BENCHMARK(BM_FullMonthRedrawWithAnniversaries)->Unit(benchmark::kMillisecond);
 
 void BM_SelectionMove(benchmark::State& state) {
   ShowAugust2006();

@@ -2,7 +2,7 @@
 # Every option and command of `qorvel-cal --help` and of each command's
 # --help is offered here; tests/install checks it.
 
-set -l commands day terms moons export ics workday workdays
+set -l commands day terms moons export ics workday workdays anniversaries
 set -l month_view "not __fish_seen_subcommand_from $commands"
 
 complete -c qorvel-cal -f
@@ -15,6 +15,7 @@ complete -c qorvel-cal -n $month_view -a export -d 'One row per day of a range'
 complete -c qorvel-cal -n $month_view -a ics -d 'An iCalendar file of a year'
 complete -c qorvel-cal -n $month_view -a workday -d 'Whether a day is a working day'
 complete -c qorvel-cal -n $month_view -a workdays -d 'The working days of a range'
+complete -c qorvel-cal -n $month_view -a anniversaries -d "The user's anniversaries of a year"
 complete -c qorvel-cal -n $month_view -l version -d 'Print the version and exit'
 complete -c qorvel-cal -n $month_view -s g -d 'Add the stem-branch pair of each day'
 complete -c qorvel-cal -n $month_view -s o -d 'Add the officer of each day'
@@ -28,3 +29,6 @@ complete -c qorvel-cal -n '__fish_seen_subcommand_from export' -l format -x -a '
 complete -c qorvel-cal -n '__fish_seen_subcommand_from export ics' -l output -r -F -d 'Write to this file'
 complete -c qorvel-cal -n '__fish_seen_subcommand_from workdays' -l list -d 'Then each working day'
 complete -c qorvel-cal -l script -x -a 'hans hant hk tw' -d 'The script of the texts'
+complete -c qorvel-cal -n '__fish_seen_subcommand_from ics' -l anniversaries -x -d 'Add the anniversaries of FROM_YEAR to TO_YEAR'
+complete -c qorvel-cal -n '__fish_seen_subcommand_from ics' -l remind -x -d 'An alarm this many days ahead'
+complete -c qorvel-cal -n '__fish_seen_subcommand_from anniversaries' -l json -d 'Print JSON'

@@ -18,6 +18,7 @@ int RunEntryPanelTests(int argc, char** argv);
 int RunPreferencesTests(int argc, char** argv);
 int RunHolidayMarksTests(int argc, char** argv);
 int RunNavigationTests(int argc, char** argv);
+int RunAnniversaryMarksTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
   QTemporaryDir session;
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
   failed += RunEntryPanelTests(argc, argv);
   failed += RunHolidayMarksTests(argc, argv);
   failed += RunNavigationTests(argc, argv);
+  failed += RunAnniversaryMarksTests(argc, argv);
   failed += RunPreferencesTests(argc, argv);  // last: it leaves unwritten settings in memory
   return failed == 0 ? 0 : 1;
 }

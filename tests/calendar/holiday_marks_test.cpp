@@ -164,7 +164,7 @@ class HolidayMarksTest : public QObject {
     QVERIFY(NoBadge(Board(), BadgeArea(DayCell(1))));
   }
 
-  // The right-click on the grid offers the one checkable item, ticked;
+  // The right-click on the grid offers the checkable item first, ticked;
   // choosing it clears it, redraws and stores jr = 0.
   void rightClickOffersTheItem() {
     RunSteps(QStringLiteral("y:2024 m:2 d:20"));
@@ -176,6 +176,7 @@ class HolidayMarksTest : public QObject {
       if (!menu) return;
       for (QAction* a : menu->actions()) {
         offered << a->text();
+        if (offered.size() > 1) continue;  // the anniversary items follow
         checkable = a->isCheckable();
         checked = a->isChecked();
       }
@@ -186,7 +187,7 @@ class HolidayMarksTest : public QObject {
     const QPoint at = CellRect(DayCell(12)).center();
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, board->mapToGlobal(at));
     QApplication::sendEvent(board, &event);
-    QCOMPARE(offered, QStringList{QStringLiteral("显示节假日安排")});
+    QCOMPARE(offered.first(), QStringLiteral("显示节假日安排"));
     QVERIFY2(checkable && checked, qPrintable(QStringLiteral("%1 %2").arg(checkable).arg(checked)));
     QVERIFY(!calendarControls.holidaysItem->isChecked());
     QCOMPARE(testSeamCounts.drawMonthGrid, draws + 1);

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "anniversaries/anniversaries_in_force.h"
 #include "core/date_arithmetic.h"
 #include "holidays/compiled_holidays.h"
 #include "holidays/holidays_in_force.h"
@@ -37,8 +38,9 @@ CliRun RunCliWithEnvironment(const std::vector<std::string>& args, const std::fu
   run.out = out.str();
   run.err = err.str();
   // The run put the table it loaded in force; tests that call the commands'
-  // functions directly expect the compiled table.
+  // functions directly expect the compiled table and no anniversaries.
   PutHolidaysInForce(BuildCompiledHolidayTable());
+  PutAnniversariesInForce({});
   return run;
 }
 

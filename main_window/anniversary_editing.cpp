@@ -1,0 +1,94 @@
+// The user's anniversaries in the window: read at start, and added or
+// removed from the grid's right-click menu.
+#include <QAction>
+#include <QMenu>
+#include <QMessageBox>
+#include <QtGlobal>
+#include <cstdlib>
+#include <string>
+
+#include "anniversaries/anniversaries_in_force.h"
+#include "anniversaries/anniversary_store.h"
+#include "core/date_arithmetic.h"
+#include "main_window/anniversary_dialog.h"
+#include "main_window/calendar_controls.h"
+#include "main_window/calendar_handlers.h"
+#include "month_view/month_view.h"
+#include "runtime/app_state.h"
+#include "runtime/drawing_board.h"
+
+namespace {
+
+std::string FilePath() { return AnniversaryFilePath(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")); }
+
+// Reload: the file's list in force, its warnings in the message log when
+// asked (at start only, so a malformed line is reported once).
+void Reload(bool logWarnings) {
+  LoadedAnniversaries loaded = LoadAnniversaries(FilePath());
+  if (logWarnings) {
+    for (const std::string& warning : loaded.warnings) qWarning("qorvel: %s", warning.c_str());
+  }
+  PutAnniversariesInForce(std::move(loaded.anniversaries));
+}
+
+// Finish: after a change the grid shows the file as it now is; a failed
+// change leaves the file as it was and says why in a box (the user asked
+// for it, so a box is the answer).
+void Finish(const std::string& failure, const QString& what) {
+  if (!failure.empty()) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("纪念日"),
+                    what + QStringLiteral("未能保存，文件没有改动：\n") + QString::fromStdString(failure),
+                    QMessageBox::Ok, calendarControls.window);
+    box.setObjectName(QStringLiteral("纪念日错误框"));
+    box.exec();
+    return;
+  }
+  Reload(false);
+  ClearGridCells();
+  DrawMonthGrid(YearOf(appState.selectedDate), MonthOf(appState.selectedDate), DayOf(appState.selectedDate));
+}
+
+}  // namespace
+
+void LoadAnniversaryList() { Reload(true); }
+
+void AddAnniversaryOn(DateValue day) {
+  AnniversaryDialog dialog(day, calendarControls.window);
+  if (dialog.exec() != QDialog::Accepted) return;
+  const std::optional<Anniversary> a = dialog.Entered();
+  if (!a) return;
+  Finish(AddAnniversary(FilePath(), *a), QStringLiteral("纪念日「%1」").arg(QString::fromStdString(a->name)));
+}
+
+void RemoveAnniversaryOf(const Anniversary& a) {
+  Finish(RemoveAnniversary(FilePath(), a),
+         QStringLiteral("删除纪念日「%1」").arg(QString::fromStdString(a.name)));
+}
+
+void OnGridContextMenu(QPoint at) {
+  DrawingBoard* grid = calendarControls.dateBoard;
+  if (!grid) return;
+  QMenu menu(grid);
+  menu.setObjectName(QStringLiteral("日期画板菜单"));
+  if (calendarControls.holidaysItem) menu.addAction(calendarControls.holidaysItem);
+  const int day = GridDayAt(at.x(), at.y());
+  QAction* add = nullptr;
+  std::vector<std::pair<QAction*, Anniversary>> removals;
+  if (day > 0) {
+    const DateValue date = MakeDate(appState.viewYear, appState.viewMonth, day, 0, 0, 0);
+    menu.addSeparator();
+    add = menu.addAction(QStringLiteral("添加纪念日…"));
+    for (const AnniversaryOccurrence& o : AnniversariesOnDay(date)) {
+      const Anniversary& a = AnniversariesInForce()[o.index];
+      removals.emplace_back(menu.addAction(QStringLiteral("删除纪念日「%1」").arg(QString::fromStdString(a.name))), a);
+    }
+    // The choice is carried out after the menu has closed.
+    QAction* chosen = menu.exec(grid->mapToGlobal(at));
+    if (chosen != nullptr && chosen == add) AddAnniversaryOn(date);
+    for (const auto& [action, a] : removals) {
+      if (chosen != nullptr && chosen == action) RemoveAnniversaryOf(a);
+    }
+    return;
+  }
+  menu.exec(grid->mapToGlobal(at));
+}
