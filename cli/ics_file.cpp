@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <unordered_map>
 
 #include <libical/ical.h>
 
@@ -110,37 +111,88 @@ void AddHolidayEvents(const EventTexts& texts, int year) {
   }
 }
 
-// The anniversaries' events (see IcsAnniversaries) as iCalendar text. Each
-// event is made, written and freed alone: 100,000 events in one tree spend
-// most of their time in the allocator.
+// PropertyText: one property as libical writes it (folded, CRLF line ends).
+std::string PropertyText(const icalproperty* property) {
+  char* written = icalproperty_as_ical_string_r(const_cast<icalproperty*>(property));
+  std::string text = written != nullptr ? written : "";
+  icalmemory_free_buffer(written);
+  return text;
+}
+
+// The anniversaries' events (see IcsAnniversaries) as iCalendar text, in the
+// order libical writes a component: BEGIN, the properties as added, the
+// alarm, END. The properties that are the same in every event are written
+// once; those that change (UID, days, summary, descriptions) are set on one
+// set of properties and written per occurrence, the days once per day. Making and writing 100,000
+// whole events spent most of the time in the allocator.
 std::string AnniversaryEvents(const IcsAnniversaries& request, const EventTexts& texts) {
+  const Component event(NewEvent(texts, "-", "-", "纪念日"), icalcomponent_free);
+  icalproperty* uid = icalcomponent_get_first_property(event.get(), ICAL_UID_PROPERTY);
+  icalproperty* summary = icalcomponent_get_first_property(event.get(), ICAL_SUMMARY_PROPERTY);
+  // Between the summary and the days: the event's fixed properties.
+  const std::string stamp = PropertyText(icalcomponent_get_first_property(event.get(), ICAL_DTSTAMP_PROPERTY));
+  const std::string fixed =
+      PropertyText(icalcomponent_get_first_property(event.get(), ICAL_CATEGORIES_PROPERTY)) +
+      PropertyText(icalcomponent_get_first_property(event.get(), ICAL_TRANSP_PROPERTY));
+  icalproperty* start = icalproperty_new_dtstart(icaltime_null_date());
+  icalcomponent_add_property(event.get(), start);
+  icalproperty* end = icalproperty_new_dtend(icaltime_null_date());
+  icalcomponent_add_property(event.get(), end);
+  icalproperty* description = icalproperty_new_description("-");
+  icalcomponent_add_property(event.get(), description);
+  std::string alarmStart;
+  icalproperty* alarmDescription = nullptr;
+  if (request.remindDays >= 0) {
+    icalcomponent* alarm = icalcomponent_new_valarm();
+    icalcomponent_add_component(event.get(), alarm);
+    icalproperty* action = icalproperty_new_action(ICAL_ACTION_DISPLAY);
+    icalcomponent_add_property(alarm, action);
+    icaltriggertype trigger = icaltriggertype_from_int(0);
+    trigger.duration = icaldurationtype_null_duration();
+    trigger.duration.is_neg = request.remindDays > 0 ? 1 : 0;
+    trigger.duration.days = static_cast<unsigned int>(request.remindDays);
+    icalproperty* triggerProperty = icalproperty_new_trigger(trigger);
+    icalcomponent_add_property(alarm, triggerProperty);
+    alarmDescription = icalproperty_new_description("-");
+    icalcomponent_add_property(alarm, alarmDescription);
+    alarmStart = "BEGIN:VALARM\r\n" + PropertyText(action) + PropertyText(triggerProperty);
+  }
+
+  icaldurationtype oneDay = icaldurationtype_null_duration();
+  oneDay.days = 1;
+  std::unordered_map<DateValue, std::string> dayLines;  // DTSTART and DTEND of a day
   std::string text;
   const std::vector<Anniversary>& list = *request.list;
   for (int year = request.fromYear; year <= request.toYear; ++year) {
     for (const AnniversaryOccurrence& o : AnniversariesInYear(list, year)) {
       const Anniversary& a = list[o.index];
-      icalcomponent* event = NewEvent(texts, AnniversaryUid(a, o.year), o.title, "纪念日");
-      const icaltimetype day = DateOnly(YearOf(o.day), MonthOf(o.day), DayOf(o.day));
-      icalcomponent_add_property(event, icalproperty_new_dtstart(day));
-      icaldurationtype oneDay = icaldurationtype_null_duration();
-      oneDay.days = 1;
-      icalcomponent_add_property(event, icalproperty_new_dtend(icaltime_add(day, oneDay)));
-      icalcomponent_add_property(event, icalproperty_new_description(texts.script(AnniversaryDescription(a, o)).c_str()));
-      if (request.remindDays >= 0) {
-        icalcomponent* alarm = icalcomponent_new_valarm();
-        icalcomponent_add_property(alarm, icalproperty_new_action(ICAL_ACTION_DISPLAY));
-        icaltriggertype trigger = icaltriggertype_from_int(0);
-        trigger.duration = icaldurationtype_null_duration();
-        trigger.duration.is_neg = request.remindDays > 0 ? 1 : 0;
-        trigger.duration.days = static_cast<unsigned int>(request.remindDays);
-        icalcomponent_add_property(alarm, icalproperty_new_trigger(trigger));
-        icalcomponent_add_property(alarm, icalproperty_new_description(texts.script(o.title).c_str()));
-        icalcomponent_add_component(event, alarm);
+      const std::string title = texts.script(o.title);
+      icalproperty_set_uid(uid, AnniversaryUid(a, o.year).c_str());
+      icalproperty_set_summary(summary, title.c_str());
+      icalproperty_set_description(description, texts.script(AnniversaryDescription(a, o)).c_str());
+      text += "BEGIN:VEVENT\r\n";
+      text += PropertyText(uid);
+      text += stamp;
+      text += PropertyText(summary);
+      text += fixed;
+      // About three anniversaries a year share each day: its two lines are
+      // written once.
+      auto [days, fresh] = dayLines.try_emplace(o.day);
+      if (fresh) {
+        const icaltimetype day = DateOnly(YearOf(o.day), MonthOf(o.day), DayOf(o.day));
+        icalproperty_set_dtstart(start, day);
+        icalproperty_set_dtend(end, icaltime_add(day, oneDay));
+        days->second = PropertyText(start) + PropertyText(end);
       }
-      char* written = icalcomponent_as_ical_string_r(event);
-      if (written != nullptr) text += written;
-      icalmemory_free_buffer(written);
-      icalcomponent_free(event);
+      text += days->second;
+      text += PropertyText(description);
+      if (alarmDescription != nullptr) {
+        icalproperty_set_description(alarmDescription, title.c_str());
+        text += alarmStart;
+        text += PropertyText(alarmDescription);
+        text += "END:VALARM\r\n";
+      }
+      text += "END:VEVENT\r\n";
     }
   }
   return text;
