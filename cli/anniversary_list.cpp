@@ -11,9 +11,13 @@ namespace {
 
 std::string DayText(DateValue day) { return DateTimeText(day).substr(0, 10); }
 
-std::string DaysText(int days) {
-  if (days == 0) return "今天";
-  return days > 0 ? std::to_string(days) + "天后" : std::to_string(-days) + "天前";
+// DaysText: the days until a day as people say them (今天, 3天后, 5天前), in
+// the reader's script.
+std::string DaysText(int days, const ScriptConverter& script) {
+  if (days == 0) return script("今天");
+  // The word after the count is converted alone: OpenCC reads 天后 as a
+  // phrase (the goddess) and would keep its 后 where 后 alone becomes 後.
+  return std::to_string(days > 0 ? days : -days) + script("天") + script(days > 0 ? "后" : "前");
 }
 
 // FallsOnText: the lunar date (lunar anniversaries) or Gregorian date the
@@ -56,7 +60,7 @@ std::string AnniversaryListText(const std::vector<AnniversaryListEntry>& entries
   std::string text;
   for (const AnniversaryListEntry& e : entries) {
     text += DayText(e.occurrence.day) + "  " + script(WeekdayName(e.occurrence.day)) + "  " +
-            PadRight(script(DaysText(e.daysUntil)), 8) + "  " +
+            PadRight(DaysText(e.daysUntil, script), 8) + "  " +
             PadRight(script(KeptText(*e.anniversary, e.occurrence)), keptWidth) + "  " + script(e.occurrence.title) +
             "\n";
   }

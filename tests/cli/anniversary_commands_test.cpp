@@ -125,6 +125,18 @@ TEST(AnniversaryCommands, ListsTheYear) {
   EXPECT_EQ(RunWithFile({"anniversaries", "2006"}, "").out, "");  // an empty file
 }
 
+// In traditional script every text is converted, also the user's names, and
+// the columns stay aligned; 49天后 becomes 49天後 although OpenCC keeps the
+// phrase 天后 (a goddess) as it is.
+TEST(AnniversaryCommands, ListsTheYearInTraditionalScript) {
+  const CliRun run = RunWithFile({"anniversaries", "2006", "--script", "hant"}, kFile);
+  EXPECT_EQ(run.code, 0);
+  EXPECT_EQ(run.out,
+            "2006-01-28  星期六  208天前   農曆臘月三十→臘月廿九  守歲\n"
+            "2006-08-24  星期四  今天      公曆8月24日             結婚紀念日 10 週年\n"
+            "2006-10-12  星期四  49天後    農曆八月廿一            媽媽 70 歲生日\n");
+}
+
 // The month view marks a day with an anniversary (念 before the number), and
 // its JSON names the anniversaries.
 TEST(AnniversaryCommands, MonthViewMarksTheDays) {
