@@ -114,7 +114,10 @@ std::string WithAnniversaryAdded(std::string_view text, const Anniversary& a) {
   const bool crlf = firstEnd != std::string_view::npos && firstEnd > 0 && text[firstEnd - 1] == '\r';
   const std::string_view end = crlf ? "\r\n" : "\n";
   std::string result(text);
-  if (!result.empty() && result.back() != '\n') result += end;
+  // A last line without an end is ended first. One that stops on a CR was
+  // read as ending there; an LF completes its end, where a whole CR LF would
+  // leave the CR in the line and change how it reads.
+  if (!result.empty() && result.back() != '\n') result += result.back() == '\r' ? "\n" : end;
   return result + AnniversaryLine(a) + std::string(end);
 }
 

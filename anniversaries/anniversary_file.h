@@ -39,7 +39,7 @@ std::string AnniversaryLine(const Anniversary& a);
 
 // WithAnniversaryAdded: the text with the line of `a` appended, ended as
 // the text's lines end (CR LF when its first line does, else LF); a last
-// line without an end gets one first.
+// line without an end gets one first (an LF alone after a closing CR).
 std::string WithAnniversaryAdded(std::string_view text, const Anniversary& a);
 
 // WithAnniversaryRemoved: the text without the first line that names `a`

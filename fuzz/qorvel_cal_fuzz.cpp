@@ -2,7 +2,11 @@
 // fuzzer's bytes (NUL separates the arguments), run inside a temporary folder.
 //
 // Input:  one byte of surroundings (a terminal or not, NO_COLOR set or not),
-//         then the arguments.
+//         then the arguments. The user's data folder is a second temporary
+//         folder holding a fixed, well-formed anniversary file (lunar, leap
+//         month, day 30, 29 February, with and without a first year), so
+//         the month view, `anniversaries` and `ics --anniversaries` have
+//         anniversaries to show; no holiday file is there.
 // Checks: the exit code is 0 or 2; on 2, one line on standard error that
 //         names qorvel-cal, nothing on standard output and no file left
 //         behind; on 0, nothing on standard error, at most the one output
@@ -16,6 +20,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -30,6 +35,16 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path workFolder;
+fs::path dataFolder;  // $XDG_DATA_HOME of every run
+
+constexpr std::string_view kAnniversaryFile =
+    "# the fuzz target's anniversaries\n"
+    "八月廿一\t1950\t妈妈生日\n"
+    "闰四月初十\t2001\t小明生日\n"
+    "腊月三十\t\t除夕纪念\n"
+    "冬月二十\t100\t最早\n"
+    "G02-29\t2000\t闰日\n"
+    "G05-12\t\t结婚纪念日\n";
 
 bool ValidUtf8(std::string_view s) {
   for (std::size_t i = 0; i < s.size();) {
@@ -65,6 +80,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   char pattern[] = "/tmp/qorvel-cal-fuzz-XXXXXX";
   if (!mkdtemp(pattern)) std::abort();
   workFolder = pattern;
+  char dataPattern[] = "/tmp/qorvel-cal-fuzz-data-XXXXXX";
+  if (!mkdtemp(dataPattern)) std::abort();
+  dataFolder = dataPattern;
+  fs::create_directory(dataFolder / "qorvel");
+  std::ofstream(dataFolder / "qorvel" / "anniversaries.tsv", std::ios::binary) << kAnniversaryFile;
   fs::current_path(workFolder);
   return 0;
 }
@@ -76,6 +96,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   env.noColor = (data[0] & 2) ? "1" : nullptr;
   env.now = MakeDate(2024, 2, 10, 9, 30, 0);
   env.stamp = 1700000000;
+  const std::string dataHome = dataFolder.string();
+  env.holidays.dataHome = dataHome.c_str();
 
   std::vector<std::string> args{"qorvel-cal"};
   std::string current;

@@ -77,6 +77,12 @@ TEST(AnniversaryFile, AddFollowsTheFilesLineEnds) {
   EXPECT_EQ(WithAnniversaryAdded("", kWedding), "G05-12\t\t结婚纪念日\n");
   EXPECT_EQ(WithAnniversaryAdded("# a\r\n# b", kMother), "# a\r\n# b\r\n八月廿一\t1956\t妈妈生日\r\n");
   EXPECT_EQ(WithAnniversaryAdded("# no end", kMother), "# no end\n八月廿一\t1956\t妈妈生日\n");
+  // A last line that stops on a CR keeps its reading: its CR gets an LF.
+  const std::string endsInCr = "# a\r\nG05-12\t\t结婚纪念日\r";
+  ASSERT_EQ(ParseAnniversaries(endsInCr).anniversaries.size(), 1u);
+  const std::string withCr = WithAnniversaryAdded(endsInCr, kMother);
+  EXPECT_EQ(withCr, endsInCr + "\n八月廿一\t1956\t妈妈生日\r\n");
+  EXPECT_EQ(ParseAnniversaries(withCr).anniversaries, (std::vector<Anniversary>{kWedding, kMother}));
   const std::string bom = "\xef\xbb\xbf" "八月廿一\t1956\t妈妈生日\n";
   EXPECT_EQ(ParseAnniversaries(bom).anniversaries.size(), 1u);
   EXPECT_EQ(WithAnniversaryRemoved(bom, kMother), "\xef\xbb\xbf");
