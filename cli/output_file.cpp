@@ -12,23 +12,12 @@
 #include <unistd.h>
 
 #include "cli/cli_error.h"
+#include "core/file_writing.h"
 
 namespace {
 
 std::string SystemError(const std::string& what, int error) {
   return what + ": " + std::strerror(error);
-}
-
-bool WriteAll(int fd, std::string_view content) {
-  while (!content.empty()) {
-    const ssize_t written = ::write(fd, content.data(), content.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    content.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
 }
 
 }  // namespace
@@ -56,26 +45,7 @@ void WriteOutput(const std::string& path, std::string_view content, std::ostream
     }
   }
 
-  std::string pattern = path + ".XXXXXX";
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  const int fd = ::mkstemp(name.data());
-  if (fd < 0) throw CliError(SystemError("cannot write " + path, errno));
-
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  bool ok = ::fchmod(fd, 0666 & ~mask) == 0 && WriteAll(fd, content);
-  int error = errno;
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    error = errno;
-  }
-  if (ok && ::rename(name.data(), path.c_str()) != 0) {
-    ok = false;
-    error = errno;
-  }
-  if (!ok) {
-    ::unlink(name.data());
+  if (const int error = WriteThroughTemporary(path, content, DefaultFileMode()); error != 0) {
     throw CliError(SystemError("cannot write " + path, error));
   }
 }
