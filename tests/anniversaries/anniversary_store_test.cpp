@@ -2,15 +2,14 @@
 // delete, and writes that fail and leave the file as it was.
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include "anniversaries/anniversary_store.h"
+#include "tests/full_disk.h"
 
 namespace fs = std::filesystem;
 
@@ -103,16 +102,11 @@ TEST_F(AnniversaryStore, UnwritableFileChangesNothing) {
   Write(path_, kept);
   const fs::path folder = fs::path(path_).parent_path();
 
-  // As on a full disk: a write past 8 bytes fails (EFBIG, the signal ignored).
-  rlimit saved{};
-  getrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, SIG_IGN);
-  rlimit tiny = saved;
-  tiny.rlim_cur = 8;
-  setrlimit(RLIMIT_FSIZE, &tiny);
-  const std::string full = AddAnniversary(path_, kLeap);
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, SIG_DFL);
+  // As on a full disk: a write past 8 bytes fails.
+  const std::string full = [&] {
+    const FullDisk disk;
+    return AddAnniversary(path_, kLeap);
+  }();
   EXPECT_NE(full.find("cannot write " + path_), std::string::npos) << full;
   EXPECT_EQ(Read(path_), kept);
   EXPECT_EQ(FilesIn(folder), 1u);

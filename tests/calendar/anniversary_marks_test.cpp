@@ -16,15 +16,14 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
-#include <csignal>
 #include <functional>
 
-#include <sys/resource.h>
 
 #include "main_window/calendar_controls.h"
 #include "runtime/app_state.h"
 #include "runtime/drawing_board.h"
 #include "tests/calendar/calendar_window.h"
+#include "tests/full_disk.h"
 
 namespace {
 
@@ -210,15 +209,10 @@ class AnniversaryMarksTest : public QObject {
       message = box->objectName() + QLatin1Char(' ') + static_cast<QMessageBox*>(box)->text();
       static_cast<QMessageBox*>(box)->accept();
     });
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit tiny = saved;
-    tiny.rlim_cur = 8;
-    setrlimit(RLIMIT_FSIZE, &tiny);
-    ChooseFromMenu(12, QStringLiteral("删除纪念日"));
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, SIG_DFL);
+    {
+      const FullDisk disk;
+      ChooseFromMenu(12, QStringLiteral("删除纪念日"));
+    }
     QVERIFY2(message.startsWith(QStringLiteral("纪念日错误框 删除纪念日「妈妈生日」未能保存")), qPrintable(message));
     QVERIFY2(message.contains(AnniversaryFile()), qPrintable(message));
     QCOMPARE(ReadAnniversaryFile(), kFile);

@@ -9,10 +9,9 @@
 #include <QFile>
 #include <QSettings>
 #include <QTest>
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <csignal>
+#include <optional>
 
 #include "runtime/app_state.h"
 #include "main_window/calendar_handlers.h"
@@ -20,6 +19,7 @@
 #include "main_window/calendar_controls.h"
 #include "month_view/test_seam.h"
 #include "tests/calendar/calendar_window.h"
+#include "tests/full_disk.h"
 
 namespace {
 
@@ -276,19 +276,11 @@ class PreferencesTest : public QObject {
     QVERIFY(!PairsTicked());
     QVERIFY(OfficersTicked());
 
-    rlimit saved{};
-    if (fault == QStringLiteral("full")) {
-      // Writes beyond 8 bytes fail (EFBIG, the signal ignored) as on a full disk.
-      getrlimit(RLIMIT_FSIZE, &saved);
-      std::signal(SIGXFSZ, SIG_IGN);
-      rlimit tiny = saved;
-      tiny.rlim_cur = 8;
-      setrlimit(RLIMIT_FSIZE, &tiny);
-    }
-    RunSteps(QStringLiteral("gz"));
-    if (fault == QStringLiteral("full")) {
-      setrlimit(RLIMIT_FSIZE, &saved);
-      std::signal(SIGXFSZ, SIG_DFL);
+    {
+      // Writes beyond 8 bytes fail as on a full disk.
+      std::optional<FullDisk> disk;
+      if (fault == QStringLiteral("full")) disk.emplace();
+      RunSteps(QStringLiteral("gz"));
     }
     QVERIFY(PairsTicked());
     QVERIFY(OfficersTicked());
