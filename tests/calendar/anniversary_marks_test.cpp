@@ -23,15 +23,11 @@
 #include "runtime/app_state.h"
 #include "runtime/drawing_board.h"
 #include "tests/calendar/calendar_window.h"
+#include "tests/calendar/grid_colours.h"
 #include "tests/full_disk.h"
 
 namespace {
 
-const QColor kRose(200, 0, 120);
-const QColor kGreen(0, 140, 60);
-const QColor kNavy(0, 0, 128);
-const QColor kFill(180, 180, 255);
-const QColor kWhite(255, 255, 255);
 constexpr int kMarkSize = 8;
 
 // The mark's triangle: rows of 8, 7, .. 1 pixels at the cell's right edge.

@@ -10,17 +10,10 @@
 #include "month_view/month_view.h"
 #include "runtime/drawing_board.h"
 #include "tests/calendar/calendar_window.h"
+#include "tests/calendar/grid_colours.h"
 
 namespace {
 
-const QColor kWhite(255, 255, 255);
-const QColor kRed(255, 0, 0);
-const QColor kBlue(0, 0, 255);
-const QColor kBlack(0, 0, 0);
-const QColor kNavy(0, 0, 128);
-const QColor kOrange(255, 128, 0);
-const QColor kFill(180, 180, 255);
-const QColor kSilver(192, 192, 192);
 
 bool AllOf(const QImage& image, const QRect& r, const QColor& colour) {
   for (int y = r.top(); y <= r.bottom(); ++y)

@@ -21,17 +21,10 @@
 #include "runtime/app_state.h"
 #include "runtime/drawing_board.h"
 #include "tests/calendar/calendar_window.h"
+#include "tests/calendar/grid_colours.h"
 
 namespace {
 
-const QColor kWhite(255, 255, 255);
-const QColor kRed(255, 0, 0);
-const QColor kBlue(0, 0, 255);
-const QColor kBlack(0, 0, 0);
-const QColor kNavy(0, 0, 128);
-const QColor kFill(180, 180, 255);
-const QColor kGreen(0, 140, 60);     // 休
-const QColor kGrey(118, 118, 118);   // 班
 constexpr int kBadgeSize = 14;
 
 // The badge's square, one pixel inside the cell's top-left corner.

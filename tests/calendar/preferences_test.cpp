@@ -19,6 +19,7 @@
 #include "main_window/calendar_controls.h"
 #include "month_view/test_seam.h"
 #include "tests/calendar/calendar_window.h"
+#include "tests/calendar/grid_colours.h"
 #include "tests/full_disk.h"
 
 namespace {
@@ -138,7 +139,7 @@ class PreferencesTest : public QObject {
     QCOMPARE(HolidaysTicked(), holidays);
     // Within 1901..2048 the first drawing already shows what is ticked.
     RunSteps(QStringLiteral("y:2006 m:8 d:15"));
-    QCOMPARE(BoardHasInk(QColor(0, 0, 128)), pairs);
+    QCOMPARE(BoardHasInk(kNavy), pairs);
   }
 
   // The first click stores 1; a click on the box or its label flips it,
@@ -222,7 +223,7 @@ class PreferencesTest : public QObject {
     QVERIFY(PairsTicked() && !OfficersTicked());
     RunSteps(QStringLiteral("y:2006 m:8 d:15 yj jr"));
     QVERIFY(OfficersTicked());
-    QVERIFY(BoardHasInk(QColor(255, 128, 0)));
+    QVERIFY(BoardHasInk(kOrange));
     QVERIFY(!HolidaysTicked());
     QCOMPARE(ReadFile(UserFile()), before);
   }
@@ -284,7 +285,7 @@ class PreferencesTest : public QObject {
     }
     QVERIFY(PairsTicked());
     QVERIFY(OfficersTicked());
-    QVERIFY(BoardHasInk(QColor(255, 128, 0)));  // the officers still drawn
+    QVERIFY(BoardHasInk(kOrange));  // the officers still drawn
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     for (QWidget* w : QApplication::topLevelWidgets())
       QVERIFY2(!w->isVisible() || w == MainWindow(), qPrintable(w->objectName()));
