@@ -1,5 +1,6 @@
 #include "anniversaries/anniversaries_in_force.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -16,6 +17,12 @@ InForce& State() {
   static InForce state;
   return state;
 }
+
+// Earlier: orders occurrences and days by the day.
+struct Earlier {
+  bool operator()(const AnniversaryOccurrence& o, DateValue day) const { return o.day < day; }
+  bool operator()(DateValue day, const AnniversaryOccurrence& o) const { return day < o.day; }
+};
 
 }  // namespace
 
@@ -36,8 +43,8 @@ std::vector<AnniversaryOccurrence> AnniversariesOnDay(DateValue day) {
     year = state.years.emplace(YearOf(date), AnniversariesInYear(state.list, YearOf(date))).first;
   }
   // The year's occurrences are in date order, each day's in list order.
-  for (const AnniversaryOccurrence& o : year->second) {
-    if (o.day == date) found.push_back(o);
-  }
+  const auto [first, last] = std::equal_range(
+      year->second.begin(), year->second.end(), date, Earlier{});
+  found.assign(first, last);
   return found;
 }
