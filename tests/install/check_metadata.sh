@@ -7,7 +7,8 @@
 #   appstream  appstreamcli validate --no-net on the metainfo: valid (infos
 #              are printed)
 #   man        each manual page through groff -ww -z, and through man as
-#              lintian renders it: nothing said on standard error
+#              lintian renders it: nothing said on standard error; and the
+#              JSON shapes keep the double quotes of their keys
 set -euo pipefail
 kind=$1
 build=$(cd "$2" && pwd)
@@ -26,6 +27,12 @@ case $kind in
       said=$(groff -k -man -ww -z "$page" 2>&1 >/dev/null)
       said+=$(LC_ALL=C.UTF-8 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
       [ -z "$said" ] || { echo "$page: $said" >&2; exit 1; }
+      # A key written with bare double quotes in a macro's argument loses
+      # them ({"year", month , days : [...]}); roff needs \(dq there.
+      if groff -k -man -Tutf8 -P-cbou "$page" 2>/dev/null | grep -E '\{"[a-z]+",? +[a-z]'; then
+        echo "$page: a JSON shape lost the double quotes of its keys" >&2
+        exit 1
+      fi
     done
     ;;
   *)
