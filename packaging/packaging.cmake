@@ -87,7 +87,31 @@ if(TARGET qorvel-cal)
          PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)")
 endif()
 
-# The copyright file and the changelog, where Debian keeps them.
+# The copyright file and the changelog, where Debian keeps them. Qorvel's
+# own licence is LICENSE, written once: its copyright line and its text are
+# set into the copyright file in Debian's form (each line indented by one
+# space, a blank line written as " .").
+file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE licence_lines)
+set(QORVEL_COPYRIGHT)
+set(QORVEL_LICENCE_TEXT)
+set(in_text FALSE)
+foreach(line IN LISTS licence_lines)
+  if(line MATCHES "^Copyright \\(c\\) (.+)$")
+    set(QORVEL_COPYRIGHT "${CMAKE_MATCH_1}")
+  elseif(line MATCHES "^Permission ")
+    set(in_text TRUE)
+  endif()
+  if(in_text)
+    if(line STREQUAL "")
+      string(APPEND QORVEL_LICENCE_TEXT "\n .")
+    else()
+      string(APPEND QORVEL_LICENCE_TEXT "\n ${line}")
+    endif()
+  endif()
+endforeach()
+if(NOT QORVEL_COPYRIGHT OR NOT QORVEL_LICENCE_TEXT)
+  message(FATAL_ERROR "LICENSE holds no copyright line or no licence text")
+endif()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/copyright.in ${qorvel_packaging_dir}/copyright @ONLY)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog.in ${qorvel_packaging_dir}/changelog @ONLY)
 add_custom_command(OUTPUT ${qorvel_packaging_dir}/changelog.gz
