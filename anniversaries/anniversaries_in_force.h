@@ -19,5 +19,6 @@ const std::vector<Anniversary>& AnniversariesInForce();
 void PutAnniversariesInForce(std::vector<Anniversary> list);
 
 // AnniversariesOnDay: the occurrences on the day of `day` (its time of day
-// is not used), in list order; `index` names the list in force.
+// is not used), in list order; each one's `index` is its anniversary's
+// place in AnniversariesInForce().
 std::vector<AnniversaryOccurrence> AnniversariesOnDay(DateValue day);

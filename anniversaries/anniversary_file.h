@@ -18,19 +18,16 @@
 #include <vector>
 
 #include "anniversaries/anniversary.h"
-
-struct AnniversaryLineProblem {
-  int lineNumber = 0;   // 1 = the first line
-  std::string message;  // what is wrong, e.g. bad date "八月卅一"
-};
+#include "core/tsv_warning.h"
 
 struct ParsedAnniversaries {
   std::vector<Anniversary> anniversaries;  // in file order
-  std::vector<AnniversaryLineProblem> problems;
+  std::vector<TsvLineProblem> problems;    // e.g. bad date "八月卅一"
 };
 
 // ParseAnniversaries: the anniversaries of the file's text (UTF-8; a
-// leading byte-order mark is skipped, lines may end in LF or CR LF).
+// leading byte-order mark is skipped, lines may end in LF or CR LF:
+// core/tsv_lines.h).
 ParsedAnniversaries ParseAnniversaries(std::string_view text);
 
 // AnniversaryLine: the line that names `a` (date in Chinese for a lunar

@@ -4,8 +4,9 @@
 // The file is qorvel/anniversaries.tsv in the user's XDG data folder
 // ($XDG_DATA_HOME, else ~/.local/share; core/xdg_data_folders.h). Every
 // change reads the file as it is now, edits its text (anniversary_file.h)
-// and replaces it whole (replace_file.h), so a line another program added
-// meanwhile, a comment or a malformed line is kept byte for byte.
+// and replaces it whole (ReplaceFile, core/file_writing.h), so a line
+// another program added meanwhile, a comment or a malformed line is kept
+// byte for byte.
 #pragma once
 
 #include <string>

@@ -50,8 +50,7 @@ std::vector<std::string_view> RawLines(std::string_view text) {
   return lines;
 }
 
-bool SameProblems(const std::vector<AnniversaryLineProblem>& x, const std::vector<AnniversaryLineProblem>& y,
-                  int shiftFrom = 0) {
+bool SameProblems(const std::vector<TsvLineProblem>& x, const std::vector<TsvLineProblem>& y, int shiftFrom = 0) {
   if (x.size() != y.size()) return false;
   for (std::size_t i = 0; i < x.size(); ++i) {
     // A line after a removed one is read one line earlier.

@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(line.day >= 1 && line.day <= DaysInMonth(line.year, line.month));
     FUZZ_CHECK((line.status == HolidayStatus::None) == line.name.empty());
   }
-  for (const HolidayLineProblem& problem : parsed.problems) {
+  for (const TsvLineProblem& problem : parsed.problems) {
     FUZZ_CHECK(numbers.insert(problem.lineNumber).second);  // never both taken and reported
     FUZZ_CHECK(!problem.message.empty());
   }

@@ -5,25 +5,10 @@
 #include "core/date_arithmetic.h"
 #include "core/date_value.h"
 #include "core/printable_text.h"
+#include "core/tsv_columns.h"
+#include "core/tsv_lines.h"
 
 namespace {
-
-std::string_view TrimBlanks(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
-}
-
-std::vector<std::string_view> SplitTabs(std::string_view line) {
-  std::vector<std::string_view> fields;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t tab = line.find('\t', start);
-    fields.push_back(TrimBlanks(line.substr(start, tab == std::string_view::npos ? tab : tab - start)));
-    if (tab == std::string_view::npos) return fields;
-    start = tab + 1;
-  }
-}
 
 // Digits: the value of exactly `count` decimal digits, or -1.
 int Digits(std::string_view s, std::size_t count) {
@@ -36,12 +21,9 @@ int Digits(std::string_view s, std::size_t count) {
   return value;
 }
 
-std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
-
-// ParseLine: one line that is neither empty, a comment nor the header; the
-// empty text on success, else what is wrong.
-std::string ParseLine(std::string_view text, HolidayLine& line) {
-  const std::vector<std::string_view> fields = SplitTabs(text);
+// ParseLine: the columns of one line that is neither empty, a comment nor
+// the header; the empty text on success, else what is wrong.
+std::string ParseLine(const std::vector<std::string_view>& fields, HolidayLine& line) {
   const bool removal = fields.size() >= 2 && fields[1] == "-";
   if (fields.size() != 3 && !(removal && fields.size() == 2)) {
     return "expected 3 tab-separated columns (date, status, holiday), found " + std::to_string(fields.size());
@@ -51,17 +33,17 @@ std::string ParseLine(std::string_view text, HolidayLine& line) {
   const int year = date.size() == 10 && date[4] == '-' && date[7] == '-' ? Digits(date.substr(0, 4), 4) : -1;
   const int month = year < 0 ? -1 : Digits(date.substr(5, 2), 2);
   const int day = year < 0 ? -1 : Digits(date.substr(8, 2), 2);
-  if (year < 0 || month < 0 || day < 0) return "bad date " + Quoted(date) + " (expected YYYY-MM-DD)";
-  if (year < kFirstYear || year > kLastYear) return "date " + Quoted(date) + " is outside 0100-01-01..9999-12-31";
+  if (year < 0 || month < 0 || day < 0) return "bad date " + QuotedColumn(date) + " (expected YYYY-MM-DD)";
+  if (year < kFirstYear || year > kLastYear) return "date " + QuotedColumn(date) + " is outside 0100-01-01..9999-12-31";
   if (month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month)) {
-    return "bad date " + Quoted(date) + ": no such day";
+    return "bad date " + QuotedColumn(date) + ": no such day";
   }
 
   const std::string_view status = fields[1];
   if (status == "休") line.status = HolidayStatus::Off;
   else if (status == "班") line.status = HolidayStatus::Work;
   else if (status == "-") line.status = HolidayStatus::None;
-  else return "unknown status " + Quoted(status) + " (expected 休, 班 or -)";
+  else return "unknown status " + QuotedColumn(status) + " (expected 休, 班 or -)";
 
   if (line.status != HolidayStatus::None) {
     const std::string_view name = fields[2];
@@ -78,25 +60,15 @@ std::string ParseLine(std::string_view text, HolidayLine& line) {
 }  // namespace
 
 ParsedHolidayLines ParseHolidayLines(std::string_view text) {
-  if (text.substr(0, 3) == "\xef\xbb\xbf") text.remove_prefix(3);
   ParsedHolidayLines parsed;
-  int number = 0;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    std::string_view raw = text.substr(0, end);
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    ++number;
-    if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
-
-    const std::size_t first = raw.find_first_not_of(" \t");
-    if (first == std::string_view::npos || raw[first] == '#') continue;
-    if (SplitTabs(raw) == std::vector<std::string_view>{"date", "status", "holiday"}) continue;
-
+  for (const TsvLine& raw : TsvDataLines(text)) {
+    const std::vector<std::string_view> columns = TsvColumns(raw.content);
+    if (columns == std::vector<std::string_view>{"date", "status", "holiday"}) continue;
     HolidayLine line;
-    line.lineNumber = number;
-    std::string problem = ParseLine(raw, line);
+    line.lineNumber = raw.number;
+    std::string problem = ParseLine(columns, line);
     if (problem.empty()) parsed.lines.push_back(std::move(line));
-    else parsed.problems.push_back({number, std::move(problem)});
+    else parsed.problems.push_back({raw.number, std::move(problem)});
   }
   return parsed;
 }

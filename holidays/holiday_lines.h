@@ -2,7 +2,7 @@
 // compiled into Qorvel and of the files a user or a distribution adds.
 //
 // Given:    text   the file's content, UTF-8 (a leading byte-order mark is
-//                  skipped; lines may end in LF or CR LF)
+//                  skipped; lines may end in LF or CR LF: core/tsv_lines.h)
 // Returns:  the good lines in file order, and one problem per malformed
 //           line, each with its line number (1 = the first line)
 // Notes:    One day a line, three columns separated by tabs:
@@ -23,6 +23,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/tsv_warning.h"
 #include "holidays/holiday_status.h"
 
 struct HolidayLine {
@@ -32,14 +33,9 @@ struct HolidayLine {
   std::string name;                            // empty for -
 };
 
-struct HolidayLineProblem {
-  int lineNumber = 0;
-  std::string message;  // what is wrong, e.g. unknown status "x" (expected 休, 班 or -)
-};
-
 struct ParsedHolidayLines {
   std::vector<HolidayLine> lines;
-  std::vector<HolidayLineProblem> problems;
+  std::vector<TsvLineProblem> problems;  // e.g. unknown status "x" (expected 休, 班 or -)
 };
 
 ParsedHolidayLines ParseHolidayLines(std::string_view text);
