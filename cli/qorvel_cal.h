@@ -16,6 +16,10 @@
 //           is written in one script: --script, else the locale's
 //           (cli/script_choice.h); OpenCC's configuration for it is opened
 //           before anything is computed, and a missing one is an error.
+//           The commands themselves are units of their own, listed in
+//           cli/commands.h; this function parses the command line, runs
+//           the command named (the month view when none is) and gives its
+//           exit code.
 #pragma once
 
 #include <ostream>
