@@ -16,30 +16,15 @@
 //           is written in one script: --script, else the locale's
 //           (cli/script_choice.h); OpenCC's configuration for it is opened
 //           before anything is computed, and a missing one is an error.
+//           The commands themselves are units of their own, listed in
+//           cli/commands.h; this function parses the command line, runs
+//           the command named (the month view when none is) and gives its
+//           exit code.
 #pragma once
 
-#include <ctime>
 #include <ostream>
-#include <string>
 
-#include "core/date_value.h"
-#include "holidays/holiday_files.h"
-
-struct CliEnvironment {
-  bool stdoutIsTerminal = false;
-  const char* noColor = nullptr;  // the value of NO_COLOR, or null when unset
-  DateValue now = 0;              // local date and time, for the month shown by default
-  std::time_t stamp = 0;          // the creation time written into iCalendar files
-  HolidayEnvironment holidays;    // where the holiday files are looked for
-  // LC_ALL, LC_MESSAGES and LANG, null when unset: the script when --script
-  // is not given.
-  const char* lcAll = nullptr;
-  const char* lcMessages = nullptr;
-  const char* lang = nullptr;
-  // Where OpenCC's configuration files are read; empty for OpenCC's own data
-  // folder (the program's choice; tests point it elsewhere).
-  std::string openccFolder;
-};
+#include "cli/cli_environment.h"
 
 int RunQorvelCal(int argc, const char* const argv[], const CliEnvironment& env, std::ostream& out,
                  std::ostream& err);

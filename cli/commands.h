@@ -1,0 +1,57 @@
+// The commands of qorvel-cal, each defined in its own file
+// cli/command_NAME.cpp (see cli/command.h for what an Add function does).
+//
+// A new command is one file defining its Add function, its declaration and
+// its entry in kCommands below, and the file's line in cli/CMakeLists.txt.
+#pragma once
+
+#include "cli/command.h"
+
+// The month view, what runs when no command is named: [YEAR [MONTH]] with
+// -g, -o, --json and --color, on the program itself. The current month
+// (from the environment's "now") when YEAR is left out, the twelve months
+// of a year when MONTH is. Reads the holiday and anniversary files.
+Command AddMonthView(CLI::App& program, SharedOptions& shared);
+
+// day DATE [TIME] [--lunar [--leap]] [--json]: what the window's panel says
+// of a date and time. Reads the holiday files.
+Command AddDayCommand(CLI::App& program, SharedOptions& shared);
+
+// terms YEAR [--json]: the 24 solar terms of a year with their moments.
+Command AddTermsCommand(CLI::App& program, SharedOptions& shared);
+
+// moons YEAR [--json]: the phases of the Moon in a year.
+Command AddMoonsCommand(CLI::App& program, SharedOptions& shared);
+
+// export FROM TO [--format tsv|json] [--output FILE]: one row per day of the
+// lunar year table's range. Reads the holiday files.
+Command AddExportCommand(CLI::App& program, SharedOptions& shared);
+
+// ics [YEAR] [--anniversaries FROM_YEAR TO_YEAR [--remind DAYS]]
+// [--output FILE]: an iCalendar file. Reads the holiday files, and the
+// anniversary file with --anniversaries.
+Command AddIcsCommand(CLI::App& program, SharedOptions& shared);
+
+// anniversaries [YEAR] [--json]: the user's anniversaries in a year, soonest
+// first. Reads the anniversary file.
+Command AddAnniversariesCommand(CLI::App& program, SharedOptions& shared);
+
+// workday DATE: exit code 0 for a working day, 1 for a day off. Reads the
+// holiday files.
+Command AddWorkdayCommand(CLI::App& program, SharedOptions& shared);
+
+// workdays FROM TO [--list]: the working days of a range. Reads the holiday
+// files.
+Command AddWorkdaysCommand(CLI::App& program, SharedOptions& shared);
+
+// The named commands in the order `qorvel-cal --help` lists them.
+inline constexpr AddCommand kCommands[] = {
+    AddDayCommand,
+    AddTermsCommand,
+    AddMoonsCommand,
+    AddExportCommand,
+    AddIcsCommand,
+    AddAnniversariesCommand,
+    AddWorkdayCommand,
+    AddWorkdaysCommand,
+};
