@@ -7,6 +7,7 @@
 #include "almanac/day_description.h"
 #include "core/date_arithmetic.h"
 #include "month_view/grid_controls.h"
+#include "month_view/grid_geometry.h"
 #include "month_view/month_view.h"
 #include "month_view/test_seam.h"
 #include "runtime/app_state.h"
@@ -81,9 +82,7 @@ void ShowAdvice(const DayDescription& day) {
 void DrawDayCell(int offset, int d, bool filled, bool writeAdvice) {
   DrawingBoard* board = gridControls.dateBoard;
   const int cw = appState.cellWidth, ch = appState.cellHeight;
-  const int c = offset + d - 1;
-  const int x0 = (c % appState.gridColumns) * cw;
-  const int y0 = (c / appState.gridColumns) * ch;
+  const auto [x0, y0] = CellCornerOf(ShownGridGeometry(), offset + d - 1);
   const bool pairsTicked = IsTicked(gridControls.sexagenaryBox);
   const bool officersTicked = IsTicked(gridControls.monthBuildingBox);
 

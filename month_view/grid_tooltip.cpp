@@ -16,16 +16,16 @@ QString Text(std::string_view text) {
 
 }  // namespace
 
-// GridDayAt: the cell under (x, y) by the arithmetic of OnGridClick, in the
-// month the grid shows (viewYear, viewMonth).
+// GridDayAt: the cell under (x, y) as a click finds it, in the month the
+// grid shows (viewYear, viewMonth).
 int GridDayAt(int x, int y, QRect* area) {
-  const int cw = appState.cellWidth, ch = appState.cellHeight, columns = appState.gridColumns;
-  if (cw <= 0 || ch <= 0 || columns <= 0 || x < 0 || y < 0) return 0;
-  const int column = x / cw, row = y / ch;
-  if (column >= columns || row >= appState.gridRows) return 0;
-  const int day = row * columns + column + 1 - FirstWeekdayOfMonth(appState.viewYear, appState.viewMonth);
+  const GridGeometry grid = ShownGridGeometry();
+  const std::optional<int> cell = GridCellAt(grid, x, y);
+  if (!cell) return 0;
+  const int day = *cell + 1 - FirstWeekdayOfMonth(appState.viewYear, appState.viewMonth);
   if (day < 1 || day > DaysInMonth(appState.viewYear, appState.viewMonth)) return 0;
-  if (area) *area = QRect(column * cw, row * ch, cw + 1, ch + 1);
+  const CellCorner corner = CellCornerOf(grid, *cell);
+  if (area) *area = QRect(corner.x, corner.y, grid.cellWidth + 1, grid.cellHeight + 1);
   return day;
 }
 
