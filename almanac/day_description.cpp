@@ -1,7 +1,7 @@
 #include "almanac/day_description.h"
 
 #include "almanac/day_officer_name.h"
-#include "almanac/lunar_day_label.h"
+#include "almanac/lower_line.h"
 #include "anniversaries/anniversaries_in_force.h"
 #include "core/date_arithmetic.h"
 #include "core/day_names.h"

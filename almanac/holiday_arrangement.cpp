@@ -37,3 +37,12 @@ std::string ArrangementText(const HolidayArrangement& a) {
   }
   return a.weekend ? "周末" : "工作日";
 }
+
+std::string HolidayLine(const HolidayArrangement& a, int year) {
+  switch (a.status) {
+    case HolidayStatus::Off: return a.name + " · 休";
+    case HolidayStatus::Work: return a.name + "调休 · 班";
+    case HolidayStatus::None: break;
+  }
+  return a.known ? std::string() : std::to_string(year) + "年节假日安排未知";
+}

@@ -33,3 +33,12 @@ HolidayArrangement DescribeHoliday(DateValue day);
 // ArrangementText: the day's arrangement in words: 假日 春节 休, 调休 春节 班,
 // 工作日 or 周末.
 std::string ArrangementText(const HolidayArrangement& arrangement);
+
+// HolidayLine: the day's arrangement as the grid's tooltip says it: 春节 · 休
+// for a day off, 春节调休 · 班 for a make-up working day; for a day of a year
+// the table does not know, that it is not known (2030年节假日安排未知);
+// empty for an ordinary day of a known year.
+//
+// Given:    arrangement   DescribeHoliday's answer for the day
+//           year          the day's Gregorian year
+std::string HolidayLine(const HolidayArrangement& arrangement, int year);

@@ -1,26 +1,13 @@
-// The lower line of a day cell in the month grid, and its colour.
+// The lower line of a Gregorian day by its year, month and day: the label
+// that the grid writes under a day's number.
 #pragma once
 
 #include <string>
 
-#include "core/lunar_year_table.h"
-#include "core/palette.h"
-
-// LowerLine: the lower line from the day's parts, strongest first: a lunar
-// festival, the solar term of the day, the month's name and length on its
-// first day, a Gregorian festival, the lunar day.
+// LunarDayLabel: the lower line of a Gregorian day (DescribeLunarDay's
+// lowerLine); empty outside the lunar year table's 1881-01-30..2060-12-31.
 //
-// Given:    lunar          the lunar year table's date and month length
-//           term           the name of the term whose moment falls on the day, or empty
-//           lunarFestival, gregorianFestival   the day's festivals, or empty
-std::string LowerLine(const TableLunarResult& lunar, const std::string& term,
-                      const std::string& lunarFestival, const std::string& gregorianFestival);
-
-// LowerLineInk: plain lunar day names (初一..三十, 4 GBK bytes beginning with
-// 初 十 廿 三) are black; every other text (month starts such as 十月大,
-// terms, festivals) is red. An empty text is black.
-Ink LowerLineInk(const std::string& line);
-
-// LunarDayLabel: the lower line of a Gregorian day; empty outside the lunar
-// year table's 1881-01-30..2060-12-31.
+// Given:    year, month, day   a Gregorian date, 0100-01-01..9999-12-31
+// Returns:  a lunar festival, the term of the day, the month's start (七月大),
+//           a Gregorian festival or the lunar day (初一), strongest first
 std::string LunarDayLabel(int year, int month, int day);

@@ -1,7 +1,7 @@
 #include "cli/anniversary_list.h"
 
 #include "anniversaries/anniversary_date.h"
-#include "cli/display_width.h"
+#include "core/text_width.h"
 #include "core/date_arithmetic.h"
 #include "core/date_text.h"
 #include "core/day_names.h"

@@ -1,7 +1,7 @@
 #include "cli/day_report.h"
 
 #include "cli/date_time_text.h"
-#include "cli/display_width.h"
+#include "core/text_width.h"
 #include "core/date_arithmetic.h"
 
 DayReport GregorianDayReport(const GregorianDay& date, const ClockTime& time) {

@@ -2,10 +2,11 @@
 
 #include <cstdio>
 
-#include "cli/display_width.h"
 #include "core/date_arithmetic.h"
 #include "core/date_value.h"
 #include "core/lunar_year_table.h"
+#include "core/text_trim.h"
+#include "core/text_width.h"
 
 namespace {
 
@@ -16,11 +17,8 @@ constexpr std::string_view kAnniversaryMark = "念";  // a day with one of the u
 
 // One cell's text centred in its columns, the colour around the text only.
 std::string Cell(const std::string& text, Ink colour, bool useColour) {
-  const int spare = kCellWidth - DisplayWidth(text);
-  const int left = spare > 0 ? spare / 2 : 0;
-  const int right = spare > 0 ? spare - left : 0;
-  return std::string(static_cast<std::size_t>(left), ' ') + Coloured(text, colour, useColour) +
-         std::string(static_cast<std::size_t>(right), ' ');
+  const Padding padding = CentrePadding(DisplayWidth(text), kCellWidth);
+  return Blanks(padding.left) + Coloured(text, colour, useColour) + Blanks(padding.right);
 }
 
 // The day number centred as in a cell without a mark, the holiday mark
@@ -32,14 +30,14 @@ std::string NumberCell(const DayDescription& d, bool useColour, const ScriptConv
   const std::string mark = script(HolidayMark(d.holiday.status));
   const bool anniversary = !d.anniversaries.empty();
   if (mark.empty() && !anniversary) return Cell(number, d.numberInk, useColour);
-  const int width = static_cast<int>(number.size());
-  const int left = (kCellWidth - width) / 2;
+  const int width = DisplayWidth(number);
+  const int left = CentrePadding(width, kCellWidth).left;
   const int right = kCellWidth - left - width - DisplayWidth(mark);
   const std::string anniversaryMark = anniversary ? script(kAnniversaryMark) : std::string();
-  const std::string leftText = Coloured(anniversaryMark, Ink::Rose, useColour) +
-                               std::string(static_cast<std::size_t>(left - DisplayWidth(anniversaryMark)), ' ');
+  const std::string leftText =
+      Coloured(anniversaryMark, Ink::Rose, useColour) + Blanks(left - DisplayWidth(anniversaryMark));
   return leftText + Coloured(number, d.numberInk, useColour) + Coloured(mark, d.holiday.ink, useColour) +
-         std::string(static_cast<std::size_t>(right), ' ');
+         Blanks(right);
 }
 
 // One line of a week: each day's cell as cellText gives it (kCellWidth
@@ -50,7 +48,7 @@ std::string WeekLine(const std::vector<const MonthCell*>& week, CellText cellTex
   for (int column = 0; column < kColumns; ++column) {
     if (column > 0) line += ' ';
     const MonthCell* cell = week[static_cast<std::size_t>(column)];
-    line += cell == nullptr ? std::string(kCellWidth, ' ') : cellText(*cell);
+    line += cell == nullptr ? Blanks(kCellWidth) : cellText(*cell);
   }
   return TrimRight(line) + "\n";
 }

@@ -1,7 +1,7 @@
 #include "cli/moon_list.h"
 
 #include "cli/date_time_text.h"
-#include "cli/display_width.h"
+#include "core/text_width.h"
 #include "lunar_service/moon_phases.h"
 
 std::string MoonListText(int year, const ScriptConverter& script) {

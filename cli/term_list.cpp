@@ -1,7 +1,7 @@
 #include "cli/term_list.h"
 
 #include "cli/date_time_text.h"
-#include "cli/display_width.h"
+#include "core/text_width.h"
 #include "almanac/term_line.h"
 
 std::vector<TermEntry> TermList(int year) {

@@ -1,19 +1,14 @@
 #include "core/gbk_text.h"
 
+#include "core/text_width.h"
+
 namespace {
 
 bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 }  // namespace
 
-int GbkLength(std::string_view text) {
-  int length = 0;
-  for (char c : text) {
-    if (IsContinuationByte(c)) continue;
-    length += static_cast<unsigned char>(c) < 0x80 ? 1 : 2;
-  }
-  return length;
-}
+int GbkLength(std::string_view text) { return DisplayWidth(text); }
 
 std::string FirstCharacter(std::string_view text) {
   if (text.empty()) return {};

@@ -6,7 +6,8 @@
 #include <string>
 #include <string_view>
 
-// GbkLength: the length of a text in GBK bytes.
+// GbkLength: the length of a text in GBK bytes, which is its DisplayWidth
+// (core/text_width.h): 1 per ASCII character, 2 per Chinese character.
 int GbkLength(std::string_view text);
 
 // FirstCharacter, LastCharacter: the first or last character of a text (its

@@ -1,4 +1,5 @@
 #include <QString>
+#include <optional>
 
 #include "runtime/app_state.h"
 #include "core/date_arithmetic.h"
@@ -7,19 +8,16 @@
 #include "month_view/month_view.h"
 #include "runtime/number_box.h"
 
-// OnGridClick: column = x div cellWidth, row = y div cellHeight; the day is
-// column + row * gridColumns + 1 - offset, offset being the column of the
-// month's 1st. A click right of the last line counts as column 7 (the next
-// row's first cell); one below the last line selects nothing.
+// OnGridClick: the day is cell + 1 - offset, offset being the column of the
+// month's 1st. A click on the last vertical line is the next row's first
+// cell; one on or below the last horizontal line selects nothing.
 void OnGridClick(int x, int y) {
   appState.dayFromGridClick = 1;
   appState.viewYear = YearOf(appState.selectedDate);
   appState.viewMonth = MonthOf(appState.selectedDate);
-  if (appState.cellWidth <= 0 || appState.cellHeight <= 0) return;
-  const int offset = WeekdayOf(MakeDate(appState.viewYear, appState.viewMonth, 1, 0, 0, 0)) - 1;
-  const int column = x / appState.cellWidth;
-  const int row = y / appState.cellHeight;
-  const int day = column + row * appState.gridColumns + 1 - offset;
+  const std::optional<int> cell = GridCellAt(ShownGridGeometry(), x, y);
+  if (!cell) return;
+  const int day = *cell + 1 - FirstWeekdayOfMonth(appState.viewYear, appState.viewMonth);
   if (day == appState.highlightDay) return;
   appState.viewDay = day;
   appState.clickedDay = day;

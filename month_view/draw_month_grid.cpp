@@ -6,7 +6,9 @@
 
 #include "almanac/day_description.h"
 #include "core/date_arithmetic.h"
+#include "month_view/cell_layout.h"
 #include "month_view/grid_controls.h"
+#include "month_view/grid_geometry.h"
 #include "month_view/month_view.h"
 #include "month_view/test_seam.h"
 #include "runtime/app_state.h"
@@ -16,16 +18,15 @@
 
 namespace {
 
-// The holiday badge: a square of kBadgeSize pixels one pixel inside the
-// cell's top-left corner, filled in the mark's colour, the mark (休 or 班) in
-// white 9-point type. Nothing else of the cell is written there but the day
-// number with 干支选框 ticked, which then starts kBadgeGap pixels right of it.
-constexpr int kBadgeSize = 14;
-constexpr int kBadgeGap = 2;
+using namespace cell_layout;
 
-// DrawHolidayBadge: the badge of a 休 or 班 day at the cell (x0, y0). It
-// leaves the board's fill colour as it found it and the font at 9 points
-// regular, where the cell's drawing expects them.
+// DrawHolidayBadge: the badge of a 休 or 班 day at the cell (x0, y0): a square
+// of kBadgeSize pixels one pixel inside the cell's top-left corner, filled in
+// the mark's colour, the mark (休 or 班) in white type. Nothing else of the
+// cell is written there but the day number with 干支选框 ticked, which then
+// starts kBadgeGap pixels right of it. It leaves the board's fill colour as
+// it found it and the font at kTextPoints regular, where the cell's drawing
+// expects them.
 void DrawHolidayBadge(DrawingBoard* board, int x0, int y0, const HolidayArrangement& holiday) {
   const QColor fill = board->FillColour();
   const int left = x0 + 1, top = y0 + 1;
@@ -37,7 +38,7 @@ void DrawHolidayBadge(DrawingBoard* board, int x0, int y0, const HolidayArrangem
                                          static_cast<qsizetype>(HolidayMark(holiday.status).size()));
   // The glyph's ink (not its line box) centred in the square; bold, since
   // the light Song strokes thin out in white on a colour.
-  board->SetFontSize(9);
+  board->SetFontSize(kTextPoints);
   board->SetFontBold(true);
   const QFontMetrics metrics(board->font());
   const QRect ink = metrics.tightBoundingRect(mark);  // relative to the baseline
@@ -47,12 +48,9 @@ void DrawHolidayBadge(DrawingBoard* board, int x0, int y0, const HolidayArrangem
   board->SetFontBold(false);
 }
 
-// The anniversary mark: a right triangle of kAnniversaryMarkSize pixels in
-// the cell's top-right corner, its right angle at the corner, in rose. It
-// stays above the pair (written from Y0 + 10) and right of the day number,
-// and the holiday badge is in the opposite corner.
-constexpr int kAnniversaryMarkSize = 8;
-
+// DrawAnniversaryMark: the anniversary mark of the cell (x0, y0), a right
+// triangle of kAnniversaryMarkSize pixels in its top-right corner, its right
+// angle at the corner, in rose. The holiday badge is in the opposite corner.
 void DrawAnniversaryMark(DrawingBoard* board, int x0, int y0, int cw) {
   const QColor fill = board->FillColour();
   board->SetFillColour(QtColour(kRoseRgb));
@@ -77,13 +75,11 @@ void ShowAdvice(const DayDescription& day) {
 // anniversaries carries the anniversary mark.
 //
 // Notes:    Text positions are computed as reals and truncated toward zero;
-//           widths are measured in the board's 9-point regular font.
+//           widths are measured in the board's regular kTextPoints font.
 void DrawDayCell(int offset, int d, bool filled, bool writeAdvice) {
   DrawingBoard* board = gridControls.dateBoard;
   const int cw = appState.cellWidth, ch = appState.cellHeight;
-  const int c = offset + d - 1;
-  const int x0 = (c % appState.gridColumns) * cw;
-  const int y0 = (c / appState.gridColumns) * ch;
+  const auto [x0, y0] = CellCornerOf(ShownGridGeometry(), offset + d - 1);
   const bool pairsTicked = IsTicked(gridControls.sexagenaryBox);
   const bool officersTicked = IsTicked(gridControls.monthBuildingBox);
 
@@ -93,40 +89,40 @@ void DrawDayCell(int offset, int d, bool filled, bool writeAdvice) {
   if (badge) DrawHolidayBadge(board, x0, y0, day.holiday);
   if (!day.anniversaries.empty()) DrawAnniversaryMark(board, x0, y0, cw);
 
-  // The day number: width measured before the font turns 11 points bold.
+  // The day number: width measured before the font turns bold and larger.
   const QString number = QString::number(d);
   const double w = board->TextWidth(number);
   double x;
   if (!pairsTicked)
     x = x0 + (cw - w) / 2;
   else
-    x = d >= 10 ? x0 + 10 : x0 + w / 2 + 10;
+    x = d >= 10 ? x0 + kNumberLeftBesidePair : x0 + w / 2 + kNumberLeftBesidePair;
   if (badge && pairsTicked) x = std::max(x, static_cast<double>(x0 + 1 + kBadgeSize + kBadgeGap));
   board->SetTextColour(QtColour(day.numberInk));
-  board->SetFontSize(11);
+  board->SetFontSize(kNumberPoints);
   board->SetFontBold(true);
-  board->WriteText(static_cast<int>(std::trunc(x)), y0 + 2, number);
-  board->SetFontSize(9);
+  board->WriteText(static_cast<int>(std::trunc(x)), y0 + kNumberTop, number);
+  board->SetFontSize(kTextPoints);
   board->SetFontBold(false);
 
   // Pairs and officers exist only for the years the description gives them.
   if (day.inAlmanacYears) {
     if (pairsTicked) {
       board->SetTextColour(QtColour(Ink::Navy));
-      board->WriteText(x0 + 35, y0 + 10, QString::fromStdString(day.dayPair));
+      board->WriteText(x0 + kPairLeft, y0 + kPairTop, QString::fromStdString(day.dayPair));
     }
     if (officersTicked) {
       board->SetTextColour(QtColour(day.auspicious ? Ink::Orange : Ink::Black));
-      board->WriteText(x0 + 45, y0 + 26, QString::fromStdString(day.officer));
+      board->WriteText(x0 + kOfficerLeft, y0 + kLowerLineTop, QString::fromStdString(day.officer));
     }
   }
   if (writeAdvice) ShowAdvice(day);
 
   if (day.lowerLine.empty()) return;
   const QString text = QString::fromStdString(day.lowerLine);
-  const double lx = officersTicked ? x0 + 3 : x0 + (cw - board->TextWidth(text)) / 2.0;
+  const double lx = officersTicked ? x0 + kLowerLineLeftBesideOfficer : x0 + (cw - board->TextWidth(text)) / 2.0;
   board->SetTextColour(QtColour(day.lowerLineInk));
-  board->WriteText(static_cast<int>(std::trunc(lx)), y0 + 26, text);
+  board->WriteText(static_cast<int>(std::trunc(lx)), y0 + kLowerLineTop, text);
 }
 
 bool GridReady() {

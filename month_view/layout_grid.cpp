@@ -1,5 +1,6 @@
 #include "runtime/app_state.h"
 #include "month_view/grid_controls.h"
+#include "month_view/grid_geometry.h"
 #include "month_view/test_seam.h"
 #include "month_view/month_view.h"
 #include "runtime/colour.h"
@@ -30,17 +31,20 @@ void LayoutGrid() {
   }
 }
 
-// ClearGridCells: cell i's interior is (col * cellWidth + 1, row * cellHeight
-// + 1) with size (cellWidth - 1) x (cellHeight - 1); all 42 cells, also those
+GridGeometry ShownGridGeometry() {
+  return {appState.gridColumns, appState.gridRows, appState.cellWidth, appState.cellHeight};
+}
+
+// ClearGridCells: a cell's interior starts one pixel right of and below its
+// corner and is (cellWidth - 1) x (cellHeight - 1); all 42 cells, also those
 // no day of the month occupies.
 void ClearGridCells() {
   ++testSeamCounts.clearGridCells;
   DrawingBoard* board = gridControls.dateBoard;
-  if (!board || appState.gridColumns <= 0) return;
-  for (int i = 1; i <= 42; ++i) {
-    const int col = (i - 1) % appState.gridColumns;
-    const int row = (i - 1) / appState.gridColumns;
-    board->EraseRect(col * appState.cellWidth + 1, row * appState.cellHeight + 1,
-                     appState.cellWidth - 1, appState.cellHeight - 1);
+  const GridGeometry grid = ShownGridGeometry();
+  if (!board || grid.columns <= 0) return;
+  for (int cell = 0; cell < grid.columns * grid.rows; ++cell) {
+    const CellCorner corner = CellCornerOf(grid, cell);
+    board->EraseRect(corner.x + 1, corner.y + 1, grid.cellWidth - 1, grid.cellHeight - 1);
   }
 }

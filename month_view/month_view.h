@@ -1,17 +1,16 @@
 // The month grid: 7 columns (Sunday first) by 6 rows of day cells on the
 // drawing board 日期画板, its drawing and the selection of a day by click.
 //
-// Cells are numbered 0..41 row by row; cell c lies in column c mod
-// gridColumns and row c div gridColumns. A cell's grid lines lie at
-// x = column * cellWidth and (column + 1) * cellWidth, y likewise; its
-// interior is what lies strictly between them. The board keeps what is drawn
-// on it, so nothing here runs in answer to a paint event.
+// Cells are numbered 0..41 row by row (month_view/grid_geometry.h); a
+// cell's interior is what lies strictly between its grid lines. The board
+// keeps what is drawn on it, so nothing here runs in answer to a paint event.
 #pragma once
 
 #include <QRect>
 #include <QString>
 
 #include "core/date_value.h"
+#include "month_view/grid_geometry.h"
 #include "runtime/colour.h"
 
 // The fill of the selected day's cell, and the fill that removes it.
@@ -26,6 +25,10 @@ constexpr int UnselectedColour = ColourValue(kWhiteRgb);
 // Notes:    Called once, at start-up. The lines are silver and drawn once;
 //           all later drawing stays inside the cell interiors.
 void LayoutGrid();
+
+// ShownGridGeometry: the grid as LayoutGrid laid it out (appState's
+// gridColumns, gridRows, cellWidth and cellHeight).
+GridGeometry ShownGridGeometry();
 
 // ClearGridCells: erases the interior of all 42 cells to the board's
 // background, leaving the grid lines. Runs before every full drawing.
@@ -60,10 +63,14 @@ void WriteDayAdvice(DateValue day);
 void MoveHighlight(int month, int day);
 
 // OnGridClick: the left button pressed on 日期画板 at (x, y) of its drawing
-// area: selects the day of the clicked cell in the month of selectedDate.
+// area: selects the day of the clicked cell (GridCellAt) in the month of
+// selectedDate.
 //
 // Notes:    Sets dayFromGridClick, viewYear and viewMonth always; a click on
-//           the cell that carries the fill changes nothing else.
+//           the cell that carries the fill, or on no cell, changes nothing
+//           else. A click on a cell without a day of the month sets viewDay
+//           and clickedDay to the number it computes (below 1 or past the
+//           month's end) and selects nothing.
 void OnGridClick(int x, int y);
 
 // GridCellToolTip: the tooltip of the cell under (x, y) of 日期画板's drawing
@@ -76,8 +83,9 @@ void OnGridClick(int x, int y);
 QString GridCellToolTip(int x, int y, QRect* area);
 
 // GridDayAt: the day of the shown month (viewYear, viewMonth) whose cell
-// lies under (x, y) of 日期画板's drawing area, or 0 where no day lies;
-// `area` (when given and a day lies there) is set to the cell with its lines.
+// (GridCellAt, as for a click) lies under (x, y) of 日期画板's drawing area,
+// or 0 where no day lies; `area` (when given and a day lies there) is set to
+// the cell with its lines.
 int GridDayAt(int x, int y, QRect* area = nullptr);
 
 // SelectDay: selects `day` of the grid's month: moves the fill, writes the

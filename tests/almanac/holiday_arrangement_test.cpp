@@ -1,5 +1,5 @@
-// The holiday arrangement of a day: status, working day and its words, from
-// the holiday table in force.
+// The holiday arrangement of a day: status, working day and its words (the
+// arrangement text and the tooltip's line), from the holiday table in force.
 #include <gtest/gtest.h>
 
 #include "almanac/day_description.h"
@@ -16,22 +16,24 @@ TEST(HolidayArrangement, DaysOfTheCompiledTable) {
     int y, m, d;
     bool known, workingDay;
     const char* text;
+    const char* line;  // the tooltip's line
     Ink ink;
   } const cases[] = {
-      {"a Sunday worked (班)", 2024, 2, 4, true, true, "调休 春节 班", Ink::Grey},
-      {"a Saturday inside 春节", 2024, 2, 10, true, false, "假日 春节 休", Ink::Green},
-      {"a Monday inside 春节", 2024, 2, 12, true, false, "假日 春节 休", Ink::Green},
-      {"an ordinary Monday", 2024, 2, 19, true, true, "工作日", Ink::Black},
-      {"an ordinary Saturday", 2024, 2, 24, true, false, "周末", Ink::Black},
-      {"a Saturday of a year not known", 2027, 1, 2, false, false, "周末", Ink::Black},
-      {"a Monday of a year not known", 2027, 1, 4, false, true, "工作日", Ink::Black},
-      {"the first day of the calendar", 100, 1, 1, false, true, "工作日", Ink::Black},
+      {"a Sunday worked (班)", 2024, 2, 4, true, true, "调休 春节 班", "春节调休 · 班", Ink::Grey},
+      {"a Saturday inside 春节", 2024, 2, 10, true, false, "假日 春节 休", "春节 · 休", Ink::Green},
+      {"a Monday inside 春节", 2024, 2, 12, true, false, "假日 春节 休", "春节 · 休", Ink::Green},
+      {"an ordinary Monday", 2024, 2, 19, true, true, "工作日", "", Ink::Black},
+      {"an ordinary Saturday", 2024, 2, 24, true, false, "周末", "", Ink::Black},
+      {"a Saturday of a year not known", 2027, 1, 2, false, false, "周末", "2027年节假日安排未知", Ink::Black},
+      {"a Monday of a year not known", 2027, 1, 4, false, true, "工作日", "2027年节假日安排未知", Ink::Black},
+      {"the first day of the calendar", 100, 1, 1, false, true, "工作日", "100年节假日安排未知", Ink::Black},
   };
   for (const Case& c : cases) {
     const HolidayArrangement a = DescribeHoliday(MakeDate(c.y, c.m, c.d, 15, 30, 0));
     EXPECT_EQ(a.known, c.known) << c.name;
     EXPECT_EQ(a.workingDay, c.workingDay) << c.name;
     EXPECT_EQ(ArrangementText(a), c.text) << c.name;
+    EXPECT_EQ(HolidayLine(a, c.y), c.line) << c.name;
     EXPECT_EQ(a.ink, c.ink) << c.name;
   }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "almanac/lower_line.h"
 #include "almanac/lunar_day_label.h"
 #include "core/date_arithmetic.h"
 #include "core/gbk_text.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "cli/display_width.h"
+#include "core/text_width.h"
 #include "cli/script_choice.h"
 #include "cli_test_support.h"
 

@@ -1,27 +1,15 @@
-// The small rules under qorvel-cal's layout: display width, the grid's
-// lower-line colour rule and when colour is used.
+// The small rules under qorvel-cal's layout: trailing blanks and when colour
+// is used. The width rule and the padding are core's (tests/core/text_width_test.cpp).
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "cli/display_width.h"
-#include "cli/month_sheet.h"
 #include "cli/terminal_colour.h"
+#include "core/text_trim.h"
 
 namespace {
 
-TEST(DisplayWidth, ChineseTwoColumnsAsciiOne) {
-  EXPECT_EQ(DisplayWidth(""), 0);
-  EXPECT_EQ(DisplayWidth("31"), 2);
-  EXPECT_EQ(DisplayWidth("初一"), 4);
-  EXPECT_EQ(DisplayWidth("七月小"), 6);
-  EXPECT_EQ(DisplayWidth("除*"), 3);
-  EXPECT_EQ(DisplayWidth("二○○六年"), 10);
-  EXPECT_EQ(DisplayWidth("\xe4\xb8"), 2);  // a cut-off character counts per byte
-  EXPECT_EQ(PadCentre("初一", 6), " 初一 ");
-  EXPECT_EQ(PadCentre("1", 6), "  1   ");
-  EXPECT_EQ(PadCentre("中秋节", 6), "中秋节");
-  EXPECT_EQ(PadRight("宜忌", 6), "宜忌  ");
+TEST(TrimRight, BlanksOnly) {
   EXPECT_EQ(TrimRight(" a  "), " a");
 }
 
