@@ -3,7 +3,9 @@
 #include <QPalette>
 #include <QWidget>
 
+#include "chrome/caption_bar.h"
 #include "chrome/caption_buttons.h"
+#include "chrome/caption_geometry.h"
 #include "chrome/program_pictures.h"
 #include "runtime/drawing_board.h"
 #include "runtime/message_box.h"
@@ -75,15 +77,13 @@ void ApplyWindowSkin(WindowRef window, ControlRef board, const QImage& icon) {
   if (!caption.isEmpty()) b->WriteText(textX, 12, caption);
 
   // Caption buttons: minimize only on the main frame window.
-  const int w = b->DrawingWidth();
-  if (window == appState.mainFrameWindow)
-    b->DrawPicture(FrameImage(FramePicture::kMinimize, ratio), w - 44, 10, 20, 21);
-  b->DrawPicture(FrameImage(FramePicture::kClose, ratio), w - 24, 10, 20, 21);
+  if (window == appState.mainFrameWindow) DrawCaptionButton(b, CaptionButton::kMinimize, false);
+  DrawCaptionButton(b, CaptionButton::kClose, false);
   AddCaptionButtons(window, b, window == appState.mainFrameWindow);
 
   // The window's background picture, inside the frame.
   const QImage picture = window->property("backgroundPicture").value<QImage>();
-  if (!picture.isNull()) b->DrawPicture(picture, 5, 40, w - 10, b->DrawingHeight() - 45);
+  if (!picture.isNull()) b->DrawPicture(picture, 5, 40, b->DrawingWidth() - 10, b->DrawingHeight() - 45);
 
   // Beneath every other control.
   b->lower();
