@@ -30,6 +30,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "runtime/colour.h"
+
 class DrawingBoard : public QWidget {
   Q_OBJECT
 
@@ -121,10 +123,10 @@ class DrawingBoard : public QWidget {
   void EnsureImageCovers(int width, int height);
 
   QImage image_;
-  QColor lineColour_{0, 0, 0};
-  QColor fillColour_{255, 255, 255};
-  QColor textColour_{0, 0, 0};
-  QColor background_{255, 255, 255};
+  QColor lineColour_ = QtColour(kBlackRgb);
+  QColor fillColour_ = QtColour(kWhiteRgb);
+  QColor textColour_ = QtColour(kBlackRgb);
+  QColor background_ = QtColour(kWhiteRgb);
   bool showsFocus_ = false;
   QString accessibleValue_;
 };
