@@ -73,7 +73,6 @@ class DrawingBoard : public QWidget {
   // WriteText: writes text in the text colour and the current font with the
   // top-left corner of its line box at (x, y); nothing is painted behind it.
   void WriteText(int x, int y, const QString& text);
-  void WriteNumber(int x, int y, int number) { WriteText(x, y, QString::number(number)); }
 
   // TextWidth: the width in pixels that WriteText would cover with text.
   int TextWidth(const QString& text) const;
