@@ -10,6 +10,7 @@
 #include "chrome/caption_bar.h"
 #include "chrome/maker_info.h"
 #include "chrome/program_pictures.h"
+#include "runtime/colour.h"
 #include "runtime/control_text.h"
 #include "runtime/drawing_board.h"
 #include "runtime/event_loop.h"
@@ -24,7 +25,7 @@ QLabel* Label(QWidget* parent, const char* name, QRect r, const QString& text) {
   label->setTextFormat(Qt::PlainText);
   label->setGeometry(r);
   QPalette pal = label->palette();
-  pal.setColor(QPalette::WindowText, Qt::black);
+  pal.setColor(QPalette::WindowText, QtColour(kBlackRgb));
   label->setPalette(pal);
   return label;
 }
@@ -88,8 +89,8 @@ WindowRef CreateAboutWindow() {
   text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   text->setFont(SongFont(14));
   QPalette pal = text->palette();
-  pal.setColor(QPalette::Base, Qt::white);
-  pal.setColor(QPalette::Text, Qt::black);
+  pal.setColor(QPalette::Base, QtColour(kWhiteRgb));
+  pal.setColor(QPalette::Text, QtColour(kBlackRgb));
   text->setPalette(pal);
   return about;
 }

@@ -3,8 +3,11 @@
 #include <QPalette>
 #include <QWidget>
 
+#include "chrome/caption_bar.h"
 #include "chrome/caption_buttons.h"
+#include "chrome/caption_geometry.h"
 #include "chrome/program_pictures.h"
+#include "runtime/colour.h"
 #include "runtime/drawing_board.h"
 #include "runtime/message_box.h"
 #include "runtime/shaped_window.h"
@@ -38,9 +41,9 @@ void ApplyWindowSkin(WindowRef window, ControlRef board, const QImage& icon) {
   // White caption text; the window's background colour behind it. Pure
   // black is the transparent colour, so a black background is nudged off it
   // (otherwise the whole client area would become a hole).
-  b->SetTextColour(QColor(255, 255, 255));
+  b->SetTextColour(QtColour(kWhiteRgb));
   QColor background = window->palette().color(QPalette::Window);
-  if (background.rgb() == qRgb(0, 0, 0)) background = QColor(1, 1, 1);
+  if (background.rgb() == QtRgb(kFrameHoleRgb)) background = QtColour(kFrameBlackRgb);
   b->SetBackgroundColour(background);
   b->EraseRect(0, 0, b->DrawingWidth(), b->DrawingHeight());
 
@@ -63,7 +66,7 @@ void ApplyWindowSkin(WindowRef window, ControlRef board, const QImage& icon) {
 
   // Show the window and cut its outline from the frame's black pixels.
   window->show();
-  SetWindowShape(window, b->Snapshot(window->width(), window->height()), qRgb(0, 0, 0));
+  SetWindowShape(window, b->Snapshot(window->width(), window->height()), QtRgb(kFrameHoleRgb));
 
   // Icon and caption text.
   int textX = 8;
@@ -75,15 +78,13 @@ void ApplyWindowSkin(WindowRef window, ControlRef board, const QImage& icon) {
   if (!caption.isEmpty()) b->WriteText(textX, 12, caption);
 
   // Caption buttons: minimize only on the main frame window.
-  const int w = b->DrawingWidth();
-  if (window == appState.mainFrameWindow)
-    b->DrawPicture(FrameImage(FramePicture::kMinimize, ratio), w - 44, 10, 20, 21);
-  b->DrawPicture(FrameImage(FramePicture::kClose, ratio), w - 24, 10, 20, 21);
+  if (window == appState.mainFrameWindow) DrawCaptionButton(b, CaptionButton::kMinimize, false);
+  DrawCaptionButton(b, CaptionButton::kClose, false);
   AddCaptionButtons(window, b, window == appState.mainFrameWindow);
 
   // The window's background picture, inside the frame.
   const QImage picture = window->property("backgroundPicture").value<QImage>();
-  if (!picture.isNull()) b->DrawPicture(picture, 5, 40, w - 10, b->DrawingHeight() - 45);
+  if (!picture.isNull()) b->DrawPicture(picture, 5, 40, b->DrawingWidth() - 10, b->DrawingHeight() - 45);
 
   // Beneath every other control.
   b->lower();

@@ -3,19 +3,20 @@
 #include <QWidget>
 
 #include "chrome/caption_areas.h"
+#include "chrome/caption_geometry.h"
 #include "chrome/program_pictures.h"
 #include "runtime/drawing_board.h"
 #include "runtime/event_loop.h"
 #include "runtime/shaped_window.h"
 #include "runtime/tooltip.h"
 
-namespace {
-
-void DrawButton(DrawingBoard* b, FramePicture picture, int rightOffset) {
-  b->DrawPicture(FrameImage(picture, b->devicePixelRatioF()), b->DrawingWidth() - rightOffset, 10, 20, 21);
+void DrawCaptionButton(DrawingBoard* board, CaptionButton which, bool hot) {
+  const FramePicture picture =
+      which == CaptionButton::kClose ? (hot ? FramePicture::kCloseHot : FramePicture::kClose)
+                                     : (hot ? FramePicture::kMinimizeHot : FramePicture::kMinimize);
+  const QRect r = CaptionButtonRect(which, board->DrawingWidth());
+  board->DrawPicture(FrameImage(picture, board->devicePixelRatioF()), r.x(), r.y(), r.width(), r.height());
 }
-
-}  // namespace
 
 void UpdateCaptionHover(WindowRef window, ControlRef board) {
   appState.captionWindow = window;
@@ -25,25 +26,25 @@ void UpdateCaptionHover(WindowRef window, ControlRef board) {
 
   if (InCloseArea(PointerPosition(), window->frameGeometry())) {
     SetToolTipText(b, QStringLiteral("关闭"));
-    DrawButton(b, FramePicture::kCloseHot, 24);
+    DrawCaptionButton(b, CaptionButton::kClose, true);
   } else {
-    DrawButton(b, FramePicture::kClose, 24);
+    DrawCaptionButton(b, CaptionButton::kClose, false);
     SetToolTipText(b, QString());
   }
   if (window != appState.mainFrameWindow) return;
   if (InMinimizeArea(PointerPosition(), window->frameGeometry())) {
     SetToolTipText(b, QStringLiteral("最小化"));
-    DrawButton(b, FramePicture::kMinimizeHot, 44);
+    DrawCaptionButton(b, CaptionButton::kMinimize, true);
   } else {
-    DrawButton(b, FramePicture::kMinimize, 44);
+    DrawCaptionButton(b, CaptionButton::kMinimize, false);
   }
 }
 
 void ClearCaptionHover(WindowRef window, ControlRef board) {
   auto* b = qobject_cast<DrawingBoard*>(board);
   if (!window || !b) return;
-  DrawButton(b, FramePicture::kClose, 24);
-  if (window == appState.mainFrameWindow) DrawButton(b, FramePicture::kMinimize, 44);
+  DrawCaptionButton(b, CaptionButton::kClose, false);
+  if (window == appState.mainFrameWindow) DrawCaptionButton(b, CaptionButton::kMinimize, false);
   SetToolTipText(b, QString());
 }
 
@@ -54,7 +55,7 @@ void OnCaptionPress(WindowRef window, ControlRef board) {
   if (!window || !b) return;
 
   if (window == appState.mainFrameWindow) {
-    DrawButton(b, FramePicture::kMinimize, 44);
+    DrawCaptionButton(b, CaptionButton::kMinimize, false);
     if (InMinimizeArea(PointerPosition(), window->frameGeometry())) MinimizeWindow(window);
   }
   if (InDragArea(PointerPosition(), window->frameGeometry()))

@@ -6,7 +6,15 @@
 // caption_areas.h. captionWindow and captionBoard are set first.
 #pragma once
 
+#include "chrome/caption_geometry.h"
 #include "runtime/app_state.h"
+
+class DrawingBoard;
+
+// DrawCaptionButton: draws the button's picture (its hot form, shown while
+// the pointer is over it, when `hot`) in its rectangle on the caption board,
+// from the artwork for the board's device pixel ratio.
+void DrawCaptionButton(DrawingBoard* board, CaptionButton which, bool hot);
 
 // UpdateCaptionHover: redraws the close button (highlighted while the
 // pointer is over it, with the tooltip "关闭"; otherwise normal, with the

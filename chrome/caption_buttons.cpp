@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "chrome/caption_bar.h"
+#include "chrome/caption_geometry.h"
 #include "runtime/drawing_board.h"
 #include "runtime/press_hook.h"
 #include "runtime/shaped_window.h"
@@ -21,13 +22,13 @@ class StandInButton : public QAbstractButton {
   void paintEvent(QPaintEvent*) override {}
 };
 
-void StandIn(DrawingBoard* board, const char* name, int rightOffset, std::function<void()> press) {
+void StandIn(DrawingBoard* board, const char* name, CaptionButton which, std::function<void()> press) {
   auto* button = new StandInButton(board);
   button->setObjectName(QString::fromUtf8(name) + QStringLiteral("按钮"));
   button->setAccessibleName(QString::fromUtf8(name));
   button->setAttribute(Qt::WA_TransparentForMouseEvents);
   button->setFocusPolicy(Qt::NoFocus);
-  button->setGeometry(board->DrawingWidth() - rightOffset, 10, 20, 21);
+  button->setGeometry(CaptionButtonRect(which, board->DrawingWidth()));
   QObject::connect(button, &QAbstractButton::clicked, board, std::move(press));
   button->show();
 }
@@ -36,8 +37,8 @@ void StandIn(DrawingBoard* board, const char* name, int rightOffset, std::functi
 
 void AddCaptionButtons(WindowRef window, DrawingBoard* board, bool minimize) {
   if (!window || !board) return;
-  StandIn(board, "关闭", 24, [window] { DestroyWindow(window); });
-  if (minimize) StandIn(board, "最小化", 44, [window] { MinimizeWindow(window); });
+  StandIn(board, "关闭", CaptionButton::kClose, [window] { DestroyWindow(window); });
+  if (minimize) StandIn(board, "最小化", CaptionButton::kMinimize, [window] { MinimizeWindow(window); });
   WatchEvents(board, [window, board](QEvent* event) {
     if (event->type() == QEvent::Leave) ClearCaptionHover(window, board);
     return false;

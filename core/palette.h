@@ -29,6 +29,12 @@ inline constexpr Rgb kRoseRgb{200, 0, 120};
 inline constexpr Rgb kWhiteRgb{255, 255, 255};
 inline constexpr Rgb kSilverRgb{192, 192, 192};     // the grid's lines
 inline constexpr Rgb kHighlightRgb{180, 180, 255};  // the selected day's fill
+// The window's frame: its pictures are pure black outside the window's
+// outline, and every pixel of that colour becomes a hole in the window; a
+// window background of pure black is drawn one step off it, so that it
+// stays.
+inline constexpr Rgb kFrameHoleRgb{0, 0, 0};
+inline constexpr Rgb kFrameBlackRgb{1, 1, 1};
 
 // InkRgb: the colour of an ink.
 constexpr Rgb InkRgb(Ink ink) {

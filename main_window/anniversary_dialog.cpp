@@ -13,6 +13,7 @@
 #include "core/date_arithmetic.h"
 #include "core/printable_text.h"
 #include "lunar_service/lunar_service.h"
+#include "runtime/colour.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ AnniversaryDialog::AnniversaryDialog(DateValue day, QWidget* parent) : QDialog(p
   hint_ = new QLabel(this);
   hint_->setObjectName(QStringLiteral("纪念日提示"));
   QPalette red = hint_->palette();
-  red.setColor(QPalette::WindowText, QColor(255, 0, 0));
+  red.setColor(QPalette::WindowText, QtColour(kRedRgb));
   hint_->setPalette(red);
 
   auto* calendars = new QHBoxLayout;

@@ -74,8 +74,8 @@ void RefreshInfoPanel() {
   const CalendarControls& c = calendarControls;
   if (!c.yearField) return;
   const double y = FieldNumber(c.yearField);
-  c.yearField->SetSpinBounds(100, 9999);
-  if (!InRange(y, 100, 9999)) return;
+  c.yearField->SetSpinBounds(kFirstYear, kLastYear);
+  if (!InRange(y, kFirstYear, kLastYear)) return;
 
   if (!IsTicked(c.lunarMode)) {
     c.leapMonthBox->setEnabled(false);

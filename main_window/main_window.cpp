@@ -14,6 +14,7 @@
 #include "chrome/caption_bar.h"
 #include "chrome/maker_info.h"
 #include "chrome/program_pictures.h"
+#include "core/date_value.h"
 #include "runtime/colour.h"
 #include "runtime/drawing_board.h"
 #include "runtime/event_loop.h"
@@ -174,7 +175,7 @@ WindowRef CreateMainWindow() {
   Label(w, "年5", QRect(512, 96, 24, 18), QStringLiteral("月建"), kBlack, QColor(), 12);
   Label(w, "属相签", QRect(448, 120, 12, 18), QString(), kBlack, QColor(), 12);
 
-  NumberField(w, "年编辑框", QRect(468, 118, 35, 22), 4, 100, 9999, Qt::AlignLeft, 14)
+  NumberField(w, "年编辑框", QRect(468, 118, 35, 22), 4, kFirstYear, kLastYear, Qt::AlignLeft, 14)
       ->SetText(QStringLiteral("2000"));
   NumberField(w, "月编辑框", QRect(481, 142, 22, 22), 2, 1, 12, Qt::AlignHCenter, 14);
   NumberField(w, "日编辑框", QRect(481, 166, 22, 22), 2, 1, 31, Qt::AlignHCenter, 14);

@@ -2,6 +2,8 @@
 
 #include "chrome/apply_window_skin.h"
 #include "chrome/program_pictures.h"
+#include "core/date_value.h"
+#include "core/lunar_year_table.h"
 #include "runtime/app_state.h"
 #include "main_window/calendar_handlers.h"
 #include "main_window/main_window.h"
@@ -9,10 +11,13 @@
 #include "runtime/event_loop.h"
 
 QString DescriptionText() {
+  const auto year = [](int y) { return QStringLiteral("%1").arg(y, 4, 10, QLatin1Char('0')); };
   return QStringLiteral(
-      "本软件包括阳历、阴历、闰年、闰月、各种节日、节气、天干地支、属相、星座、星期、"
-      "传统黄道吉日（黄色）的显示以及每日宜忌提示等。\r\n\r\n"
-      "公元记年：0100年-9999年；阴历记年：1881年-2060年；干支记年：1901年-2048年。");
+             "本软件包括阳历、阴历、闰年、闰月、各种节日、节气、天干地支、属相、星座、星期、"
+             "传统黄道吉日（黄色）的显示以及每日宜忌提示等。\r\n\r\n"
+             "公元记年：%1年-%2年；阴历记年：%3年-%4年；干支记年：%5年-%6年。")
+      .arg(year(kFirstYear), year(kLastYear), year(kLunarTableFirstYear), year(kLunarTableLastYear),
+           year(kAlmanacFirstYear), year(kAlmanacLastYear));
 }
 
 void OnMainWindowCreated() {

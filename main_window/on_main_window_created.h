@@ -14,5 +14,7 @@
 void OnMainWindowCreated();
 
 // DescriptionText: the text start-up writes into 编辑框1 (two paragraphs,
-// CR LF line breaks).
+// CR LF line breaks). The second names the ranges of years of the dates, of
+// the lunar year table and of the almanac (core/date_value.h,
+// core/lunar_year_table.h), each year written with four digits.
 QString DescriptionText();

@@ -94,7 +94,7 @@ bool StartCalendar() {
   ClearGridCells();                                     // empty cells
 
   appState.viewYear = FieldInteger(c.yearField);        // the month to show
-  if (appState.viewYear < 100) return false;
+  if (appState.viewYear < kFirstYear) return false;
   appState.viewMonth = FieldInteger(c.monthField);
   appState.viewDay = FieldInteger(c.dayField);
 

@@ -25,3 +25,6 @@ inline int ValueOfColour(const QColor& c) { return ColourValue(c.red(), c.green(
 // QtColour: the Qt colour of an RGB triple or of an ink.
 inline QColor QtColour(Rgb c) { return QColor(c.red, c.green, c.blue); }
 inline QColor QtColour(Ink ink) { return QtColour(InkRgb(ink)); }
+
+// QtRgb: the opaque Qt pixel value of an RGB triple.
+constexpr QRgb QtRgb(Rgb c) { return qRgb(c.red, c.green, c.blue); }

@@ -30,6 +30,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "runtime/colour.h"
+
 class DrawingBoard : public QWidget {
   Q_OBJECT
 
@@ -71,7 +73,6 @@ class DrawingBoard : public QWidget {
   // WriteText: writes text in the text colour and the current font with the
   // top-left corner of its line box at (x, y); nothing is painted behind it.
   void WriteText(int x, int y, const QString& text);
-  void WriteNumber(int x, int y, int number) { WriteText(x, y, QString::number(number)); }
 
   // TextWidth: the width in pixels that WriteText would cover with text.
   int TextWidth(const QString& text) const;
@@ -121,10 +122,10 @@ class DrawingBoard : public QWidget {
   void EnsureImageCovers(int width, int height);
 
   QImage image_;
-  QColor lineColour_{0, 0, 0};
-  QColor fillColour_{255, 255, 255};
-  QColor textColour_{0, 0, 0};
-  QColor background_{255, 255, 255};
+  QColor lineColour_ = QtColour(kBlackRgb);
+  QColor fillColour_ = QtColour(kWhiteRgb);
+  QColor textColour_ = QtColour(kBlackRgb);
+  QColor background_ = QtColour(kWhiteRgb);
   bool showsFocus_ = false;
   QString accessibleValue_;
 };
