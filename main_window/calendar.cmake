@@ -21,6 +21,8 @@ add_library(qorvel_calendar_window STATIC
   ${CMAKE_CURRENT_LIST_DIR}/program_tables.h
   ${CMAKE_CURRENT_LIST_DIR}/solar_term_line.cpp
   ${CMAKE_CURRENT_LIST_DIR}/startup_sequence.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window_clock.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window_clock.h
 )
 target_include_directories(qorvel_calendar_window PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(qorvel_calendar_window PUBLIC qorvel_month_view qorvel_runtime qorvel_holidays qorvel_anniversaries Qt6::Widgets)

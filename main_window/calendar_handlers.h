@@ -57,7 +57,8 @@ void SelectDate(DateValue day);
 
 // OnGridKey: a key pressed on the focused grid. ← → a day, ↑ ↓ a week,
 // Page Up / Page Down a month, with Ctrl a year (lunar months and years in
-// lunar mode), Home today. Returns false for every other key.
+// lunar mode), Home today (the day of WindowNow). Returns false for every
+// other key.
 bool OnGridKey(int key, Qt::KeyboardModifiers modifiers);
 
 // OnGridWheel: whole wheel notches over the grid (positive: turned away from
@@ -151,8 +152,8 @@ bool ConnectCalendarEvents(QWidget* window);
 void FillProgramTables();
 
 // StartCalendar: the start-up steps after the window skin: the
-// tables, the grid layout, today's date and time into the entry fields, the
-// first drawing of the month and the panel. Runs with startupGuard set.
+// tables, the grid layout, the date and time now (WindowNow) into the entry
+// fields, the first drawing of the month and the panel. Runs with startupGuard set.
 // Returns false when the year read back from 年编辑框 is below 100: start-up
 // ends there, nothing is drawn and the guard stays set.
 bool StartCalendar();

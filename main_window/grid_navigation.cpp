@@ -6,6 +6,7 @@
 #include "lunar_service/lunar_service.h"
 #include "main_window/calendar_controls.h"
 #include "main_window/calendar_handlers.h"
+#include "main_window/window_clock.h"
 #include "month_view/grid_steps.h"
 #include "month_view/wheel_notches.h"
 #include "runtime/app_state.h"
@@ -86,7 +87,7 @@ void SelectDate(DateValue day) {
 
 bool OnGridKey(int key, Qt::KeyboardModifiers modifiers) {
   if (key == Qt::Key_Home) {
-    SelectDate(StepSelectedDay(CurrentDateTime(), GridStep::kDay, 0, LunarMode()));
+    SelectDate(StepSelectedDay(WindowNow(), GridStep::kDay, 0, LunarMode()));
     return true;
   }
   GridStep step;

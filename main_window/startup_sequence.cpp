@@ -6,6 +6,7 @@
 #include "runtime/app_state.h"
 #include "main_window/field_numbers.h"
 #include "main_window/calendar_controls.h"
+#include "main_window/window_clock.h"
 #include "month_view/test_seam.h"
 #include "month_view/month_view.h"
 #include "runtime/drawing_board.h"
@@ -83,7 +84,7 @@ bool StartCalendar() {
   appState.gridRows = 6;
   LayoutGrid();
 
-  const DateValue now = CurrentDateTime();              // now into the fields
+  const DateValue now = WindowNow();              // now into the fields
   c.yearField->SetText(QString::number(YearOf(now)));
   c.monthField->SetText(QString::number(MonthOf(now)));
   c.dayField->SetText(QString::number(DayOf(now)));

@@ -15,9 +15,9 @@ DayDescription Describe(int y, int m, int d) { return DescribeDay(MakeDate(y, m,
 
 // The term a cell names is the one whose moment falls on that Gregorian day,
 // whatever lunar date the table gives. In 1896 the table starts the lunar
-// year a day before the service (the new moon fell at 00:12 UTC+8), and the
-// cells used to look the term up through the table's lunar date: 雨水 and
-// 惊蛰 came a day early.
+// year a day before the service (the new moon fell at 00:12 UTC+8), so a
+// term looked up through the table's lunar date would come a day early
+// there: 雨水 on 02-18 and 惊蛰 on 03-04.
 TEST(DayDescription, NamesTheTermOnTheDayOfItsMoment) {
   struct Case {
     const char* name;

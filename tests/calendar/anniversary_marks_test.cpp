@@ -117,7 +117,7 @@ class AnniversaryMarksTest : public QObject {
 
  private slots:
   void init() {
-    QFile::remove(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Qorvel/qorvel.ini"));
+    RemoveUserSettings();
     WriteAnniversaryFile(kFile);
   }
   void cleanup() {
@@ -139,7 +139,10 @@ class AnniversaryMarksTest : public QObject {
       QVERIFY(!RoseOutsideMark(board, cell));
       QVERIFY(HasColour(board, QRect(CellRect(cell).topLeft(), QSize(14, 14)), kGreen));  // the badge
       QVERIFY(HasInk(board, PairArea(cell), kNavy, paper));
-      QVERIFY(HasInk(board, NumberArea(cell).adjusted(14, 0, 0, 0), QColor(day == 10 ? 0 : 0, 0, day == 10 ? 255 : 0), paper));
+      // The day number right of the badge: 2024-02-10 is a Saturday (blue),
+      // the 12th a Monday (black).
+      const QColor number = day == 10 ? kBlue : kBlack;
+      QVERIFY(HasInk(board, NumberArea(cell).adjusted(14, 0, 0, 0), number, paper));
       QCOMPARE(board.pixelColor(CellRect(cell).bottomLeft()), paper);
     }
     QCOMPARE(appState.highlightDay, 10);

@@ -39,14 +39,19 @@ bool PreparePrivateSession(const QTemporaryDir& session) {
   return true;
 }
 
-QWidget* OpenCalendar() {
+QWidget* OpenCalendar(DateValue now) {
   CloseCalendar();
+  StopWindowClockAt(now);
   InitAppState();
   testSeamCounts = TestSeamCounts{};
   return LoadMainWindow();
 }
 
 void CloseCalendar() { delete MainWindow(); }
+
+void RemoveUserSettings() {
+  QFile::remove(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Qorvel/qorvel.ini"));
+}
 
 void Type(NumberBox* box, const QString& text) {
   box->selectAll();
@@ -192,7 +197,7 @@ bool BoardHasInk(const QColor& colour) {
   const int filled = appState.highlightDay > 0 ? DayCell(appState.highlightDay) : -1;
   for (int cell = 0; cell < 42; ++cell)
     if (HasInk(board, CellRect(cell), colour,
-               cell == filled ? QColor(180, 180, 255) : QColor(255, 255, 255)))
+               cell == filled ? kFill : kWhite))
       return true;
   return false;
 }

@@ -9,6 +9,10 @@
 #include <QString>
 #include <QWidget>
 
+#include "core/date_value.h"
+#include "tests/calendar/grid_colours.h"
+#include "tests/window_test_clock.h"
+
 class NumberBox;
 class QTemporaryDir;
 
@@ -21,10 +25,15 @@ class QTemporaryDir;
 bool PreparePrivateSession(const QTemporaryDir& session);
 
 // OpenCalendar: a fresh AppState and a new main window after its start-up
-// sequence (preferences read, tables filled, today drawn and described).
-QWidget* OpenCalendar();
+// sequence (preferences read, tables filled, the day of `now` drawn and
+// described), with the window's clock stopped at `now`.
+QWidget* OpenCalendar(DateValue now = TestClockMoment());
 // CloseCalendar: destroys the main window, if any.
 void CloseCalendar();
+
+// RemoveUserSettings: deletes the user's settings file, so that the next
+// window starts from the default preferences.
+void RemoveUserSettings();
 
 // Type: selects the box's whole text and types text key by key (each key
 // raises the box's change event, as it does for a user); "" deletes it.
@@ -72,7 +81,7 @@ bool HasColour(const QImage& image, const QRect& r, const QColor& colour);
 // selected cell) by the edge smoothing of the glyphs, closer to that colour
 // than to black.
 bool HasInk(const QImage& image, const QRect& r, const QColor& colour,
-            const QColor& background = QColor(255, 255, 255));
+            const QColor& background = kWhite);
 // BoardHasInk: some cell of the board holds text in that colour.
 bool BoardHasInk(const QColor& colour);
 // Text: the text of the control with that layout name.

@@ -17,7 +17,9 @@
 #include "month_view/test_seam.h"
 #include "runtime/control_text.h"
 #include "runtime/number_box.h"
+#include "tests/calendar/august_2006_fixture.h"
 #include "tests/calendar/calendar_window.h"
+#include "tests/calendar/grid_colours.h"
 
 namespace {
 
@@ -31,16 +33,10 @@ QString Pairs(const char* text) { return QString(13, QLatin1Char(' ')) + QString
 
 }  // namespace
 
-class EntryPanelTest : public QObject {
+class EntryPanelTest : public August2006Fixture {
   Q_OBJECT
 
  private slots:
-  void init() {
-    OpenCalendar();
-    RunSteps(QStringLiteral("y:2006 m:8 d:15 h:10 n:30"));
-  }
-  void cleanup() { CloseCalendar(); }
-
   // What the user types and clicks, and where the panel, the fields, the fill
   // and the grid end up. Every row starts from 2006-08-15 10:30, Gregorian.
   void typedSequences_data() {
@@ -119,7 +115,7 @@ class EntryPanelTest : public QObject {
     CompareUnlessSkipped(QStringLiteral("%1-%2").arg(appState.viewYear).arg(appState.viewMonth), gridMonth, "grid");
     if (fillDay > 0) {
       QCOMPARE(appState.highlightDay, fillDay);
-      QCOMPARE(Board().pixelColor(CellRect(DayCell(fillDay)).bottomLeft()), QColor(180, 180, 255));
+      QCOMPARE(Board().pixelColor(CellRect(DayCell(fillDay)).bottomLeft()), kFill);
     }
     // Whatever was typed, the grid shows the selected date's month.
     QCOMPARE(appState.viewYear, YearOf(appState.selectedDate));

@@ -9,6 +9,7 @@
 #include "main_window/main_window.h"
 #include "month_view/month_view.h"
 #include "runtime/drawing_board.h"
+#include "tests/calendar/august_2006_fixture.h"
 #include "tests/calendar/calendar_window.h"
 #include "tests/calendar/grid_colours.h"
 
@@ -32,16 +33,10 @@ int LeftmostInk(const QImage& image, const QRect& r) {
 
 }  // namespace
 
-class GridDrawingTest : public QObject {
+class GridDrawingTest : public August2006Fixture {
   Q_OBJECT
 
  private slots:
-  void init() {
-    OpenCalendar();
-    RunSteps(QStringLiteral("y:2006 m:8 d:15 h:10 n:30"));
-  }
-  void cleanup() { CloseCalendar(); }
-
   // The 1st of a month in its weekday's column; cells without a day white.
   void monthShapes_data() {
     QTest::addColumn<QString>("steps");
@@ -120,14 +115,8 @@ class GridDrawingTest : public QObject {
   // pure black pixels and navy text pure navy ones (smoothed, the thin
   // strokes of a 12-pixel Song face stay grey: nothing darker than #6F6F6F).
   void smallTextIsDark() {
-    // Both boxes ticked, and left as they were found (the tests after this
-    // one start from the stored preferences).
-    const bool pairs = IsTicked(calendarControls.sexagenaryBox), officers = IsTicked(calendarControls.monthBuildingBox);
-    if (!pairs) RunSteps(QStringLiteral("gz"));
-    if (!officers) RunSteps(QStringLiteral("yj"));
+    RunSteps(QStringLiteral("gz yj"));  // both boxes ticked
     const QImage board = Board();
-    if (!pairs) RunSteps(QStringLiteral("gz"));
-    if (!officers) RunSteps(QStringLiteral("yj"));
     QVERIFY(HasColour(board, LowerLineArea(DayCell(15)), kBlack));  // 廿二
     QVERIFY(HasColour(board, LowerLineArea(DayCell(7)), kRed));     // 立秋
     QVERIFY(HasColour(board, PairArea(DayCell(15)), kNavy));

@@ -85,7 +85,7 @@ class HolidayMarksTest : public QObject {
  private slots:
   // Every test starts from the default preferences: no boxes, marks on.
   void init() {
-    QFile::remove(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Qorvel/qorvel.ini"));
+    RemoveUserSettings();
     OpenCalendar();
   }
   void cleanup() {

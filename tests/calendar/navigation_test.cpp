@@ -7,7 +7,6 @@
 // 27 August 2007; lunar 0100-01-01 is 27 January 100.
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDate>
 #include <QTest>
 
 #include "almanac/day_description.h"
@@ -18,7 +17,9 @@
 #include "runtime/app_state.h"
 #include "runtime/drawing_board.h"
 #include "runtime/number_box.h"
+#include "tests/calendar/august_2006_fixture.h"
 #include "tests/calendar/calendar_window.h"
+#include "tests/calendar/grid_colours.h"
 
 namespace {
 
@@ -36,22 +37,16 @@ void CheckAgreement() {
   QCOMPARE(appState.viewYear, YearOf(appState.selectedDate));
   QCOMPARE(appState.viewMonth, MonthOf(appState.selectedDate));
   QCOMPARE(appState.highlightDay, DayOf(appState.selectedDate));
-  QCOMPARE(Board().pixelColor(CellRect(DayCell(appState.highlightDay)).bottomLeft()), QColor(180, 180, 255));
+  QCOMPARE(Board().pixelColor(CellRect(DayCell(appState.highlightDay)).bottomLeft()), kFill);
   QCOMPARE(Text("编辑框1"), QString::fromStdString(DescribeDay(appState.selectedDate).advice));
 }
 
 }  // namespace
 
-class NavigationTest : public QObject {
+class NavigationTest : public August2006Fixture {
   Q_OBJECT
 
  private slots:
-  void init() {
-    OpenCalendar();
-    RunSteps(QStringLiteral("y:2006 m:8 d:15 h:10 n:30"));
-  }
-  void cleanup() { CloseCalendar(); }
-
   // Every row starts from 2006-08-15 10:30, Gregorian.
   void keysAndWheel_data() {
     QTest::addColumn<QString>("steps");
@@ -128,19 +123,22 @@ class NavigationTest : public QObject {
     CheckAgreement();
   }
 
-  // Home selects today, in both modes; the time fields are kept.
+  // Home selects the day of the window's clock, in both modes; the time
+  // fields are kept. The clock stands at 2033-12-22 21:05, the first day of
+  // lunar 2033's leap month 11.
   void homeIsToday_data() {
     QTest::addColumn<QString>("steps");
-    QTest::newRow("Gregorian") << "y:1990 key:Home";
-    QTest::newRow("lunar") << "lunar y:1990 key:Home";
+    QTest::addColumn<QString>("fields");  // year, month and day fields (and 闰 in lunar mode)
+    QTest::newRow("Gregorian") << "y:1990 key:Home" << "2033 12 22";
+    QTest::newRow("lunar") << "lunar y:1990 key:Home" << "2033 11 1 闰";
   }
   void homeIsToday() {
     QFETCH(QString, steps);
-    const QDate before = QDate::currentDate();
+    QFETCH(QString, fields);
+    StopWindowClockAt(MakeDate(2033, 12, 22, 21, 5, 0));
     RunSteps(steps);
-    const QDate after = QDate::currentDate();
-    const QDate selected(YearOf(appState.selectedDate), MonthOf(appState.selectedDate), DayOf(appState.selectedDate));
-    QVERIFY(selected == before || selected == after);
+    QCOMPARE(Text("标签1"), QStringLiteral("公元2033-12-22 10:30:00"));
+    QCOMPARE(Fields(), fields);
     QCOMPARE(Text("时编辑框"), QStringLiteral("10"));
     QCOMPARE(Text("分编辑框"), QStringLiteral("30"));
     CheckAgreement();

@@ -31,9 +31,13 @@ QString MachineFile() {
   return qEnvironmentVariable("XDG_CONFIG_DIRS") + QStringLiteral("/Qorvel/qorvel.ini");
 }
 
-// WriteFile: the file's whole content; its time is set a step later each
-// time so that a cached copy of the settings is never taken for it.
+// WriteFile: the file's whole content. Each file gets a time of its own, a
+// second after the one before from 2001-01-01 00:00 UTC (long before any
+// file the program writes), so that Qt, which takes a file of the same name,
+// size and time for the one it has parsed already, never reuses a cached
+// copy for it.
 void WriteFile(const QString& path, const QByteArray& content) {
+  static const QDateTime kFirstTime(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC);
   static int step = 0;
   QFile::remove(path);
   QDir().mkpath(QFileInfo(path).path());
@@ -42,7 +46,7 @@ void WriteFile(const QString& path, const QByteArray& content) {
   f.write(content);
   f.close();
   QVERIFY(f.open(QIODevice::ReadOnly));
-  f.setFileTime(QDateTime::currentDateTime().addSecs(++step), QFileDevice::FileModificationTime);
+  f.setFileTime(kFirstTime.addSecs(++step), QFileDevice::FileModificationTime);
 }
 
 QByteArray ReadFile(const QString& path) {

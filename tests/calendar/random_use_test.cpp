@@ -9,6 +9,8 @@
 //   year entered (the last year the year box held inside 100..9999).
 // A failure prints the seed and the shortest action list found (a
 // delta-debugging shrink) that still fails, each action on its own line.
+// Every run starts in a fresh window with the clock stopped at the tests'
+// fixed moment, so a seed replays the same session on any day.
 //
 //   random_use_test [ACTIONS [SEED]]      5000 actions and seed 14 by default
 #include <QAbstractButton>
@@ -38,6 +40,7 @@
 #include "runtime/number_box.h"
 #include "runtime/song_font.h"
 #include "tests/calendar/calendar_window.h"
+#include "tests/calendar/grid_colours.h"
 
 namespace {
 
@@ -231,13 +234,12 @@ QString Check(int& enteredYear) {
     return QStringLiteral("the grid shows %1-%2, selectedDate is %3-%4")
         .arg(appState.viewYear).arg(appState.viewMonth).arg(YearOf(d)).arg(MonthOf(d));
   const QImage board = Board();
-  const QColor fill(180, 180, 255);
   int filled = 0;
   for (int cell = 0; cell < 42; ++cell)
-    if (board.pixelColor(CellRect(cell).bottomLeft()) == fill) ++filled;
-  if (filled != 1 || board.pixelColor(CellRect(DayCell(DayOf(d))).bottomLeft()) != fill)
+    if (board.pixelColor(CellRect(cell).bottomLeft()) == kFill) ++filled;
+  if (filled != 1 || board.pixelColor(CellRect(DayCell(DayOf(d))).bottomLeft()) != kFill)
     return QStringLiteral("%1 filled cells; the cell of day %2 %3")
-        .arg(filled).arg(DayOf(d)).arg(board.pixelColor(CellRect(DayCell(DayOf(d))).bottomLeft()) == fill ? "filled" : "not filled");
+        .arg(filled).arg(DayOf(d)).arg(board.pixelColor(CellRect(DayCell(DayOf(d))).bottomLeft()) == kFill ? "filled" : "not filled");
 
   const MomentDescription m = DescribeMoment(d, enteredYear);
   auto u = [](const std::string& s) { return QString::fromStdString(s); };
@@ -259,7 +261,7 @@ QString Check(int& enteredYear) {
 // Replay: a fresh window (no stored preferences) through the actions; the
 // index of the first action after which an invariant fails, or -1.
 int Replay(const std::vector<Action>& actions, QString* failure = nullptr) {
-  QFile::remove(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Qorvel/qorvel.ini"));
+  RemoveUserSettings();
   OpenCalendar();
   int enteredYear = YearOf(appState.selectedDate);
   QString error = Check(enteredYear);

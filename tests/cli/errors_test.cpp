@@ -74,7 +74,7 @@ const ErrorCase kErrorCases[] = {
     {"workdays_reversed", {"workdays", "2026-02-02", "2026-02-01"}, "ends before it begins"},
     {"workdays_year_10000", {"workdays", "2026-02-02", "10000-01-01"}, "year 10000 is outside 100..9999"},
     // Control characters of an argument are escaped, so the message stays
-    // one line (found by the qorvel-cal fuzz target).
+    // one line.
     {"newline_in_an_option", {"-", "-x\ny"}, "-x\\x0ay"},
     {"escape_in_a_year", {"20\x1b[2J06"}, "20\\x1b[2J06"},
 };

@@ -50,32 +50,49 @@ TEST(LunarYearTable, TimeOfDayDoesNotMoveTheDay) {
   EXPECT_EQ(r.date, (LunarDate{2005, 12, 29, false}));
 }
 
-TEST(LunarYearTable, EveryRowsMonthsReachTheNextRowsNewYear) {
-  int leapRows = 0;
+// Every row as the table reads it (TableLunarDate), from its new year to the
+// day before the next row's: the year starts on month 1 day 1 and ends on
+// the last day of month 12; it has 12 months, or 13 with one leap month, of
+// 29 or 30 days, and so 353..355 days, or 383..385 with the leap month. The
+// lunar years 1881 to 2059 hold 66 leap months (about seven in every nineteen
+// years). The row's text starts with its year and gives the new year from
+// 21 January to 20 February, where lunar new year always falls, and each
+// month's code is one of the six the table uses.
+TEST(LunarYearTable, EveryRowIsALunarYearReachingTheNextRowsNewYear) {
+  int leapMonths = 0;
   for (int k = 0; k < kLunarYearRows; ++k) {
     const std::string text(LunarYearRowText(k));
     ASSERT_EQ(text.size(), 20u) << "row " << k;
     ASSERT_EQ(std::stoi(text.substr(0, 4)), 1881 + k);
-    const LunarYearRow row = ParseLunarYearRow(text);
-    const int month = MonthOf(row.newYear), day = DayOf(row.newYear);
+    EXPECT_EQ(text.find_first_not_of("014589", 8), std::string::npos) << text;
+    const DateValue newYear = ParseLunarYearRow(text).newYear;
+    const int month = MonthOf(newYear), day = DayOf(newYear);
     EXPECT_TRUE((month == 1 && day >= 21) || (month == 2 && day <= 20)) << text;
+    EXPECT_EQ(TableLunarDate(newYear).date, (LunarDate{1881 + k, 1, 1, false})) << text;
+    if (k + 1 == kLunarYearRows) break;  // lunar 2060 ends after the table's last day
 
-    int days = 0, leaps = 0;
-    for (int i = 1; i <= 12; ++i) {
-      const int code = row.monthCode[i];
-      ASSERT_TRUE(code == 0 || code == 1 || code == 4 || code == 5 || code == 8 || code == 9) << text;
-      days += (code == 1 || code == 8 || code == 9) ? 30 : 29;
-      if (code == 4 || code == 8) days += 29, ++leaps;
-      if (code == 5 || code == 9) days += 30, ++leaps;
+    const DateValue nextNewYear = ParseLunarYearRow(LunarYearRowText(k + 1)).newYear;
+    int months = 0, leaps = 0;
+    for (DateValue d = newYear; d < nextNewYear; d += 1) {
+      const TableLunarResult r = TableLunarDate(d);
+      ASSERT_EQ(r.date.year, 1881 + k) << text << " at day " << DaysBetween(d, newYear);
+      if (r.date.day != 1) continue;
+      ++months;
+      if (r.date.leap) ++leaps;
+      EXPECT_TRUE(r.monthLength == 29 || r.monthLength == 30) << text << " month " << r.date.month;
     }
+    const TableLunarResult last = TableLunarDate(nextNewYear - 1);
+    EXPECT_EQ(last.date.month, 12) << text;
+    EXPECT_FALSE(last.date.leap) << text;
+    EXPECT_EQ(last.date.day, last.monthLength) << text;
     EXPECT_LE(leaps, 1) << text;
-    leapRows += leaps;
-    if (k + 1 < kLunarYearRows) {
-      const LunarYearRow next = ParseLunarYearRow(LunarYearRowText(k + 1));
-      EXPECT_EQ(days, DaysBetween(next.newYear, row.newYear)) << text;
-    }
+    EXPECT_EQ(months, 12 + leaps) << text;
+    const int days = DaysBetween(nextNewYear, newYear);
+    if (leaps == 0) EXPECT_TRUE(days >= 353 && days <= 355) << text << ": " << days << " days";
+    else EXPECT_TRUE(days >= 383 && days <= 385) << text << ": " << days << " days";
+    leapMonths += leaps;
   }
-  EXPECT_EQ(leapRows, 66);
+  EXPECT_EQ(leapMonths, 66);
 }
 
 // Walking the table day by day, the lunar date only ever advances by one day

@@ -1,5 +1,5 @@
 // Shared by the window program's Qt Test suites: a main that keeps the tests
-// away from the user's own settings and display, and pointer helpers.
+// away from the user's own settings, display and clock, and pointer helpers.
 #pragma once
 
 #include <QApplication>
@@ -13,6 +13,7 @@
 
 #include "runtime/app_state.h"
 #include "runtime/song_font.h"
+#include "tests/window_test_clock.h"
 
 // PointAt: puts the pointer on window-local point p (the handlers read the
 // pointer's screen position) and lets the resulting move be handled.
@@ -50,7 +51,8 @@ inline void CloseAllWindows() {
 }
 
 // QORVEL_GUI_TEST_MAIN: runs the test class on the offscreen platform with
-// fresh runtime and settings folders.
+// fresh runtime and settings folders, the window's clock stopped at the
+// tests' fixed moment.
 #define QORVEL_GUI_TEST_MAIN(TestClass)                                       \
   int main(int argc, char** argv) {                                           \
     QTemporaryDir runtimeDir, configDir;                                      \
@@ -61,6 +63,7 @@ inline void CloseAllWindows() {
     qputenv("XDG_CONFIG_HOME", configDir.path().toLocal8Bit());               \
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                       \
       qputenv("QT_QPA_PLATFORM", "offscreen");                                \
+    StopWindowClockAt(TestClockMoment());                                     \
     InitAppState();                                                           \
     QApplication app(argc, argv);                                             \
     InstallSongFontSubstitutes();                                             \

@@ -1,9 +1,9 @@
 // The Qt layer: the drawing board keeps what is drawn, the number box raises
 // its change event on every write and limits only its buttons, and the
 // helpers for texts, colours, shapes and settings.
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSettings>
@@ -18,6 +18,35 @@
 #include "runtime/number_box.h"
 #include "runtime/settings_store.h"
 #include "runtime/shaped_window.h"
+#include "tests/calendar/grid_colours.h"
+
+namespace {
+
+// SettingsFolders: a test's own empty folders for the user's and the
+// machine-wide settings (XDG_CONFIG_HOME and XDG_CONFIG_DIRS), in place
+// while it lives; a file name no store of an earlier test has parsed.
+class SettingsFolders {
+ public:
+  SettingsFolders() {
+    qputenv("XDG_CONFIG_HOME", user_.path().toLocal8Bit());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, user_.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, machine_.path());
+  }
+  QString UserFile() const { return user_.filePath(QStringLiteral("Qorvel/qorvel.ini")); }
+  QString MachineFile() const { return machine_.filePath(QStringLiteral("Qorvel/qorvel.ini")); }
+
+ private:
+  QTemporaryDir user_, machine_;
+};
+
+// WriteFile: a file of that content, its folder made first.
+bool WriteFile(const QString& path, const QByteArray& content) {
+  QDir().mkpath(QFileInfo(path).path());
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
+}
+
+}  // namespace
 
 class RuntimeTest : public QObject {
   Q_OBJECT
@@ -55,7 +84,7 @@ class RuntimeTest : public QObject {
     QFETCH(bool, filled);
     DrawingBoard board;
     board.resize(100, 100);
-    const QRgb fill = qRgb(180, 180, 255);
+    const QRgb fill = kFill.rgb();
     board.SetFillColour(QColor(fill));
     board.FillRect(60, 40, 1, 1);  // corners in either order
     QCOMPARE(board.Snapshot().pixel(pixel) == fill, filled);
@@ -294,13 +323,32 @@ class RuntimeTest : public QObject {
     QCOMPARE(ControlText(&edit), text);
   }
 
+  // A colour value is 0xBBGGRR: red the low byte, blue the high one, each
+  // part cut to 0..255; ColourFromValue reads it back, ignoring higher bits.
+  void colourValues_data() {
+    QTest::addColumn<int>("r");
+    QTest::addColumn<int>("g");
+    QTest::addColumn<int>("b");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QColor>("colour");  // the colour of the value
+    QTest::newRow("red is the low byte") << 255 << 0 << 0 << 0x0000FF << QColor(255, 0, 0);
+    QTest::newRow("navy: blue is the high byte") << 0 << 0 << 128 << 0x800000 << QColor(0, 0, 128);
+    QTest::newRow("green of the 休 badge") << 0 << 140 << 60 << 0x3C8C00 << QColor(0, 140, 60);
+    QTest::newRow("the grid's fill") << kFill.red() << kFill.green() << kFill.blue() << 0xFFB4B4 << kFill;
+    QTest::newRow("white") << 255 << 255 << 255 << 0xFFFFFF << QColor(255, 255, 255);
+    QTest::newRow("parts above 255 and below 0 cut") << 300 << -5 << 0 << 0x0000FF << QColor(255, 0, 0);
+    QTest::newRow("cut at both ends") << -1 << 256 << 128 << 0x80FF00 << QColor(0, 255, 128);
+  }
   void colourValues() {
-    QCOMPARE(ColourValue(255, 0, 0), 255);
-    QCOMPARE(ColourValue(0, 0, 128), 128 * 65536);
-    QCOMPARE(ColourValue(192, 192, 192), 192 + 192 * 256 + 192 * 65536);
-    QCOMPARE(ColourValue(300, -5, 0), 255);
-    QCOMPARE(ColourFromValue(ColourValue(180, 180, 255)), QColor(180, 180, 255));
-    QCOMPARE(ValueOfColour(QColor(0, 0, 255)), 16711680);
+    QFETCH(int, r);
+    QFETCH(int, g);
+    QFETCH(int, b);
+    QFETCH(int, value);
+    QFETCH(QColor, colour);
+    QCOMPARE(ColourValue(r, g, b), value);
+    QCOMPARE(ColourFromValue(value), colour);
+    QCOMPARE(ColourFromValue(value | 0x7F000000), colour);
+    QCOMPARE(ValueOfColour(colour), value);
   }
 
   void windowShapeCutsExactlyTheTransparentPixels() {
@@ -317,6 +365,7 @@ class RuntimeTest : public QObject {
   }
 
   void settingsStoreReadsWritesAndMisses() {
+    const SettingsFolders folders;
     const QString gz = QStringLiteral("gz");
     QCOMPARE(ReadStoredInt(gz, -1), -1);
     WriteStoredInt(gz, 1);
@@ -324,23 +373,17 @@ class RuntimeTest : public QObject {
     WriteStoredInt(gz, 0);
     QCOMPARE(ReadStoredInt(gz, -1), 0);
     QCOMPARE(ReadStoredInt(QStringLiteral("yj"), 7), 7);
-    // The values went into the user's file under XDG_CONFIG_HOME (here the
-    // test's own folder), not anywhere else.
-    QVERIFY(QFile::exists(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Qorvel/qorvel.ini")));
+    // The values went into the user's file, and only there.
+    QVERIFY(QFile::exists(folders.UserFile()));
+    QVERIFY(!QFile::exists(folders.MachineFile()));
   }
 
   // A malformed machine-wide file holds nothing, at the first read and at
   // every later one (Qt tells of a fault only once), and never hides the
-  // user's values, before or after a write (found by the preferences fuzz
-  // target).
+  // user's values, before or after a write.
   void settingsStoreSkipsAMalformedMachineWideFile() {
-    QTemporaryDir machine;
-    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, machine.path());
-    QDir().mkpath(machine.filePath(QStringLiteral("Qorvel")));
-    QFile file(machine.filePath(QStringLiteral("Qorvel/qorvel.ini")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("[General]\nyj=1\njr=0\n[G\n");
-    file.close();
+    const SettingsFolders folders;
+    QVERIFY(WriteFile(folders.MachineFile(), "[General]\nyj=1\njr=0\n[G\n"));
     const QStringList names{QStringLiteral("gz"), QStringLiteral("yj"), QStringLiteral("jr")};
     QVERIFY(WriteStoredInt(QStringLiteral("gz"), 1));
     QCOMPARE(ReadStoredInts(names, -1), (QList<int>{1, -1, -1}));
@@ -349,25 +392,18 @@ class RuntimeTest : public QObject {
     QCOMPARE(ReadStoredInts(names, -1), (QList<int>{0, -1, -1}));
   }
 
-  // The write says whether the file was written: yes over a malformed file,
-  // which it replaces (found by the preferences fuzz target); no when a
-  // folder stands in the file's place. Runs after the test above.
+  // The write says whether the file was written: yes over a malformed user
+  // file, which it replaces; no when a folder stands in the file's place.
   void settingsStoreSaysWhetherItWrote() {
-    const QString path = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Qorvel/qorvel.ini");
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write("[Ceneral]\ngz=[G1\ny");
-    file.close();
-    QVERIFY(file.open(QIODevice::ReadOnly));  // a later time: the store's cached copy is stale
-    file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime);
-    file.close();
+    const SettingsFolders folders;
+    const QString path = folders.UserFile();
+    QVERIFY(WriteFile(path, "[Ceneral]\ngz=[G1\ny"));
     QVERIFY(WriteStoredInt(QStringLiteral("yj"), 1));
     QCOMPARE(ReadStoredInt(QStringLiteral("yj"), -1), 1);
 
     QVERIFY(QFile::remove(path));
     QVERIFY(QDir().mkpath(path));
     QVERIFY(!WriteStoredInt(QStringLiteral("yj"), 0));
-    QVERIFY(QDir(path).removeRecursively());
   }
 };
 

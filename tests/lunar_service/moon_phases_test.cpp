@@ -178,7 +178,7 @@ TEST(MoonPhases, OutsideTheRangeNothing) {
 }  // namespace
 
 // A moment less than half a second before midnight reads as the next day,
-// as its lunar date does (found by the dates fuzz target).
+// as its lunar date does.
 TEST(MoonPhases, TheDayOfAMomentIsReadToTheSecond) {
   const DateValue newMoonDay = Day(2024, 1, 11);  // 朔 2024-01-11 19:57:24
   EXPECT_EQ(DayNumber(newMoonDay - 1 + 0.9999999), DayNumber(newMoonDay));  // 23:59:59.99
