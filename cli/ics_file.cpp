@@ -16,6 +16,7 @@
 #include "almanac/day_description.h"
 #include "almanac/holiday_arrangement.h"
 #include "core/date_arithmetic.h"
+#include "core/date_conversions.h"
 #include "core/date_seconds.h"
 
 namespace {
@@ -36,11 +37,7 @@ icaltimetype UtcMoment(std::time_t seconds) {
 
 // A Beijing-time DateValue as seconds since 1970 UTC.
 std::time_t UtcSecondsOf(DateValue beijing) {
-  using namespace std::chrono;
-  const sys_days day = year{YearOf(beijing)} / month{static_cast<unsigned>(MonthOf(beijing))} /
-                       std::chrono::day{static_cast<unsigned>(DayOf(beijing))};
-  const auto local = day + hours{HourOf(beijing)} + minutes{MinuteOf(beijing)} + seconds{SecondOf(beijing)};
-  return static_cast<std::time_t>(duration_cast<seconds>((local - hours{8}).time_since_epoch()).count());
+  return static_cast<std::time_t>(UtcOfBeijingSeconds(LocalSecondsOf(beijing)).time_since_epoch().count());
 }
 
 // The texts of the events: summary, category and description are written
@@ -78,22 +75,18 @@ void AddDayEvent(const EventTexts& texts, int year, int month, int day, std::str
   icalcomponent_add_component(texts.calendar, event);
 }
 
-DateValue DateValueOf(std::chrono::sys_days day) {
-  return static_cast<DateValue>(day.time_since_epoch().count() - kOleEpoch);
-}
-
 // The holiday periods with a day in the year, whole, and its make-up working
 // days. A period is a run of consecutive 休 days of the same holiday.
 void AddHolidayEvents(const EventTexts& texts, int year) {
   using std::chrono::days;
   using std::chrono::sys_days;
   auto offFor = [](sys_days day, const std::string& name) {
-    const HolidayArrangement a = DescribeHoliday(DateValueOf(day));
+    const HolidayArrangement a = DescribeHoliday(DateValueOfSysDays(day));
     return a.status == HolidayStatus::Off && a.name == name;
   };
   const sys_days first = std::chrono::year{year} / 1 / 1, last = std::chrono::year{year} / 12 / 31;
   for (sys_days day = first; day <= last; day += days{1}) {
-    const HolidayArrangement a = DescribeHoliday(DateValueOf(day));
+    const HolidayArrangement a = DescribeHoliday(DateValueOfSysDays(day));
     const std::chrono::year_month_day ymd{day};
     if (a.status == HolidayStatus::Work) {
       AddDayEvent(texts, year, static_cast<int>(static_cast<unsigned>(ymd.month())),

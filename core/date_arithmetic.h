@@ -1,6 +1,7 @@
 // Date arithmetic on DateValue, built on <chrono>'s proleptic Gregorian
-// calendar (year_month_day, sys_days). Qorvel's own code here is only the
-// conversion between a DateValue and a count of days and seconds.
+// calendar (year_month_day, sys_days). The conversions between a DateValue,
+// seconds, day numbers and sys_days are in core/date_seconds.h and
+// core/date_conversions.h; this file only uses them.
 //
 // Every operation is total: parts outside their usual range roll over into
 // the next unit (month 13 is January of the next year, day 0 the last day of
