@@ -74,10 +74,16 @@ int DaysBetween(DateValue a, DateValue b) {
 
 int DayNumber(DateValue d) { return static_cast<int>(Split(d).day); }
 
+int FirstWeekdayOfMonth(int year, int month) { return WeekdayOf(MakeDate(year, month, 1, 0, 0, 0)) - 1; }
+
+DateValue DateValueOfLocalTime(const std::tm& local) {
+  return MakeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
+                  local.tm_sec);
+}
+
 DateValue CurrentDateTime() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  return MakeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-                  local.tm_sec);
+  return DateValueOfLocalTime(local);
 }
