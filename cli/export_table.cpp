@@ -9,7 +9,7 @@
 #include "cli/cli_error.h"
 #include "cli/date_time_text.h"
 #include "core/date_arithmetic.h"
-#include "core/date_seconds.h"
+#include "core/date_conversions.h"
 #include "core/lunar_year_table.h"
 
 const char* const kExportColumns[kExportColumnCount] = {
@@ -18,11 +18,6 @@ const char* const kExportColumns[kExportColumnCount] = {
     "holiday",   "holidayName", "moonPhase", "moonPhaseTime", "folkPeriod", "folkDays"};
 
 namespace {
-
-std::chrono::sys_days SysDays(const GregorianDay& d) {
-  return std::chrono::year{d.year} / std::chrono::month{static_cast<unsigned>(d.month)} /
-         std::chrono::day{static_cast<unsigned>(d.day)};
-}
 
 std::string DayText(const GregorianDay& d) {
   char text[16];
@@ -33,15 +28,16 @@ std::string DayText(const GregorianDay& d) {
 }  // namespace
 
 void CheckExportRange(const GregorianDay& from, const GregorianDay& to) {
-  const auto first = std::chrono::sys_days{std::chrono::days{DayNumber(kLunarTableFirst) + kOleEpoch}};
-  const auto last = std::chrono::sys_days{std::chrono::days{DayNumber(kLunarTableLast) + kOleEpoch}};
+  const auto first = SysDaysOfDayNumber(DayNumber(kLunarTableFirst));
+  const auto last = SysDaysOfDayNumber(DayNumber(kLunarTableLast));
   for (const GregorianDay* d : {&from, &to}) {
-    if (SysDays(*d) < first || SysDays(*d) > last) {
+    const auto day = SysDaysOfDate(d->year, d->month, d->day);
+    if (day < first || day > last) {
       throw CliError("date " + DayText(*d) + " is outside the lunar table's " + DateText(kLunarTableFirst) +
                      ".." + DateText(kLunarTableLast));
     }
   }
-  if (SysDays(to) < SysDays(from)) {
+  if (SysDaysOfDate(to.year, to.month, to.day) < SysDaysOfDate(from.year, from.month, from.day)) {
     throw CliError("the range " + DayText(from) + ".." + DayText(to) + " ends before it begins");
   }
 }
@@ -49,8 +45,9 @@ void CheckExportRange(const GregorianDay& from, const GregorianDay& to) {
 void ForEachExportRow(const GregorianDay& from, const GregorianDay& to,
                       const std::function<void(const DayDescription&)>& row) {
   CheckExportRange(from, to);
-  for (auto day = SysDays(from); day <= SysDays(to); day += std::chrono::days{1}) {
-    row(DescribeDayInFull(static_cast<DateValue>(day.time_since_epoch().count() - kOleEpoch)));
+  const auto last = SysDaysOfDate(to.year, to.month, to.day);
+  for (auto day = SysDaysOfDate(from.year, from.month, from.day); day <= last; day += std::chrono::days{1}) {
+    row(DescribeDayInFull(DateValueOfSysDays(day)));
   }
 }
 
@@ -60,7 +57,8 @@ std::string ExportTsv(const GregorianDay& from, const GregorianDay& to, const Sc
     text += kExportColumns[i];
     text += i < kExportColumnCount - 1 ? '\t' : '\n';
   }
-  const auto days = (SysDays(to) - SysDays(from)).count() + 1;
+  const auto days =
+      (SysDaysOfDate(to.year, to.month, to.day) - SysDaysOfDate(from.year, from.month, from.day)).count() + 1;
   if (days > 0) text.reserve(text.size() + static_cast<std::size_t>(days) * 160);
   ForEachExportRow(from, to, [&](const DayDescription& r) {
     char numbers[64];

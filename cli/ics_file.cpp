@@ -16,11 +16,14 @@
 #include "almanac/day_description.h"
 #include "almanac/holiday_arrangement.h"
 #include "core/date_arithmetic.h"
+#include "core/date_conversions.h"
 #include "core/date_seconds.h"
+#include "core/date_value.h"
 
 namespace {
 
 using Component = std::unique_ptr<icalcomponent, decltype(&icalcomponent_free)>;
+using Property = std::unique_ptr<icalproperty, decltype(&icalproperty_free)>;
 
 icaltimetype DateOnly(int year, int month, int day) {
   icaltimetype t = icaltime_null_date();
@@ -34,13 +37,34 @@ icaltimetype UtcMoment(std::time_t seconds) {
   return icaltime_from_timet_with_zone(seconds, 0, icaltimezone_get_utc_timezone());
 }
 
+// SetTimeValue: a DTSTART, DTEND or DTSTAMP value, set from the text libical
+// writes for it (YYYYMMDD, or YYYYMMDDTHHMMSSZ in UTC). libical holds no
+// time after the year 3000 (icaltime_is_valid_time): set as a time, a moment
+// of 3001..9999 is written 00000000T000000; set from its text, as given.
+void SetTimeValue(icalproperty* property, icaltimetype t) {
+  icalproperty_set_value_from_string(property, icaltime_as_ical_string(t), t.is_date ? "DATE" : "DATE-TIME");
+}
+
+icalproperty* NewTimeProperty(icalproperty_kind kind, icaltimetype t) {
+  icalproperty* property = icalproperty_new(kind);
+  SetTimeValue(property, t);
+  return property;
+}
+
+// EndProperty: the end of an all-day event of `length` days from `first`:
+// DTEND, the day after the last, as RFC 5545 has it for dates, or DURATION
+// where that day would fall in the year 10000, which a DATE cannot write.
+icalproperty* EndProperty(icaltimetype first, int length) {
+  icaldurationtype duration = icaldurationtype_null_duration();
+  duration.days = static_cast<unsigned int>(length);
+  const icaltimetype end = icaltime_add(first, duration);
+  if (end.year > kLastYear) return icalproperty_new_duration(duration);
+  return NewTimeProperty(ICAL_DTEND_PROPERTY, end);
+}
+
 // A Beijing-time DateValue as seconds since 1970 UTC.
 std::time_t UtcSecondsOf(DateValue beijing) {
-  using namespace std::chrono;
-  const sys_days day = year{YearOf(beijing)} / month{static_cast<unsigned>(MonthOf(beijing))} /
-                       std::chrono::day{static_cast<unsigned>(DayOf(beijing))};
-  const auto local = day + hours{HourOf(beijing)} + minutes{MinuteOf(beijing)} + seconds{SecondOf(beijing)};
-  return static_cast<std::time_t>(duration_cast<seconds>((local - hours{8}).time_since_epoch()).count());
+  return static_cast<std::time_t>(UtcOfBeijingSeconds(LocalSecondsOf(beijing)).time_since_epoch().count());
 }
 
 // The texts of the events: summary, category and description are written
@@ -55,7 +79,7 @@ icalcomponent* NewEvent(const EventTexts& texts, const std::string& uid, const s
                         const char* category) {
   icalcomponent* event = icalcomponent_new_vevent();
   icalcomponent_add_property(event, icalproperty_new_uid(uid.c_str()));
-  icalcomponent_add_property(event, icalproperty_new_dtstamp(UtcMoment(texts.stamp)));
+  icalcomponent_add_property(event, NewTimeProperty(ICAL_DTSTAMP_PROPERTY, UtcMoment(texts.stamp)));
   icalcomponent_add_property(event, icalproperty_new_summary(texts.script(summary).c_str()));
   icalcomponent_add_property(event, icalproperty_new_categories(texts.script(category).c_str()));
   icalcomponent_add_property(event, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
@@ -70,16 +94,9 @@ void AddDayEvent(const EventTexts& texts, int year, int month, int day, std::str
   std::snprintf(uid, sizeof uid, "%04d%02d%02d-%.*s@qorvel", year, month, day, static_cast<int>(kind.size()),
                 kind.data());
   icalcomponent* event = NewEvent(texts, uid, name, category);
-  icalcomponent_add_property(event, icalproperty_new_dtstart(DateOnly(year, month, day)));
-  icaldurationtype duration = icaldurationtype_null_duration();
-  duration.days = static_cast<unsigned int>(length);
-  icalcomponent_add_property(event,
-                             icalproperty_new_dtend(icaltime_add(DateOnly(year, month, day), duration)));
+  icalcomponent_add_property(event, NewTimeProperty(ICAL_DTSTART_PROPERTY, DateOnly(year, month, day)));
+  icalcomponent_add_property(event, EndProperty(DateOnly(year, month, day), length));
   icalcomponent_add_component(texts.calendar, event);
-}
-
-DateValue DateValueOf(std::chrono::sys_days day) {
-  return static_cast<DateValue>(day.time_since_epoch().count() - kOleEpoch);
 }
 
 // The holiday periods with a day in the year, whole, and its make-up working
@@ -88,12 +105,16 @@ void AddHolidayEvents(const EventTexts& texts, int year) {
   using std::chrono::days;
   using std::chrono::sys_days;
   auto offFor = [](sys_days day, const std::string& name) {
-    const HolidayArrangement a = DescribeHoliday(DateValueOf(day));
+    // No day outside 0100-01-01..9999-12-31 is off: DescribeHoliday would
+    // clamp it onto the end day, and a period on that day would never end.
+    const DateValue date = DateValueOfSysDays(day);
+    if (date < kFirstDate || date > kLastDate) return false;
+    const HolidayArrangement a = DescribeHoliday(date);
     return a.status == HolidayStatus::Off && a.name == name;
   };
   const sys_days first = std::chrono::year{year} / 1 / 1, last = std::chrono::year{year} / 12 / 31;
   for (sys_days day = first; day <= last; day += days{1}) {
-    const HolidayArrangement a = DescribeHoliday(DateValueOf(day));
+    const HolidayArrangement a = DescribeHoliday(DateValueOfSysDays(day));
     const std::chrono::year_month_day ymd{day};
     if (a.status == HolidayStatus::Work) {
       AddDayEvent(texts, year, static_cast<int>(static_cast<unsigned>(ymd.month())),
@@ -136,8 +157,6 @@ std::string AnniversaryEvents(const IcsAnniversaries& request, const EventTexts&
       PropertyText(icalcomponent_get_first_property(event.get(), ICAL_TRANSP_PROPERTY));
   icalproperty* start = icalproperty_new_dtstart(icaltime_null_date());
   icalcomponent_add_property(event.get(), start);
-  icalproperty* end = icalproperty_new_dtend(icaltime_null_date());
-  icalcomponent_add_property(event.get(), end);
   icalproperty* description = icalproperty_new_description("-");
   icalcomponent_add_property(event.get(), description);
   std::string alarmStart;
@@ -158,9 +177,7 @@ std::string AnniversaryEvents(const IcsAnniversaries& request, const EventTexts&
     alarmStart = "BEGIN:VALARM\r\n" + PropertyText(action) + PropertyText(triggerProperty);
   }
 
-  icaldurationtype oneDay = icaldurationtype_null_duration();
-  oneDay.days = 1;
-  std::unordered_map<DateValue, std::string> dayLines;  // DTSTART and DTEND of a day
+  std::unordered_map<DateValue, std::string> dayLines;  // the start and end lines of a day
   std::string text;
   const std::vector<Anniversary>& list = *request.list;
   for (int year = request.fromYear; year <= request.toYear; ++year) {
@@ -180,9 +197,9 @@ std::string AnniversaryEvents(const IcsAnniversaries& request, const EventTexts&
       auto [days, fresh] = dayLines.try_emplace(o.day);
       if (fresh) {
         const icaltimetype day = DateOnly(YearOf(o.day), MonthOf(o.day), DayOf(o.day));
-        icalproperty_set_dtstart(start, day);
-        icalproperty_set_dtend(end, icaltime_add(day, oneDay));
-        days->second = PropertyText(start) + PropertyText(end);
+        SetTimeValue(start, day);
+        const Property end(EndProperty(day, 1), icalproperty_free);
+        days->second = PropertyText(start) + PropertyText(end.get());
       }
       text += days->second;
       text += PropertyText(description);
@@ -251,7 +268,7 @@ std::string IcsCalendar(int year, std::time_t stamp, const ScriptConverter& scri
     char uid[64];
     std::snprintf(uid, sizeof uid, "%04d-term-%02d@qorvel", year, term.number);
     icalcomponent* event = NewEvent(texts, uid, term.name, "节气");
-    icalcomponent_add_property(event, icalproperty_new_dtstart(UtcMoment(UtcSecondsOf(term.moment))));
+    icalcomponent_add_property(event, NewTimeProperty(ICAL_DTSTART_PROPERTY, UtcMoment(UtcSecondsOf(term.moment))));
     const std::string description = term.name + " " + DateTimeText(term.moment) + " (UTC+8)";
     icalcomponent_add_property(event, icalproperty_new_description(script(description).c_str()));
     icalcomponent_add_component(calendar.get(), event);

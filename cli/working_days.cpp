@@ -5,20 +5,10 @@
 
 #include "almanac/holiday_arrangement.h"
 #include "cli/cli_error.h"
-#include "core/date_arithmetic.h"
-#include "core/date_seconds.h"
+#include "core/date_conversions.h"
 #include "core/day_names.h"
 
 namespace {
-
-std::chrono::sys_days SysDays(const GregorianDay& d) {
-  return std::chrono::year{d.year} / std::chrono::month{static_cast<unsigned>(d.month)} /
-         std::chrono::day{static_cast<unsigned>(d.day)};
-}
-
-DateValue DateValueOf(std::chrono::sys_days day) {
-  return static_cast<DateValue>(day.time_since_epoch().count() - kOleEpoch);
-}
 
 std::string DayText(std::chrono::sys_days day) {
   const std::chrono::year_month_day ymd{day};
@@ -31,19 +21,21 @@ std::string DayText(std::chrono::sys_days day) {
 }  // namespace
 
 WorkdayAnswer WorkdayOf(const GregorianDay& day) {
-  const DateValue date = DateValueOf(SysDays(day));
+  const std::chrono::sys_days civil = SysDaysOfDate(day.year, day.month, day.day);
+  const DateValue date = DateValueOfSysDays(civil);
   const HolidayArrangement a = DescribeHoliday(date);
-  return {a.workingDay, DayText(SysDays(day)) + " " + WeekdayName(date) + " " + (a.workingDay ? "上班" : "休息") +
+  return {a.workingDay, DayText(civil) + " " + WeekdayName(date) + " " + (a.workingDay ? "上班" : "休息") +
                             "（" + ArrangementText(a) + "）\n"};
 }
 
 std::string WorkingDaysText(const GregorianDay& from, const GregorianDay& to, bool list) {
-  const auto first = SysDays(from), last = SysDays(to);
+  const auto first = SysDaysOfDate(from.year, from.month, from.day);
+  const auto last = SysDaysOfDate(to.year, to.month, to.day);
   if (last < first) throw CliError("the range " + DayText(first) + ".." + DayText(last) + " ends before it begins");
   long long count = 0;
   std::string days;
   for (auto day = first; day <= last; day += std::chrono::days{1}) {
-    if (!DescribeHoliday(DateValueOf(day)).workingDay) continue;
+    if (!DescribeHoliday(DateValueOfSysDays(day)).workingDay) continue;
     ++count;
     if (list) days += DayText(day) + "\n";
   }

@@ -1,14 +1,13 @@
 #include "core/date_arithmetic.h"
 
 #include <chrono>
-#include <cmath>
 #include <ctime>
 
+#include "core/date_conversions.h"
 #include "core/date_seconds.h"
 
 namespace {
 
-using std::chrono::days;
 using std::chrono::sys_days;
 
 struct CalendarTime {
@@ -24,7 +23,7 @@ CalendarTime Split(DateValue d) {
 }
 
 std::chrono::year_month_day CivilOf(DateValue d) {
-  return std::chrono::year_month_day{sys_days{days{Split(d).day + kOleEpoch}}};
+  return std::chrono::year_month_day{SysDaysOfDayNumber(Split(d).day)};
 }
 
 }  // namespace
@@ -39,7 +38,7 @@ DateValue MakeDate(int year, int month, int day, int hour, int minute, int secon
   const long long y = monthIndex >= 0 ? monthIndex / 12 : -1;
   const unsigned m = static_cast<unsigned>(monthIndex - y * 12 + 1);
   const sys_days first = std::chrono::year{static_cast<int>(y)} / std::chrono::month{m} / 1;
-  const long long dayNumber = first.time_since_epoch().count() - kOleEpoch + (static_cast<long long>(day) - 1);
+  const long long dayNumber = DayNumberOfSysDays(first) + (static_cast<long long>(day) - 1);
   const long long total = dayNumber * kSecondsPerDay + static_cast<long long>(hour) * 3600 +
                           static_cast<long long>(minute) * 60 + second;
   return DateValueOfSeconds(total);
@@ -53,7 +52,7 @@ int MinuteOf(DateValue d) { return static_cast<int>(Split(d).second / 60 % 60); 
 int SecondOf(DateValue d) { return static_cast<int>(Split(d).second % 60); }
 
 int WeekdayOf(DateValue d) {
-  const std::chrono::weekday w{sys_days{days{Split(d).day + kOleEpoch}}};
+  const std::chrono::weekday w{SysDaysOfDayNumber(Split(d).day)};
   return static_cast<int>(w.c_encoding()) + 1;
 }
 
@@ -75,10 +74,16 @@ int DaysBetween(DateValue a, DateValue b) {
 
 int DayNumber(DateValue d) { return static_cast<int>(Split(d).day); }
 
+int FirstWeekdayOfMonth(int year, int month) { return WeekdayOf(MakeDate(year, month, 1, 0, 0, 0)) - 1; }
+
+DateValue DateValueOfLocalTime(const std::tm& local) {
+  return MakeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
+                  local.tm_sec);
+}
+
 DateValue CurrentDateTime() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  return MakeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-                  local.tm_sec);
+  return DateValueOfLocalTime(local);
 }

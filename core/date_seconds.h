@@ -2,7 +2,9 @@
 // which the date arithmetic and the lunar service both use.
 //
 // Seconds count from 1899-12-30 00:00 (day 0 of a DateValue), so they are
-// negative before it. Day numbers likewise count days from that date.
+// negative before it. Day numbers likewise count days from that date; the
+// conversions between seconds, day numbers, std::chrono days and UTC are in
+// core/date_conversions.h.
 #pragma once
 
 #include "core/date_value.h"
@@ -10,10 +12,6 @@
 using DateSeconds = long long;
 
 constexpr long long kSecondsPerDay = 86400;
-
-// kOleEpoch: 1899-12-30, day 0 of a DateValue, in days since 1970-01-01 (the
-// epoch of std::chrono::sys_days).
-constexpr int kOleEpoch = -25569;
 
 // The valid range, 0100-01-01 00:00:00 .. 9999-12-31 23:59:59, in seconds.
 constexpr DateSeconds kFirstSecond = static_cast<DateSeconds>(kFirstDate) * kSecondsPerDay;

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "core/date_arithmetic.h"
-
 DateValue ClampDate(DateValue x) {
   if (std::isnan(x)) return 0;
   if (x > kLastDate) return kLastDate;
@@ -26,12 +24,4 @@ bool DateEarlier(DateValue a, DateValue b) {
 
 bool DateOnOrAfter(DateValue a, DateValue b) {
   return DateOrderKey(ClampDate(a)) >= DateOrderKey(ClampDate(b));
-}
-
-bool DateNotAfter(DateValue a, DateValue b) {
-  return DateOrderKey(ClampDate(a)) <= DateOrderKey(ClampDate(b));
-}
-
-int FirstWeekdayOfMonth(int year, int month) {
-  return WeekdayOf(MakeDate(year, month, 1, 0, 0, 0)) - 1;
 }

@@ -31,8 +31,3 @@ double DateOrderKey(DateValue x);
 // The ordering rule: compare the order keys of the clamped dates.
 bool DateEarlier(DateValue a, DateValue b);
 bool DateOnOrAfter(DateValue a, DateValue b);
-bool DateNotAfter(DateValue a, DateValue b);
-
-// FirstWeekdayOfMonth: the grid column of the month's first day (0 = Sunday
-// .. 6 = Saturday).
-int FirstWeekdayOfMonth(int year, int month);

@@ -2,10 +2,10 @@
 // 60 day pairs has run unbroken through the whole range.
 #pragma once
 
+#include "core/date_conversions.h"
 #include "lunar_service/cycle_texts.h"
-#include "lunar_service/local_time.h"
 
-constexpr int kJiaziDay = DayOfCivilDate(1949, 10, 1);
+constexpr int kJiaziDay = DayNumberOfDate(1949, 10, 1);
 
 // DayStem: the stem of a civil day, 0 甲 .. 9 癸 (6 is 庚).
 constexpr int DayStem(int dayNumber) { return CycleIndex(dayNumber - kJiaziDay, 10); }

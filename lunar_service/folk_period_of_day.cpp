@@ -9,6 +9,7 @@
 //           立秋 falls 5 to 27 days, hence 10 or 20, after the fourth from 夏至.
 #include "lunar_service/folk_periods.h"
 
+#include "core/date_conversions.h"
 #include "lunar_service/civil_day.h"
 #include "lunar_service/day_cycle.h"
 #include "lunar_service/year_events_cache.h"
@@ -42,7 +43,7 @@ std::optional<FolkPeriodDay> FolkPeriodOfDay(DateValue day) {
   const std::optional<int> dayNumber = CivilDayInRange(day);
   if (!dayNumber) return std::nullopt;
   const int d = *dayNumber;
-  const int year = CivilYearOfDay(d);
+  const int year = YearOfDayNumber(d);
   const YearEvents& events = EventsOfYear(year);
 
   // 三伏: 初伏 from the third 庚 day counted from 夏至's day, 中伏 from the

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "lunar_service/local_time.h"
+#include "core/date_conversions.h"
 #include "lunar_service/year_events_cache.h"
 
 namespace {
@@ -82,7 +82,7 @@ const SuiMonths& MonthsOfSui(int year) {
 LunarMonthRef LunarMonthOfDay(int dayNumber) {
   // The span of a day's Gregorian year ends with the month 11 of November or
   // December; a later day belongs to the next span.
-  int year = CivilYearOfDay(dayNumber);
+  int year = YearOfDayNumber(dayNumber);
   const SuiMonths* sui = &MonthsOfSui(year);
   if (dayNumber >= sui->start[sui->count] && year < kLastSuiYear) sui = &MonthsOfSui(++year);
   if (dayNumber < sui->start[0] && year > kFirstSuiYear) sui = &MonthsOfSui(--year);

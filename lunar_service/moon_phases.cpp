@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/date_conversions.h"
 #include "lunar_service/civil_day.h"
 #include "lunar_service/local_time.h"
 #include "lunar_service/moon_phase_table.h"
@@ -77,7 +78,7 @@ std::span<const MoonPhase> MoonPhasesOfYear(int year) {
 std::optional<MoonPhase> MoonPhaseOfDay(DateValue day) {
   const std::optional<int> dayNumber = CivilDayInRange(day);
   if (!dayNumber) return std::nullopt;
-  const YearPhases* phases = PhasesOfYear(CivilYearOfDay(*dayNumber));
+  const YearPhases* phases = PhasesOfYear(YearOfDayNumber(*dayNumber));
   const int* end = phases->day + phases->count;
   const int* found = std::lower_bound(phases->day, end, *dayNumber);
   if (found == end || *found != *dayNumber) return std::nullopt;

@@ -11,8 +11,10 @@
 //           branch from the double hour (23:00-00:59 子, 01:00-02:59 丑 ...)
 //           and its stem from the day's stem, where 23:00-23:59 already
 //           uses the next day's stem.
+#include "core/date_conversions.h"
 #include "lunar_service/cycle_texts.h"
 #include "lunar_service/day_cycle.h"
+#include "lunar_service/local_time.h"
 #include "lunar_service/lunar_months.h"
 #include "lunar_service/lunar_service.h"
 #include "lunar_service/year_events_cache.h"
@@ -28,7 +30,7 @@ constexpr int kFirstMonthOf1984 = 2;
 // year Y, 3 惊蛰 the 卯 month, ... 21 大雪 the 子 month, and 23 小寒 of
 // January of Y + 1 the 丑 month, the last of solar year Y.
 long long MonthCycle(LocalSeconds moment) {
-  const int year = CivilYearOfDay(DayOfSeconds(moment));
+  const int year = YearOfDayNumber(DayNumberOfSeconds(moment));
   const YearEvents& before = EventsOfYear(year - 1);
   const YearEvents& current = EventsOfYear(year);
   const YearEvents& after = EventsOfYear(year + 1);
@@ -57,7 +59,7 @@ long long MonthCycle(LocalSeconds moment) {
 void SexagenaryParts(DateValue moment, std::string* yearPair, std::string* monthPair,
                      std::string* dayPair, std::string* hourPair) {
   const LocalSeconds seconds = LocalSecondsOf(moment);
-  const int day = DayOfSeconds(seconds);
+  const int day = DayNumberOfSeconds(seconds);
   const int hour = static_cast<int>((seconds - static_cast<LocalSeconds>(day) * kSecondsPerDay) / 3600);
 
   // The year pair changes at the lunar new year, 正月初一 00:00.

@@ -7,13 +7,14 @@
 //           time. Near 9999 the January terms of the next year may fall in
 //           December, so the next year's 小寒 and 大寒 are looked at too.
 #include "core/date_arithmetic.h"
+#include "core/date_conversions.h"
 #include "lunar_service/cycle_texts.h"
 #include "lunar_service/lunar_service.h"
 #include "lunar_service/term_of_day.h"
 #include "lunar_service/year_events_cache.h"
 
 int SolarTermOfDayNumber(int day) {
-  const int year = CivilYearOfDay(day);
+  const int year = YearOfDayNumber(day);
   const YearEvents& events = EventsOfYear(year);
   for (int k = 0; k < kTermCount; ++k)
     if (events.termDay[k] == day) return k + 1;

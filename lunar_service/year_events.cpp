@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/date_conversions.h"
 #include "lunar_service/delta_t.h"
 
 namespace {
@@ -90,7 +91,7 @@ LocalSeconds SolarTermSeconds(int year, int term) {
   const double target = TermLongitudeDegrees(term) * kPi / 180.0;
   // The Sun stands near 280 degrees on 1 January and moves 0.9856 a day.
   const double degreesAfterNewYear = std::fmod(TermLongitudeDegrees(term) - 280.0 + 360.0, 360.0);
-  const double guess = GuessTT(DayOfCivilDate(year, 1, 1)) + degreesAfterNewYear / 0.9856;
+  const double guess = GuessTT(DayNumberOfDate(year, 1, 1)) + degreesAfterNewYear / 0.9856;
   const double rate = kTwoPi / kTropicalYear;
   const Root coarse = FindZero([&](double t) { return Wrapped(CheapSunLongitude(t) - target); },
                                guess, rate, rate, kCoarseTolerance);
@@ -108,8 +109,8 @@ PhaseMoments ComputePhaseMoments(int year, int quarter, MoonTheory theory) {
   // Mean phases (Meeus, Astronomical Algorithms, ch. 49: k + 0.25 is the
   // first quarter after new moon k) from a little before the year to a
   // little after; Delta T may reach days near 10000.
-  const int firstDay = DayOfCivilDate(year, 1, 1);
-  const int nextFirstDay = DayOfCivilDate(year + 1, 1, 1);
+  const int firstDay = DayNumberOfDate(year, 1, 1);
+  const int nextFirstDay = DayNumberOfDate(year + 1, 1, 1);
   auto meanPhase = [](double k) {
     const double t = k / 1236.85;
     return 5.09766 + kSynodicMonth * k + 0.00015437 * t * t - 0.000000150 * t * t * t +
@@ -130,7 +131,7 @@ PhaseMoments ComputePhaseMoments(int year, int quarter, MoonTheory theory) {
     };
     const double tt = FindZero(elongation, coarse.t, coarse.slope, rate, kFineTolerance).t;
     const LocalSeconds s = LocalSecondsOfTT(tt);
-    const int day = DayOfSeconds(s);
+    const int day = DayNumberOfSeconds(s);
     if (day < firstDay || day >= nextFirstDay) continue;
     if (phases.count > 0 && day <= phases.day[phases.count - 1]) continue;
     if (phases.count == kMaxNewMoons) break;
@@ -145,7 +146,7 @@ YearEvents ComputeYearEvents(int year, MoonTheory theory) {
   YearEvents events;
   for (int k = 0; k < kTermCount; ++k) {
     events.term[k] = SolarTermSeconds(year, k + 1);
-    events.termDay[k] = DayOfSeconds(events.term[k]);
+    events.termDay[k] = DayNumberOfSeconds(events.term[k]);
   }
   const PhaseMoments newMoons = ComputePhaseMoments(year, 0, theory);
   for (int i = 0; i < newMoons.count; ++i) {

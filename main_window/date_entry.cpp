@@ -85,8 +85,7 @@ void ClampEntryFields() {
   const CalendarControls& c = calendarControls;
   const int m = FieldInteger(c.monthField);
   if (m >= 1 && m <= 12) {
-    const int year = FieldInteger(c.yearField);
-    const int bound = m == 2 ? (IsGregorianLeapYear(year) ? 29 : 28) : DaysInMonth(2001, m);
+    const int bound = DaysInMonth(FieldInteger(c.yearField), m);
     c.dayField->SetSpinBounds(c.dayField->SpinLower(), bound);
   }
   const int bound = c.dayField->SpinUpper();

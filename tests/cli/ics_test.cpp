@@ -3,6 +3,8 @@
 // year once per day it falls on, the 24 solar terms at their moments, the
 // holiday periods whole and the make-up working days.
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -263,6 +265,55 @@ TEST_F(IcsFile, TraditionalScript) {
   EXPECT_EQ(summaries.at("20240204-workday@qorvel"), "春節調休上班");
   EXPECT_EQ(categories.at("2024-term-14@qorvel"), "節氣");
   EXPECT_EQ(summaries.at("2024-term-14@qorvel"), "處暑");
+}
+
+// libical holds no time after the year 3000, yet the range runs to 9999:
+// the terms of 3001 and of 9999 keep their moments, and an anniversary on
+// 9999-12-31, whose DTEND would be 10000-01-01, lasts its one day.
+TEST_F(IcsFile, YearsAfter3000KeepTheirMoments) {
+  for (const int year : {3001, 9999}) {
+    const std::string text = IcsCalendar(year, kStamp, kSimplified);
+    EXPECT_EQ(text.find("00000000"), std::string::npos) << year;
+    const ParsedCalendar calendar = Parse(text);
+    EXPECT_TRUE(calendar.restrictionsHold) << year;
+    int terms = 0;
+    for (const Event& e : calendar.events) {
+      if (e.category != "节气") continue;
+      const int number = (terms + 22) % 24 + 1;
+      EXPECT_EQ(BeijingTextOf(e.start), DateTimeText(*SolarTermMoment(year, number))) << year << " " << e.summary;
+      ++terms;
+    }
+    EXPECT_EQ(terms, 24) << year;
+  }
+
+  const std::vector<Anniversary> list = {{{AnniversaryCalendar::Gregorian, 12, 31, false}, 0, "年末"}};
+  const std::string text = IcsCalendar(0, kStamp, kSimplified, IcsAnniversaries{&list, 9998, 9999});
+  EXPECT_EQ(text.find("00000000"), std::string::npos);
+  const ParsedCalendar calendar = Parse(text);
+  EXPECT_TRUE(calendar.restrictionsHold);
+  ASSERT_EQ(calendar.events.size(), 2u);
+  EXPECT_EQ(DateOf(calendar.events[0].start), "9998-12-31");
+  EXPECT_EQ(DateOf(calendar.events[0].end), "9999-01-01");
+  EXPECT_EQ(DateOf(calendar.events[1].start), "9999-12-31");
+  EXPECT_NE(text.find("DURATION:P1D"), std::string::npos);
+}
+
+// A period of the user's holidays on the first or the last days of the range
+// ends there; the last one's end, 10000-01-01, is written as its length.
+TEST_F(IcsFile, HolidayPeriodsAtTheEndsOfTheRange) {
+  const std::string home = ScratchDirectory("ics-holidays");
+  std::filesystem::create_directories(home + "/qorvel");
+  std::ofstream(home + "/qorvel/holidays.tsv") << "0100-01-01\t休\t开端\n0100-01-02\t休\t开端\n"
+                                                  "9999-12-30\t休\t终了\n9999-12-31\t休\t终了\n";
+  const CliRun first = RunCliWithDataFolders({"ics", "100"}, home, EmptyDataFolder());
+  ASSERT_EQ(first.code, 0) << first.err;
+  EXPECT_NE(first.out.find("UID:01000101-holiday@qorvel\r\n"), std::string::npos);
+  EXPECT_NE(first.out.find("DTSTART;VALUE=DATE:01000101\r\nDTEND;VALUE=DATE:01000103\r\n"), std::string::npos);
+  const CliRun last = RunCliWithDataFolders({"ics", "9999"}, home, EmptyDataFolder());
+  ASSERT_EQ(last.code, 0) << last.err;
+  EXPECT_NE(last.out.find("UID:99991230-holiday@qorvel\r\n"), std::string::npos);
+  EXPECT_NE(last.out.find("DTSTART;VALUE=DATE:99991230\r\nDURATION:P2D\r\n"), std::string::npos);
+  EXPECT_TRUE(Parse(last.out).restrictionsHold);
 }
 
 // The command writes the same file, whole, to --output.

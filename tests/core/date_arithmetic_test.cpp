@@ -119,20 +119,50 @@ TEST(DateArithmetic, DaysBetweenCountsCalendarDays) {
   EXPECT_EQ(DaysBetween(MakeDate(1899, 12, 30, 1, 0, 0), MakeDate(1899, 12, 29, 23, 0, 0)), 1);
 }
 
-// The local date and time of the system clock, to the second, read before
-// and after.
-TEST(DateArithmetic, CurrentDateTimeIsTheLocalClock) {
-  auto local = [] {
-    const std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    return MakeDate(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec);
+// A local clock reading as localtime_r gives it: the year counts from 1900,
+// the month from 0; the rest of the broken-down time is taken as it reads.
+struct LocalTimeCase {
+  const char* name;
+  int tmYear, tmMon, tmMday, tmHour, tmMin, tmSec;
+  bool summerTime;
+  const char* expected;
+};
+
+TEST(DateArithmetic, ALocalClockReadingBecomesTheDateItShows) {
+  const LocalTimeCase cases[] = {
+      {"tm_year 126 and tm_mon 0 are January 2026", 126, 0, 1, 0, 0, 0, false, "2026-01-01 00:00:00"},
+      {"tm_mon 11 is December", 106, 11, 31, 23, 59, 59, false, "2006-12-31 23:59:59"},
+      {"the seconds are kept", 106, 7, 24, 10, 30, 17, false, "2006-08-24 10:30:17"},
+      {"a reading in summer time is taken as the clock shows it", 88, 5, 1, 12, 0, 0, true, "1988-06-01 12:00:00"},
+      {"a leap second 23:59:60 is the next day's 00:00:00", 116, 11, 31, 23, 59, 60, false, "2017-01-01 00:00:00"},
+      {"a year past 9999 is held to the last second", 8100, 0, 1, 0, 0, 0, false, "9999-12-31 23:59:59"},
   };
-  const DateValue before = local();
-  const DateValue now = CurrentDateTime();
-  const DateValue after = local();
-  EXPECT_TRUE(DateNotAfter(before, now));
-  EXPECT_TRUE(DateNotAfter(now, after));
+  for (const auto& c : cases) {
+    std::tm local{};
+    local.tm_year = c.tmYear;
+    local.tm_mon = c.tmMon;
+    local.tm_mday = c.tmMday;
+    local.tm_hour = c.tmHour;
+    local.tm_min = c.tmMin;
+    local.tm_sec = c.tmSec;
+    local.tm_isdst = c.summerTime ? 1 : 0;
+    EXPECT_EQ(DateTimeText(DateValueOfLocalTime(local)), c.expected) << c.name;
+  }
+  // Before 1899-12-30 the value keeps its time of day as a positive fraction.
+  std::tm beforeDayZero{};
+  beforeDayZero.tm_year = -1;
+  beforeDayZero.tm_mon = 11;
+  beforeDayZero.tm_mday = 29;
+  beforeDayZero.tm_hour = 6;
+  EXPECT_DOUBLE_EQ(DateValueOfLocalTime(beforeDayZero), -1.25);
+}
+
+TEST(FirstWeekdayOfMonth, GivesTheColumn) {
+  EXPECT_EQ(FirstWeekdayOfMonth(2006, 1), 0);  // a Sunday
+  EXPECT_EQ(FirstWeekdayOfMonth(2006, 2), 3);  // a Wednesday
+  EXPECT_EQ(FirstWeekdayOfMonth(2006, 7), 6);  // a Saturday
+  EXPECT_EQ(FirstWeekdayOfMonth(1899, 12), 5);  // a Friday, before day 0
+  EXPECT_EQ(FirstWeekdayOfMonth(100, 1), 5);    // a Friday, the first month of the range
 }
 
 TEST(DateTimeText, WritesZeroPaddedPartsToTheSecond) {

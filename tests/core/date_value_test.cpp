@@ -52,15 +52,10 @@ TEST(DateOrdering, ATimeOfDayNeverMovesADateAcrossADayBoundary) {
   const DateValue first = MakeDate(1881, 1, 30, 0, 0, 0);
   EXPECT_TRUE(DateOnOrAfter(MakeDate(1881, 1, 30, 23, 59, 0), first));
   EXPECT_TRUE(DateEarlier(MakeDate(1881, 1, 29, 23, 59, 0), first));
-  EXPECT_TRUE(DateNotAfter(first, first));
+  EXPECT_TRUE(DateOnOrAfter(first, first));
+  EXPECT_FALSE(DateEarlier(first, first));
   // The same below 1899-12-30, where the real's whole part counts backwards.
   const DateValue dec29 = MakeDate(1899, 12, 29, 0, 0, 0);
   EXPECT_TRUE(DateOnOrAfter(MakeDate(1899, 12, 29, 18, 0, 0), dec29));
   EXPECT_TRUE(DateEarlier(MakeDate(1899, 12, 28, 18, 0, 0), dec29));
-}
-
-TEST(FirstWeekdayOfMonth, GivesTheColumn) {
-  EXPECT_EQ(FirstWeekdayOfMonth(2006, 1), 0);  // a Sunday
-  EXPECT_EQ(FirstWeekdayOfMonth(2006, 2), 3);  // a Wednesday
-  EXPECT_EQ(FirstWeekdayOfMonth(2006, 7), 6);  // a Saturday
 }
