@@ -59,9 +59,12 @@ grep -qx "$QORVEL_APP_ID" <<<"$texts" ||
 # The window program has no way to be closed from outside on the offscreen
 # platform: it must still be running (timeout's status 124) when it is sent
 # SIGTERM, rather than have stopped on an error.
+# Its one-instance socket lives in a runtime folder of its own, so that a
+# window another test has open on the machine never answers for it.
+mkdir -m 700 "$root/runtime"
 status=0
-HOME=$root XDG_CONFIG_HOME=$root/config QT_QPA_PLATFORM=offscreen \
-  timeout -s TERM 5 "$root/usr/bin/qorvel" >"$root/qorvel.log" 2>&1 || status=$?
+HOME=$root XDG_CONFIG_HOME=$root/config XDG_DATA_HOME=$root/data XDG_RUNTIME_DIR=$root/runtime \
+  QT_QPA_PLATFORM=offscreen timeout -s TERM 5 "$root/usr/bin/qorvel" >"$root/qorvel.log" 2>&1 || status=$?
 if [ "$status" -ne 124 ]; then
   fail "the installed qorvel stopped by itself with status $status:"
   cat "$root/qorvel.log" >&2
