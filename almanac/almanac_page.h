@@ -1,0 +1,51 @@
+// The texts of a day's almanac page, as both faces show them: the window's
+// almanac window and `qorvel-cal almanac` (and the lines `qorvel-cal day`
+// adds). Built once here from DescribeAlmanac and DescribeDay, so the two
+// render the same description. No Qt.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "almanac/day_almanac.h"
+#include "almanac/day_description.h"
+#include "core/date_value.h"
+
+// One line of the page: a two-character head (冲煞) and its text.
+struct AlmanacLine {
+  std::string head, text;
+};
+
+// The hour table's columns: 时辰 时间 干支 纳音 值神 黄黑 冲煞.
+constexpr int kAlmanacHourColumns = 7;
+using AlmanacHourRow = std::array<std::string, kAlmanacHourColumns>;
+extern const AlmanacHourRow kAlmanacHourHeader;
+
+struct AlmanacPage {
+  DayAlmanac almanac;
+  DayDescription day;                 // the day as the grid describes it (advice for 1901..2048)
+  std::string dateText;               // 2024年9月18日 星期三
+  std::string lunarText;              // 农历八月十六 (闰 in a leap month), from the lunar service
+  std::array<std::string, 4> pairs;   // 甲辰年 癸酉月 乙酉日 丙子时 (the day's 子 hour)
+  std::array<std::string, 4> nayins;  // their 纳音
+  std::string suitable, unsuitable;   // 宜 and 忌 where the advice table covers the year, else empty
+  std::vector<AlmanacLine> lines;     // AlmanacDayLines
+  std::array<AlmanacHourRow, 12> hours;
+  std::array<bool, 12> yellowHours{}; // the 黄道 hours, to mark them
+};
+
+// AlmanacDayLines: the day-level lines of the page, in order: 冲煞 星宿 值神
+// 彭祖 胎神 方位 物候 梅雨 (纳音 only with `withNayin`: the four pairs of the
+// described moment with their 纳音, as `qorvel-cal day` prints them).
+std::vector<AlmanacLine> AlmanacDayLines(const DayAlmanac& almanac, bool withNayin);
+
+// AlmanacHourRowOf: the table row of one double hour.
+AlmanacHourRow AlmanacHourRowOf(const AlmanacHour& hour);
+
+// DescribeAlmanacPage: the page of a civil day.
+//
+// Given:    day  any DateValue; its time of day is not used, and a value
+//                outside 0100-01-01..9999-12-31 is clamped into it
+// Returns:  the page above; the pairs are those at 00:00 (the 子 hour)
+AlmanacPage DescribeAlmanacPage(DateValue day);

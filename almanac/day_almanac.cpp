@@ -1,0 +1,188 @@
+// DescribeAlmanac: the almanac page of a day; see day_almanac.h.
+#include "almanac/day_almanac.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include "almanac/almanac_tables.h"
+#include "core/date_arithmetic.h"
+#include "core/date_conversions.h"
+#include "lunar_service/cycle_texts.h"
+#include "lunar_service/day_cycle.h"
+#include "lunar_service/lunar_service.h"
+#include "lunar_service/year_events_cache.h"
+
+namespace {
+
+// The mansions run in an unbroken cycle of 28 days, so each keeps its
+// weekday (角 on Thursdays, 房 虚 昴 星 on Sundays). Anchor: 2024-09-18, a
+// Wednesday, was 轸水蚓, as the almanac pages print it (huangli pages of
+// 2024-09-18; 2024-09-21 氐土貉 follows three days on).
+constexpr int kMansionAnchorDay = DayNumberOfDate(2024, 9, 18);
+constexpr int kMansionAnchor = 27;  // 轸
+
+constexpr int kBingStem = 2;    // 丙
+constexpr int kWeiBranch = 7;   // 未
+constexpr int kGrainInEar = 9;  // term 9, 芒种
+constexpr int kSlightHeat = 11; // term 11, 小暑
+
+// PairIndex: the place 0..59 of the pair with stem s (0..9) and branch b
+// (0..11); stem and branch have the same parity in every pair.
+int PairIndex(int stem, int branch) { return CycleIndex(6 * stem - 5 * branch, 60); }
+
+int StemOfPair(const std::string& pair) {
+  for (int s = 0; s < 10; ++s)
+    if (pair.compare(0, kStems[s].size(), kStems[s]) == 0) return s;
+  return -1;
+}
+
+int BranchOfPair(const std::string& pair) {
+  for (int b = 0; b < 12; ++b)
+    if (pair.size() >= kBranches[b].size() &&
+        pair.compare(pair.size() - kBranches[b].size(), kBranches[b].size(), kBranches[b]) == 0)
+      return b;
+  return -1;
+}
+
+std::string NayinOf(const std::string& pair) {
+  const int s = StemOfPair(pair), b = BranchOfPair(pair);
+  if (s < 0 || b < 0) return {};
+  return std::string(kNayin[PairIndex(s, b) / 2]);
+}
+
+// The pair a pair clashes with: the branch opposite and the stem four on
+// (甲子 冲 戊午), six places back in the cycle.
+int ClashPairIndex(int pairIndex) { return CycleIndex(pairIndex + 54, 60); }
+
+// The branch that 青龙 takes, counted from a branch: 寅申 青龙 on 子, 卯酉 on
+// 寅, 辰戌 on 辰, 巳亥 on 午, 子午 on 申, 丑未 on 戌 (the months for the
+// days, the days for the hours).
+int AzureDragonBranch(int fromBranch) { return CycleIndex(2 * (fromBranch - 2), 12); }
+
+int SpiritOf(int branch, int fromBranch) { return CycleIndex(branch - AzureDragonBranch(fromBranch), 12); }
+
+// The latest term (odd terms only with `jieOnly`) whose civil day is on or
+// before day d, from the terms of d's year and its neighbours (near 9999
+// 小寒 of a year can fall in late December of the year before). Returns its
+// number and sets `termDay`.
+int TermOnOrBefore(int d, bool jieOnly, int& termDay) {
+  const int year = YearOfDayNumber(d);
+  int best = 0;
+  termDay = 0;
+  for (int y = year - 1; y <= year + 1; ++y) {
+    const YearEvents& events = EventsOfYear(y);
+    for (int k = 1; k <= kTermCount; k += jieOnly ? 2 : 1) {
+      const int day = events.termDay[k - 1];
+      if (day <= d && (best == 0 || day > termDay)) {
+        best = k;
+        termDay = day;
+      }
+    }
+  }
+  return best;
+}
+
+// The first day on or after `from` whose stem (or branch) is `target`.
+int FirstStemDayFrom(int from, int target) { return from + CycleIndex(target - DayStem(from), 10); }
+int FirstBranchDayFrom(int from, int target) {
+  return from + CycleIndex(target - CycleIndex(from - kJiaziDay, 12), 12);
+}
+
+std::string MonthDayText(int dayNumber) {
+  const auto ymd = std::chrono::year_month_day{SysDaysOfDayNumber(dayNumber)};
+  char text[8];
+  std::snprintf(text, sizeof text, "%02u-%02u", static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()));
+  return text;
+}
+
+std::string HourSpan(int branch) {
+  char text[16];
+  const int start = CycleIndex(2 * branch - 1, 24);
+  std::snprintf(text, sizeof text, "%02d:00-%02d:59", start, CycleIndex(start + 1, 24));
+  return text;
+}
+
+std::string ClashText(int pairIndex) {
+  const int clash = ClashPairIndex(pairIndex);
+  return "冲" + std::string(kAnimals[clash % 12]) + "(" + PairText(clash) + ")";
+}
+
+}  // namespace
+
+DayAlmanac DescribeAlmanac(DateValue moment) {
+  moment = ClampDate(moment);
+  const int d = DayNumber(moment);
+  DayAlmanac a;
+  a.day = static_cast<DateValue>(d);
+
+  SexagenaryParts(moment, &a.yearPair, &a.monthPair, &a.dayPair, &a.hourPair);
+  a.yearNayin = NayinOf(a.yearPair);
+  a.monthNayin = NayinOf(a.monthPair);
+  a.dayNayin = NayinOf(a.dayPair);
+  a.hourNayin = NayinOf(a.hourPair);
+
+  const int dayIndex = CycleIndex(d - kJiaziDay, 60);
+  const int stem = dayIndex % 10, branch = dayIndex % 12;
+  const int clash = ClashPairIndex(dayIndex);
+  a.clashAnimal = kAnimals[clash % 12];
+  a.clashPair = PairText(clash);
+  a.sha = kShaDirection[branch];
+  a.clashText = ClashText(dayIndex) + " 煞" + a.sha;
+
+  a.mansion = CycleIndex(static_cast<long long>(d) - kMansionAnchorDay + kMansionAnchor, 28);
+  const MansionEntry& m = kMansions[a.mansion];
+  a.mansionName = std::string(m.name) + std::string(m.planet) + std::string(m.animal);
+  a.mansionLucky = m.lucky;
+  a.mansionText = a.mansionName + (m.lucky ? " 吉" : " 凶");
+
+  int jieDay = 0;
+  const int jie = TermOnOrBefore(d, true, jieDay);
+  a.monthBranch = CycleIndex(2 + (jie - 1) / 2, 12);  // 立春 opens 寅, 惊蛰 卯 .. 小寒 丑
+  const int spirit = SpiritOf(branch, a.monthBranch);
+  a.spirit = kDaySpirits[spirit];
+  a.yellowPath = IsYellowPathSpirit(spirit);
+  a.spiritText = a.spirit + (a.yellowPath ? " 黄道" : " 黑道");
+
+  a.pengzu = std::string(kPengzuStem[stem]) + " " + std::string(kPengzuBranch[branch]);
+  a.fetusSpirit = std::string(kFetusSpirit[dayIndex].place) + std::string(kFetusSpirit[dayIndex].direction);
+
+  a.joySpirit = kJoySpirit[stem];
+  a.fortuneSpirit = kFortuneSpirit[stem];
+  a.wealthSpirit = kWealthSpirit[stem];
+  a.yangNoble = kYangNoble[stem];
+  a.yinNoble = kYinNoble[stem];
+  a.directionsText = "喜神" + a.joySpirit + " 福神" + a.fortuneSpirit + " 财神" + a.wealthSpirit + " 阳贵神" +
+                     a.yangNoble + " 阴贵神" + a.yinNoble;
+
+  int termDay = 0;
+  a.pentadTerm = TermOnOrBefore(d, false, termDay);
+  a.pentad = (d - termDay) / 5 < 2 ? (d - termDay) / 5 : 2;
+  a.pentadText = std::string(kTermNames[a.pentadTerm - 1]) + " " + std::string(kPentadNames[a.pentad]) + " " +
+                 std::string(kPentads[(a.pentadTerm - 1) * 3 + a.pentad]);
+
+  const YearEvents& year = EventsOfYear(YearOfDayNumber(d));
+  const int plumIn = FirstStemDayFrom(year.termDay[kGrainInEar - 1], kBingStem);
+  const int plumOut = FirstBranchDayFrom(year.termDay[kSlightHeat - 1], kWeiBranch);
+  a.plumRainsIn = static_cast<DateValue>(plumIn);
+  a.plumRainsOut = static_cast<DateValue>(plumOut);
+  a.plumRainsMark = d == plumIn ? "入梅" : d == plumOut ? "出梅" : "";
+  a.plumRainsText = "入梅 " + MonthDayText(plumIn) + " 出梅 " + MonthDayText(plumOut);
+
+  const int firstHourStem = CycleIndex(2 * stem, 10);  // 甲己 甲子, 乙庚 丙子 .. (五鼠遁)
+  const int dragon = AzureDragonBranch(branch);
+  for (int b = 0; b < 12; ++b) {
+    AlmanacHour& h = a.hours[static_cast<std::size_t>(b)];
+    const int pair = PairIndex(CycleIndex(firstHourStem + b, 10), b);
+    const int hourSpirit = CycleIndex(b - dragon, 12);
+    h.branch = b;
+    h.name = std::string(kBranches[b]) + "时";
+    h.span = HourSpan(b);
+    h.pair = PairText(pair);
+    h.nayin = kNayin[pair / 2];
+    h.spirit = kDaySpirits[hourSpirit];
+    h.yellowPath = IsYellowPathSpirit(hourSpirit);
+    h.clash = ClashText(pair);
+    h.sha = kShaDirection[b];
+  }
+  return a;
+}
