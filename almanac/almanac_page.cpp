@@ -44,7 +44,7 @@ AlmanacPage DescribeAlmanacPage(DateValue day) {
   const DayAlmanac& a = page.almanac;
   page.dateText = std::to_string(page.day.year) + "年" + std::to_string(page.day.month) + "月" +
                   std::to_string(page.day.day) + "日 " + page.day.weekdayName;
-  page.lunarText = "农历" + a.yearPair + "年" + LunarDateText(SolarToLunar(start));
+  page.lunarText = a.yearPair + "年" + LunarDateText(SolarToLunar(start));
   page.pairs = {a.yearPair + "年", a.monthPair + "月", a.dayPair + "日", a.hourPair + "时"};
   page.nayins = {a.yearNayin, a.monthNayin, a.dayNayin, a.hourNayin};
   page.suitable = page.day.suitable;

@@ -26,7 +26,7 @@ struct AlmanacPage {
   DayAlmanac almanac;
   DayDescription day;                 // the day as the grid describes it (advice for 1901..2048)
   std::string dateText;               // 2024年9月18日 星期三
-  std::string lunarText;              // 农历八月十六 (闰 in a leap month), from the lunar service
+  std::string lunarText;              // 甲辰年八月十六 (闰 in a leap month), from the lunar service
   std::array<std::string, 4> pairs;   // 甲辰年 癸酉月 乙酉日 丙子时 (the day's 子 hour)
   std::array<std::string, 4> nayins;  // their 纳音
   std::string suitable, unsuitable;   // 宜 and 忌 where the advice table covers the year, else empty

@@ -44,6 +44,10 @@ Command AddWorkdayCommand(CLI::App& program, SharedOptions& shared);
 // files.
 Command AddWorkdaysCommand(CLI::App& program, SharedOptions& shared);
 
+// almanac DATE [--json]: the almanac page of a day (黄历), its twelve double
+// hours as a table.
+Command AddAlmanacCommand(CLI::App& program, SharedOptions& shared);
+
 // The named commands in the order `qorvel-cal --help` lists them.
 inline constexpr AddCommand kCommands[] = {
     AddDayCommand,
@@ -54,4 +58,5 @@ inline constexpr AddCommand kCommands[] = {
     AddAnniversariesCommand,
     AddWorkdayCommand,
     AddWorkdaysCommand,
+    AddAlmanacCommand,
 };

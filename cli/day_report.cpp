@@ -1,18 +1,20 @@
 #include "cli/day_report.h"
 
+#include "almanac/almanac_page.h"
+#include "cli/almanac_report.h"
 #include "cli/date_time_text.h"
 #include "core/text_width.h"
 #include "core/date_arithmetic.h"
 
 DayReport GregorianDayReport(const GregorianDay& date, const ClockTime& time) {
   const DateValue selected = MakeDate(date.year, date.month, date.day, time.hour, time.minute, 0);
-  return {false, DescribeMoment(selected, date.year)};
+  return {false, DescribeMoment(selected, date.year), DescribeAlmanac(selected)};
 }
 
 DayReport LunarDayReport(const LunarDayInput& date, const ClockTime& time) {
   const DateValue day = LunarDayToSolar(date);
   const DateValue selected = MakeDate(YearOf(day), MonthOf(day), DayOf(day), time.hour, time.minute, 0);
-  return {true, DescribeMoment(selected, date.year)};
+  return {true, DescribeMoment(selected, date.year), DescribeAlmanac(selected)};
 }
 
 std::string FestivalText(const DayDescription& day) {
@@ -44,6 +46,7 @@ std::string DayReportText(const DayReport& report, const ScriptConverter& script
   line("建除", m.day.officer);
   line("宜忌", m.day.suitable);
   line("", m.day.unsuitable);
+  for (const AlmanacLine& l : AlmanacDayLines(report.almanac, true)) line(l.head.c_str(), l.text);
   return text;
 }
 
@@ -100,5 +103,6 @@ nlohmann::ordered_json DayReportJson(const DayReport& report) {
   json["advice"] = m.day.suitable.empty()
                        ? Json()
                        : Json{{"suitable", m.day.suitable}, {"unsuitable", textOrNull(m.day.unsuitable)}};
+  json["almanac"] = AlmanacJson(report.almanac);
   return json;
 }

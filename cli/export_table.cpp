@@ -1,11 +1,13 @@
 #include "cli/export_table.h"
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <iterator>
 
 #include <nlohmann/json.hpp>
 
+#include "almanac/day_almanac.h"
 #include "cli/cli_error.h"
 #include "cli/date_time_text.h"
 #include "core/date_arithmetic.h"
@@ -15,9 +17,24 @@
 const char* const kExportColumns[kExportColumnCount] = {
     "date",      "weekday",   "lunarLine", "lunarYear", "lunarMonth", "lunarDay",  "leap",          "monthLength",
     "yearPair",  "monthPair", "dayPair",   "zodiac",    "officer",    "solarTerm", "lunarFestival", "gregorianFestival",
-    "holiday",   "holidayName", "moonPhase", "moonPhaseTime", "folkPeriod", "folkDays"};
+    "holiday",   "holidayName", "moonPhase", "moonPhaseTime", "folkPeriod", "folkDays",
+    // The almanac's day fields, in the order of AlmanacFields.
+    "clash", "sha", "dayNayin", "mansion", "mansionLuck", "daySpirit", "spiritPath", "pengzu", "fetusSpirit",
+    "joySpirit", "fortuneSpirit", "wealthSpirit", "yangNoble", "yinNoble", "pentad", "plumRains"};
 
 namespace {
+
+constexpr int kAlmanacColumnCount = 16;
+constexpr int kFirstAlmanacColumn = kExportColumnCount - kAlmanacColumnCount;
+
+// AlmanacFields: the almanac columns of a day, in the order of their names.
+std::array<std::string, kAlmanacColumnCount> AlmanacFields(DateValue day) {
+  const DayAlmanac a = DescribeAlmanac(day);
+  return {a.clashAnimal.empty() ? "" : "冲" + a.clashAnimal + "(" + a.clashPair + ")",
+          a.sha, a.dayNayin, a.mansionName, a.mansionLucky ? "吉" : "凶", a.spirit,
+          a.yellowPath ? "黄道" : "黑道", a.pengzu, a.fetusSpirit, a.joySpirit, a.fortuneSpirit, a.wealthSpirit,
+          a.yangNoble, a.yinNoble, a.pentadText, a.plumRainsMark};
+}
 
 std::string DayText(const GregorianDay& d) {
   char text[16];
@@ -59,7 +76,7 @@ std::string ExportTsv(const GregorianDay& from, const GregorianDay& to, const Sc
   }
   const auto days =
       (SysDaysOfDate(to.year, to.month, to.day) - SysDaysOfDate(from.year, from.month, from.day)).count() + 1;
-  if (days > 0) text.reserve(text.size() + static_cast<std::size_t>(days) * 160);
+  if (days > 0) text.reserve(text.size() + static_cast<std::size_t>(days) * 420);
   ForEachExportRow(from, to, [&](const DayDescription& r) {
     char numbers[64];
     std::snprintf(numbers, sizeof numbers, "%04d-%02d-%02d\t", r.year, r.month, r.day);
@@ -86,6 +103,10 @@ std::string ExportTsv(const GregorianDay& from, const GregorianDay& to, const Sc
     text += script(r.folkPeriod);
     text += '\t';
     text += script(r.folkDayNames);
+    for (const std::string& field : AlmanacFields(r.date)) {
+      text += '\t';
+      text += script(field);
+    }
     text += '\n';
   });
   return text;
@@ -122,6 +143,9 @@ std::string ExportJson(const GregorianDay& from, const GregorianDay& to, const S
                                              : nlohmann::ordered_json();
     row["folkPeriod"] = textOrNull(r.folkPeriod);
     row["folkDays"] = textOrNull(r.folkDayNames);
+    const auto almanac = AlmanacFields(r.date);
+    for (int c = 0; c < kAlmanacColumnCount; ++c)
+      row[kExportColumns[kFirstAlmanacColumn + c]] = textOrNull(almanac[static_cast<std::size_t>(c)]);
     script.ConvertValues(row);
     text += first ? "\n" : ",\n";
     first = false;

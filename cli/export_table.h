@@ -5,7 +5,9 @@
 //   date weekday lunarLine lunarYear lunarMonth lunarDay leap monthLength
 //   yearPair monthPair dayPair zodiac officer solarTerm lunarFestival
 //   gregorianFestival holiday holidayName moonPhase moonPhaseTime folkPeriod
-//   folkDays
+//   folkDays clash sha dayNayin mansion mansionLuck daySpirit spiritPath
+//   pengzu fetusSpirit joySpirit fortuneSpirit wealthSpirit yangNoble
+//   yinNoble pentad plumRains
 //
 // The lunar columns come from the lunar year table, like the grid's lower
 // line (lunarLine); the pairs (at 00:00), zodiac and officer only for the
@@ -15,7 +17,12 @@
 // holiday table does not know); moonPhase (朔 上弦 望 下弦) and moonPhaseTime
 // (YYYY-MM-DD HH:MM:SS, UTC+8) the phase that falls on it; folkPeriod its
 // 三伏 or 数九 day (初伏第1天, 三九第5天); folkDays its folk days (除夕, 寒食节;
-// several separated by a blank). Texts are written in the reader's script;
+// several separated by a blank). The almanac's columns follow
+// (almanac/day_almanac.h): the clash (冲马(戊午)) and the 煞's direction, the
+// day pair's 纳音, the mansion (角木蛟) and 吉 or 凶, the day's spirit and
+// 黄道 or 黑道, 彭祖百忌, the foetus spirit's place, the directions of 喜神
+// 福神 财神 阳贵神 阴贵神, the pentad (立春 初候 东风解冻) and 入梅 or 出梅 on
+// those days. Texts are written in the reader's script;
 // column names, dates and numbers never change.
 #pragma once
 
@@ -27,7 +34,7 @@
 #include "cli/script_converter.h"
 
 // The column names, in order, as the TSV header and the JSON keys.
-constexpr int kExportColumnCount = 22;
+constexpr int kExportColumnCount = 38;
 extern const char* const kExportColumns[kExportColumnCount];
 
 // CheckExportRange: throws CliError unless from <= to and both lie in

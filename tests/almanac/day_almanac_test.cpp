@@ -259,7 +259,7 @@ TEST(DayAlmanac, SpiritMonthTurnsOnTheJieDay) {
 TEST(AlmanacPage, LinesAndAdvice) {
   const AlmanacPage page = DescribeAlmanacPage(MakeDate(2024, 9, 18, 15, 0, 0));
   EXPECT_EQ(page.dateText, "2024年9月18日 星期三");
-  EXPECT_EQ(page.lunarText, "农历甲辰年八月十六");
+  EXPECT_EQ(page.lunarText, "甲辰年八月十六");
   EXPECT_EQ(page.pairs[3], "丙子时");
   EXPECT_EQ(page.nayins[2], "泉中水");
   ASSERT_EQ(page.lines.size(), 8u);

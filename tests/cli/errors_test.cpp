@@ -52,6 +52,11 @@ const ErrorCase kErrorCases[] = {
     {"day_lunar_day_31", {"day", "--lunar", "2006-07-31"}, "day 31 is outside 1..30"},
     {"day_lunar_past_9999", {"day", "--lunar", "9999-12-29"}, "outside 0100-01-01..9999-12-31"},
     {"day_with_month_view_option", {"day", "2006-08-24", "-g"}, "-g"},
+    // almanac
+    {"almanac_missing_date", {"almanac"}, "DATE"},
+    {"almanac_year_10000", {"almanac", "10000-01-01"}, "year 10000 is outside 100..9999"},
+    {"almanac_year_0099", {"almanac", "0099-12-31"}, "year 99 is outside 100..9999"},
+    {"almanac_february_29_in_2023", {"almanac", "2023-02-29"}, "February 2023 has 28 days"},
     // terms and ics
     {"terms_missing_year", {"terms"}, "YEAR"},
     {"terms_before_100", {"terms", "99"}, "year 99 is outside 100..9999"},

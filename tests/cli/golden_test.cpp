@@ -20,6 +20,10 @@
 // - The scripts (through OpenCC's s2t, s2hk and s2tw): 2024-04-03 is 寒食节
 //   (清明 on 04-04), 2024-11-01 寒衣节 on 万圣节 (both named), 2026-02-16
 //   除夕 at the end of a 29-day 腊月.
+// - The almanac page of 2024-09-21 (戊子), whose fields and hours an almanac
+//   page of that day prints (tests/almanac/day_almanac_test.cpp names it),
+//   and of 0100-01-01, before the advice table (no 宜/忌), in traditional
+//   script.
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
@@ -87,6 +91,9 @@ const GoldenCase kGoldenCases[] = {
     {"day-2024-04-03-tw.txt", {"day", "2024-04-03", "--script", "tw"}},
     {"day-2024-11-01-tw.json", {"day", "2024-11-01", "--json", "--script", "tw"}},
     {"export-2026-02-14-to-02-17-hk.tsv", {"export", "2026-02-14", "2026-02-17", "--script", "hk"}},
+    {"almanac-2024-09-21.txt", {"almanac", "2024-09-21"}},
+    {"almanac-2024-09-21.json", {"almanac", "2024-09-21", "--json"}},
+    {"almanac-0100-01-01-hant.txt", {"almanac", "0100-01-01", "--script", "hant"}},
     {"export-1900-12-30-to-1901-01-02.json",
      {"export", "1900-12-30", "1901-01-02", "--format", "json"},
      "qorvel-cal: note: the holiday arrangements of 1900..1901 are not known; ordinary weekends are assumed\n"},

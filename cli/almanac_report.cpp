@@ -1,0 +1,104 @@
+#include "cli/almanac_report.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "cli/date_time_text.h"
+#include "core/text_width.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json TextOrNull(const std::string& value) { return value.empty() ? Json() : Json(value); }
+
+}  // namespace
+
+Json AlmanacJson(const DayAlmanac& a) {
+  Json json;
+  json["clash"] = Json{{"animal", a.clashAnimal}, {"pair", a.clashPair}, {"sha", a.sha}, {"text", a.clashText}};
+  json["nayin"] = Json{{"year", a.yearNayin}, {"month", a.monthNayin}, {"day", a.dayNayin}, {"hour", a.hourNayin}};
+  json["mansion"] = Json{{"name", a.mansionName}, {"lucky", a.mansionLucky}, {"text", a.mansionText}};
+  json["spirit"] = Json{{"name", a.spirit}, {"yellowPath", a.yellowPath}};
+  json["pengzu"] = a.pengzu;
+  json["fetusSpirit"] = a.fetusSpirit;
+  json["directions"] = Json{{"joy", a.joySpirit},
+                            {"fortune", a.fortuneSpirit},
+                            {"wealth", a.wealthSpirit},
+                            {"yangNoble", a.yangNoble},
+                            {"yinNoble", a.yinNoble}};
+  json["pentad"] = Json{{"term", a.pentadTerm}, {"number", a.pentad + 1}, {"text", a.pentadText}};
+  json["plumRains"] = Json{{"in", DateText(a.plumRainsIn)},
+                           {"out", DateText(a.plumRainsOut)},
+                           {"today", TextOrNull(a.plumRainsMark)}};
+  return json;
+}
+
+std::string AlmanacPageText(const AlmanacPage& page, const ScriptConverter& script) {
+  std::string text;
+  auto line = [&](const std::string& head, const std::string& value) {
+    if (!value.empty()) text += PadRight(script(head), 6) + script(value) + "\n";
+  };
+  line("公历", page.dateText);
+  line("农历", page.lunarText);
+  std::string pairs;
+  for (std::size_t i = 0; i < page.pairs.size(); ++i) {
+    if (i > 0) pairs += "  ";
+    pairs += page.pairs[i] + " " + page.nayins[i];
+  }
+  line("干支", pairs);
+  line("宜忌", page.suitable);
+  line("", page.unsuitable);
+  for (const AlmanacLine& l : page.lines) line(l.head, l.text);
+
+  // The hours: each column as wide as its widest cell (after conversion),
+  // a 黄道 hour's name marked with *.
+  std::vector<AlmanacHourRow> rows{kAlmanacHourHeader};
+  for (std::size_t h = 0; h < page.hours.size(); ++h) {
+    rows.push_back(page.hours[h]);
+    if (page.yellowHours[h]) rows.back()[0] += "*";
+  }
+  std::array<int, kAlmanacHourColumns> widths{};
+  for (AlmanacHourRow& cells : rows) {
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+      cells[c] = script(cells[c]);
+      widths[c] = std::max(widths[c], DisplayWidth(cells[c]));
+    }
+  }
+  text += "\n";
+  for (const AlmanacHourRow& cells : rows) {
+    for (std::size_t c = 0; c + 1 < cells.size(); ++c) text += PadRight(cells[c], widths[c] + 2);
+    text += cells.back() + "\n";
+  }
+  return text;
+}
+
+Json AlmanacPageJson(const AlmanacPage& page) {
+  Json json;
+  json["date"] = DateText(page.almanac.day);
+  json["dateText"] = page.dateText;
+  json["lunarText"] = page.lunarText;
+  Json pairs = Json::array();
+  for (std::size_t i = 0; i < page.pairs.size(); ++i)
+    pairs.push_back(Json{{"pair", page.pairs[i]}, {"nayin", page.nayins[i]}});
+  json["pairs"] = std::move(pairs);
+  json["advice"] = page.suitable.empty()
+                       ? Json()
+                       : Json{{"suitable", page.suitable}, {"unsuitable", TextOrNull(page.unsuitable)}};
+  const Json fields = AlmanacJson(page.almanac);
+  for (auto field = fields.begin(); field != fields.end(); ++field) json[field.key()] = field.value();
+  Json lines = Json::array();
+  for (const AlmanacLine& l : page.lines) lines.push_back(Json{{"head", l.head}, {"text", l.text}});
+  json["lines"] = std::move(lines);
+  Json hours = Json::array();
+  for (const AlmanacHour& h : page.almanac.hours)
+    hours.push_back(Json{{"name", h.name},
+                         {"span", h.span},
+                         {"pair", h.pair},
+                         {"nayin", h.nayin},
+                         {"spirit", h.spirit},
+                         {"yellowPath", h.yellowPath},
+                         {"clash", h.clash + "煞" + h.sha}});
+  json["hours"] = std::move(hours);
+  return json;
+}
