@@ -9,7 +9,7 @@ _qorvel_cal() {
   local command="" i
   for ((i = 1; i < cword; i++)); do
     case ${words[i]} in
-      day | terms | moons | export | ics | workday | workdays | anniversaries)
+      day | terms | moons | export | ics | workday | workdays | anniversaries | almanac)
         command=${words[i]}
         break
         ;;
@@ -42,7 +42,7 @@ _qorvel_cal() {
     terms | moons) options='-h --help --json' ;;
     export) options='-h --help --format --output' ;;
     ics) options='-h --help --output --anniversaries --remind' ;;
-    anniversaries) options='-h --help --json' ;;
+    anniversaries | almanac) options='-h --help --json' ;;
     workday) options='-h --help' ;;
     workdays) options='-h --help --list' ;;
     *) options='-h --help --version -g -o --json --color' ;;
@@ -52,7 +52,7 @@ _qorvel_cal() {
   if [[ $cur == -* ]]; then
     mapfile -t COMPREPLY < <(compgen -W "$options" -- "$cur")
   elif [[ -z $command ]]; then
-    mapfile -t COMPREPLY < <(compgen -W 'day terms moons export ics workday workdays anniversaries' -- "$cur")
+    mapfile -t COMPREPLY < <(compgen -W 'day terms moons export ics workday workdays anniversaries almanac' -- "$cur")
   fi
 }
 complete -F _qorvel_cal qorvel-cal

@@ -2,7 +2,7 @@
 # Every option and command of `qorvel-cal --help` and of each command's
 # --help is offered here; tests/install checks it.
 
-set -l commands day terms moons export ics workday workdays anniversaries
+set -l commands day terms moons export ics workday workdays anniversaries almanac
 set -l month_view "not __fish_seen_subcommand_from $commands"
 
 complete -c qorvel-cal -f
@@ -16,6 +16,7 @@ complete -c qorvel-cal -n $month_view -a ics -d 'An iCalendar file of a year'
 complete -c qorvel-cal -n $month_view -a workday -d 'Whether a day is a working day'
 complete -c qorvel-cal -n $month_view -a workdays -d 'The working days of a range'
 complete -c qorvel-cal -n $month_view -a anniversaries -d "The user's anniversaries of a year"
+complete -c qorvel-cal -n $month_view -a almanac -d 'The almanac page of a day'
 complete -c qorvel-cal -n $month_view -l version -d 'Print the version and exit'
 complete -c qorvel-cal -n $month_view -s g -d 'Add the stem-branch pair of each day'
 complete -c qorvel-cal -n $month_view -s o -d 'Add the officer of each day'
@@ -31,4 +32,4 @@ complete -c qorvel-cal -n '__fish_seen_subcommand_from workdays' -l list -d 'The
 complete -c qorvel-cal -l script -x -a 'hans hant hk tw' -d 'The script of the texts'
 complete -c qorvel-cal -n '__fish_seen_subcommand_from ics' -l anniversaries -x -d 'Add the anniversaries of FROM_YEAR to TO_YEAR'
 complete -c qorvel-cal -n '__fish_seen_subcommand_from ics' -l remind -x -d 'An alarm this many days ahead'
-complete -c qorvel-cal -n '__fish_seen_subcommand_from anniversaries' -l json -d 'Print JSON'
+complete -c qorvel-cal -n '__fish_seen_subcommand_from anniversaries almanac' -l json -d 'Print JSON'
