@@ -77,6 +77,7 @@ void OnGridContextMenu(QPoint at) {
   if (day > 0) {
     const DateValue date = MakeDate(appState.viewYear, appState.viewMonth, day, 0, 0, 0);
     menu.addSeparator();
+    QAction* almanac = menu.addAction(QStringLiteral("查看黄历"));
     add = menu.addAction(QStringLiteral("添加纪念日…"));
     for (const AnniversaryOccurrence& o : AnniversariesOnDay(date)) {
       const Anniversary& a = AnniversariesInForce()[o.index];
@@ -84,6 +85,7 @@ void OnGridContextMenu(QPoint at) {
     }
     // The choice is carried out after the menu has closed.
     QAction* chosen = menu.exec(grid->mapToGlobal(at));
+    if (chosen != nullptr && chosen == almanac) OpenAlmanacOn(date);
     if (chosen != nullptr && chosen == add) AddAnniversaryOn(date);
     for (const auto& [action, a] : removals) {
       if (chosen != nullptr && chosen == action) RemoveAnniversaryOf(a);

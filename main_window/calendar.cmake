@@ -5,6 +5,9 @@
 find_package(Qt6 REQUIRED COMPONENTS Widgets)
 add_library(qorvel_calendar_window STATIC
   ${CMAKE_CURRENT_LIST_DIR}/accessible_names.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/almanac_opening.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/almanac_window.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/almanac_window.h
   ${CMAKE_CURRENT_LIST_DIR}/anniversary_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/anniversary_dialog.h
   ${CMAKE_CURRENT_LIST_DIR}/anniversary_editing.cpp
@@ -25,4 +28,4 @@ add_library(qorvel_calendar_window STATIC
   ${CMAKE_CURRENT_LIST_DIR}/window_clock.h
 )
 target_include_directories(qorvel_calendar_window PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(qorvel_calendar_window PUBLIC qorvel_month_view qorvel_runtime qorvel_holidays qorvel_anniversaries Qt6::Widgets)
+target_link_libraries(qorvel_calendar_window PUBLIC qorvel_almanac qorvel_month_view qorvel_runtime qorvel_holidays qorvel_anniversaries Qt6::Widgets)

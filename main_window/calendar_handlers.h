@@ -118,9 +118,15 @@ struct Anniversary;
 void LoadAnniversaryList();
 
 // OnGridContextMenu: the right button on the grid at `at`: the menu offers
-// 显示节假日安排 and, on a day of the month, 添加纪念日… and for each of the
-// day's anniversaries 删除纪念日「name」, carried out after the menu closes.
+// 显示节假日安排 and, on a day of the month, 查看黄历, 添加纪念日… and for each
+// of the day's anniversaries 删除纪念日「name」, carried out after the menu
+// closes.
 void OnGridContextMenu(QPoint at);
+
+// OpenAlmanacOn: the almanac window (main_window/almanac_window.h) on `day`.
+// ConnectAlmanacWindow: a double click on a day's cell of the grid opens it.
+void OpenAlmanacOn(DateValue day);
+void ConnectAlmanacWindow(DrawingBoard* grid);
 
 // AddAnniversaryOn: the dialog of 添加纪念日… with `day` prefilled; on OK the
 // anniversary is added to the file. RemoveAnniversaryOf: the first line of

@@ -59,6 +59,7 @@ bool ConnectCalendarEvents(QWidget* window) {
                    [](QPoint p) { OnGridContextMenu(p); });
   SetToolTipSource(c.dateBoard, [](QPoint p, QRect* area) { return GridCellToolTip(p.x(), p.y(), area); });
   ConnectGridNavigation(c.dateBoard);
+  ConnectAlmanacWindow(c.dateBoard);
   NameControlsForScreenReaders();
   return true;
 }

@@ -1,0 +1,27 @@
+// The almanac window opened from the month grid: a double click on a day's
+// cell, or the right-click item 查看黄历 (main_window/anniversary_editing.cpp).
+#include <QEvent>
+#include <QMouseEvent>
+
+#include "core/date_arithmetic.h"
+#include "main_window/almanac_window.h"
+#include "main_window/calendar_controls.h"
+#include "main_window/calendar_handlers.h"
+#include "month_view/month_view.h"
+#include "runtime/app_state.h"
+#include "runtime/drawing_board.h"
+#include "runtime/press_hook.h"
+
+void OpenAlmanacOn(DateValue day) { ShowAlmanacWindow(day, calendarControls.window); }
+
+void ConnectAlmanacWindow(DrawingBoard* grid) {
+  WatchEvents(grid, [](QEvent* event) {
+    if (event->type() != QEvent::MouseButtonDblClick) return false;
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() != Qt::LeftButton) return false;
+    const QPoint at = mouse->position().toPoint();
+    const int day = GridDayAt(at.x(), at.y());
+    if (day > 0) OpenAlmanacOn(MakeDate(appState.viewYear, appState.viewMonth, day, 0, 0, 0));
+    return false;  // the grid still selects the day, as on a single click
+  });
+}

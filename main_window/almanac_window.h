@@ -1,0 +1,51 @@
+// The almanac window (查看黄历): the almanac page of one day, in a window of
+// its own beside the main window (not modal), drawn in the program's Song
+// face and colours. Its texts are those of almanac/almanac_page.h, the same
+// that `qorvel-cal almanac` prints.
+//
+// Controls, by object name: 黄历窗口 (the window), 黄历日期 (the date, large),
+// 黄历农历, 黄历干支N and 黄历纳音N (N 0..3: year, month, day, hour), 黄历宜
+// and 黄历忌, 黄历行N (the day's lines, head and text), 黄历时辰R_C (the
+// twelve hours, R 0..11, C the columns of the hour table), 前一天 and 后一天.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include "core/date_value.h"
+
+class QLabel;
+class QPushButton;
+
+class AlmanacWindow : public QWidget {
+ public:
+  explicit AlmanacWindow(QWidget* parent = nullptr);
+
+  // ShowDay: the page of the civil day of `day` (clamped into
+  // 0100-01-01..9999-12-31).
+  void ShowDay(DateValue day);
+  DateValue Day() const { return day_; }
+
+  // StepDay: the day before (-1) or after (+1); stops at the range's ends.
+  void StepDay(int days);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  DateValue day_ = 0;
+  QLabel* date_ = nullptr;
+  QLabel* lunar_ = nullptr;
+  QLabel* pairs_[4] = {};
+  QLabel* nayins_[4] = {};
+  QLabel* suitable_ = nullptr;
+  QLabel* unsuitable_ = nullptr;
+  QLabel* lineHeads_[8] = {};
+  QLabel* lineTexts_[8] = {};
+  QLabel* hours_[12][4] = {};
+};
+
+// ShowAlmanacWindow: opens the almanac window on `day`, or, when one is open,
+// shows that day in it and brings it forward. The window is a child window
+// of `owner` (the main window) and deletes itself when closed.
+AlmanacWindow* ShowAlmanacWindow(DateValue day, QWidget* owner);
