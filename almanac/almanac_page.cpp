@@ -10,30 +10,36 @@ const AlmanacHourRow kAlmanacHourHeader = {"时辰", "时间", "干支", "纳音
 
 std::vector<AlmanacLine> AlmanacDayLines(const DayAlmanac& a, bool withNayin) {
   std::vector<AlmanacLine> lines;
-  lines.push_back({"冲煞", a.clashText});
+  auto add = [&lines](const char* head, std::string_view text) { lines.push_back({head, std::string(text)}); };
+  add("冲煞", a.clashText);
   if (withNayin) {
     std::string text;
     const std::string* pairs[] = {&a.yearPair, &a.monthPair, &a.dayPair, &a.hourPair};
-    const std::string* nayins[] = {&a.yearNayin, &a.monthNayin, &a.dayNayin, &a.hourNayin};
+    const std::string_view nayins[] = {a.yearNayin, a.monthNayin, a.dayNayin, a.hourNayin};
     for (int i = 0; i < 4; ++i) {
       if (pairs[i]->empty()) continue;
       if (!text.empty()) text += ' ';
-      text += *pairs[i] + *nayins[i];
+      text += *pairs[i];
+      text += nayins[i];
     }
-    lines.push_back({"纳音", text});
+    add("纳音", text);
   }
-  lines.push_back({"星宿", a.mansionText});
-  lines.push_back({"值神", a.spiritText});
-  lines.push_back({"彭祖", a.pengzu});
-  lines.push_back({"胎神", a.fetusSpirit});
-  lines.push_back({"方位", a.directionsText});
-  lines.push_back({"物候", a.pentadText});
-  lines.push_back({"梅雨", a.plumRainsText + (a.plumRainsMark.empty() ? "" : "（今日" + a.plumRainsMark + "）")});
+  add("星宿", a.mansionText);
+  add("值神", a.spiritText);
+  add("彭祖", a.pengzu);
+  add("胎神", a.fetusSpirit);
+  add("方位", a.directionsText);
+  add("物候", a.pentadText);
+  add("梅雨", a.plumRainsMark.empty() ? a.plumRainsText
+                                     : a.plumRainsText + "（今日" + std::string(a.plumRainsMark) + "）");
   return lines;
 }
 
 AlmanacHourRow AlmanacHourRowOf(const AlmanacHour& h) {
-  return {h.name, h.span, h.pair, h.nayin, h.spirit, h.yellowPath ? "黄道" : "黑道", h.clash + "煞" + h.sha};
+  return {std::string(h.name),   std::string(h.span),
+          std::string(h.pair),   std::string(h.nayin),
+          std::string(h.spirit), h.yellowPath ? "黄道" : "黑道",
+          std::string(h.clash) + "煞" + std::string(h.sha)};
 }
 
 AlmanacPage DescribeAlmanacPage(DateValue day) {
@@ -46,7 +52,8 @@ AlmanacPage DescribeAlmanacPage(DateValue day) {
                   std::to_string(page.day.day) + "日 " + page.day.weekdayName;
   page.lunarText = a.yearPair + "年" + LunarDateText(SolarToLunar(start));
   page.pairs = {a.yearPair + "年", a.monthPair + "月", a.dayPair + "日", a.hourPair + "时"};
-  page.nayins = {a.yearNayin, a.monthNayin, a.dayNayin, a.hourNayin};
+  page.nayins = {std::string(a.yearNayin), std::string(a.monthNayin), std::string(a.dayNayin),
+                 std::string(a.hourNayin)};
   page.suitable = page.day.suitable;
   page.unsuitable = page.day.unsuitable;
   page.lines = AlmanacDayLines(a, false);

@@ -44,12 +44,6 @@ int BranchOfPair(const std::string& pair) {
   return -1;
 }
 
-std::string NayinOf(const std::string& pair) {
-  const int s = StemOfPair(pair), b = BranchOfPair(pair);
-  if (s < 0 || b < 0) return {};
-  return std::string(kNayin[PairIndex(s, b) / 2]);
-}
-
 // The pair a pair clashes with: the branch opposite and the stem four on
 // (甲子 冲 戊午), six places back in the cycle.
 int ClashPairIndex(int pairIndex) { return CycleIndex(pairIndex + 54, 60); }
@@ -88,52 +82,102 @@ int FirstBranchDayFrom(int from, int target) {
   return from + CycleIndex(target - CycleIndex(from - kJiaziDay, 12), 12);
 }
 
+// MM-DD of a day number.
 std::string MonthDayText(int dayNumber) {
   const auto ymd = std::chrono::year_month_day{SysDaysOfDayNumber(dayNumber)};
-  char text[8];
-  std::snprintf(text, sizeof text, "%02u-%02u", static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()));
-  return text;
+  const unsigned m = static_cast<unsigned>(ymd.month()), d = static_cast<unsigned>(ymd.day());
+  return {static_cast<char>('0' + m / 10), static_cast<char>('0' + m % 10), '-', static_cast<char>('0' + d / 10),
+          static_cast<char>('0' + d % 10)};
 }
 
-std::string HourSpan(int branch) {
-  char text[16];
-  const int start = CycleIndex(2 * branch - 1, 24);
-  std::snprintf(text, sizeof text, "%02d:00-%02d:59", start, CycleIndex(start + 1, 24));
-  return text;
+// The texts that follow from a pair, a stem, a mansion or an hour alone,
+// made once from the rules and tables above, so that describing a day only
+// copies them (every day of 1881..2060 in a few tens of milliseconds).
+struct FixedTexts {
+  std::string pair[60], nayin[60], clash[60], clashWithSha[60], dayClash[60], pengzu[60], fetus[60];
+  std::string directions[10];
+  std::string mansion[28], mansionWithLuck[28];
+  std::string pentad[72];
+  std::string hourName[12], hourSpan[12];
+  std::string spiritWithPath[12];
+};
+
+const FixedTexts& Texts() {
+  static const FixedTexts texts = [] {
+    FixedTexts t;
+    for (int p = 0; p < 60; ++p) {
+      const int clash = ClashPairIndex(p);
+      t.pair[p] = PairText(p);
+      t.nayin[p] = kNayin[p / 2];
+      t.clash[p] = "冲" + std::string(kAnimals[clash % 12]) + "(" + PairText(clash) + ")";
+      t.clashWithSha[p] = t.clash[p] + "煞" + std::string(kShaDirection[p % 12]);
+      t.dayClash[p] = t.clash[p] + " 煞" + std::string(kShaDirection[p % 12]);
+      t.pengzu[p] = std::string(kPengzuStem[p % 10]) + " " + std::string(kPengzuBranch[p % 12]);
+      t.fetus[p] = std::string(kFetusSpirit[p].place) + std::string(kFetusSpirit[p].direction);
+    }
+    for (int s = 0; s < 10; ++s) {
+      t.directions[s] = "喜神" + std::string(kJoySpirit[s]) + " 福神" + std::string(kFortuneSpirit[s]) + " 财神" +
+                        std::string(kWealthSpirit[s]) + " 阳贵神" + std::string(kYangNoble[s]) + " 阴贵神" +
+                        std::string(kYinNoble[s]);
+    }
+    for (int m = 0; m < 28; ++m) {
+      const MansionEntry& e = kMansions[m];
+      t.mansion[m] = std::string(e.name) + std::string(e.planet) + std::string(e.animal);
+      t.mansionWithLuck[m] = t.mansion[m] + (e.lucky ? " 吉" : " 凶");
+    }
+    for (int k = 0; k < 72; ++k)
+      t.pentad[k] = std::string(kTermNames[k / 3]) + " " + std::string(kPentadNames[k % 3]) + " " + std::string(kPentads[k]);
+    for (int k = 0; k < 12; ++k)
+      t.spiritWithPath[k] = std::string(kDaySpirits[k]) + (IsYellowPathSpirit(k) ? " 黄道" : " 黑道");
+    for (int b = 0; b < 12; ++b) {
+      // 子 is 23:00-00:59, 丑 01:00-02:59 .. 亥 21:00-22:59.
+      const int start = CycleIndex(2 * b - 1, 24), end = CycleIndex(start + 1, 24);
+      t.hourName[b] = std::string(kBranches[b]) + "时";
+      t.hourSpan[b] = {static_cast<char>('0' + start / 10), static_cast<char>('0' + start % 10), ':', '0', '0', '-',
+                       static_cast<char>('0' + end / 10), static_cast<char>('0' + end % 10), ':', '5', '9'};
+    }
+    return t;
+  }();
+  return texts;
 }
 
-std::string ClashText(int pairIndex) {
-  const int clash = ClashPairIndex(pairIndex);
-  return "冲" + std::string(kAnimals[clash % 12]) + "(" + PairText(clash) + ")";
+int PairIndexOf(const std::string& pair) {
+  const int s = StemOfPair(pair), b = BranchOfPair(pair);
+  return s < 0 || b < 0 ? -1 : PairIndex(s, b);
 }
 
 }  // namespace
 
 DayAlmanac DescribeAlmanac(DateValue moment) {
+  const FixedTexts& texts = Texts();
   moment = ClampDate(moment);
   const int d = DayNumber(moment);
   DayAlmanac a;
   a.day = static_cast<DateValue>(d);
 
   SexagenaryParts(moment, &a.yearPair, &a.monthPair, &a.dayPair, &a.hourPair);
-  a.yearNayin = NayinOf(a.yearPair);
-  a.monthNayin = NayinOf(a.monthPair);
-  a.dayNayin = NayinOf(a.dayPair);
-  a.hourNayin = NayinOf(a.hourPair);
+  auto nayinOf = [&texts](const std::string& pair) {
+    const int p = PairIndexOf(pair);
+    return p < 0 ? std::string_view() : std::string_view(texts.nayin[p]);
+  };
+  a.yearNayin = nayinOf(a.yearPair);
+  a.monthNayin = nayinOf(a.monthPair);
+  a.dayNayin = nayinOf(a.dayPair);
+  a.hourNayin = nayinOf(a.hourPair);
 
   const int dayIndex = CycleIndex(d - kJiaziDay, 60);
   const int stem = dayIndex % 10, branch = dayIndex % 12;
   const int clash = ClashPairIndex(dayIndex);
   a.clashAnimal = kAnimals[clash % 12];
-  a.clashPair = PairText(clash);
+  a.clashPair = texts.pair[clash];
   a.sha = kShaDirection[branch];
-  a.clashText = ClashText(dayIndex) + " 煞" + a.sha;
+  a.clash = texts.clash[dayIndex];
+  a.clashText = texts.dayClash[dayIndex];
 
   a.mansion = CycleIndex(static_cast<long long>(d) - kMansionAnchorDay + kMansionAnchor, 28);
-  const MansionEntry& m = kMansions[a.mansion];
-  a.mansionName = std::string(m.name) + std::string(m.planet) + std::string(m.animal);
-  a.mansionLucky = m.lucky;
-  a.mansionText = a.mansionName + (m.lucky ? " 吉" : " 凶");
+  a.mansionName = texts.mansion[a.mansion];
+  a.mansionLucky = kMansions[a.mansion].lucky;
+  a.mansionText = texts.mansionWithLuck[a.mansion];
 
   int jieDay = 0;
   const int jie = TermOnOrBefore(d, true, jieDay);
@@ -141,24 +185,22 @@ DayAlmanac DescribeAlmanac(DateValue moment) {
   const int spirit = SpiritOf(branch, a.monthBranch);
   a.spirit = kDaySpirits[spirit];
   a.yellowPath = IsYellowPathSpirit(spirit);
-  a.spiritText = a.spirit + (a.yellowPath ? " 黄道" : " 黑道");
+  a.spiritText = texts.spiritWithPath[spirit];
 
-  a.pengzu = std::string(kPengzuStem[stem]) + " " + std::string(kPengzuBranch[branch]);
-  a.fetusSpirit = std::string(kFetusSpirit[dayIndex].place) + std::string(kFetusSpirit[dayIndex].direction);
+  a.pengzu = texts.pengzu[dayIndex];
+  a.fetusSpirit = texts.fetus[dayIndex];
 
   a.joySpirit = kJoySpirit[stem];
   a.fortuneSpirit = kFortuneSpirit[stem];
   a.wealthSpirit = kWealthSpirit[stem];
   a.yangNoble = kYangNoble[stem];
   a.yinNoble = kYinNoble[stem];
-  a.directionsText = "喜神" + a.joySpirit + " 福神" + a.fortuneSpirit + " 财神" + a.wealthSpirit + " 阳贵神" +
-                     a.yangNoble + " 阴贵神" + a.yinNoble;
+  a.directionsText = texts.directions[stem];
 
   int termDay = 0;
   a.pentadTerm = TermOnOrBefore(d, false, termDay);
   a.pentad = (d - termDay) / 5 < 2 ? (d - termDay) / 5 : 2;
-  a.pentadText = std::string(kTermNames[a.pentadTerm - 1]) + " " + std::string(kPentadNames[a.pentad]) + " " +
-                 std::string(kPentads[(a.pentadTerm - 1) * 3 + a.pentad]);
+  a.pentadText = texts.pentad[(a.pentadTerm - 1) * 3 + a.pentad];
 
   const YearEvents& year = EventsOfYear(YearOfDayNumber(d));
   const int plumIn = FirstStemDayFrom(year.termDay[kGrainInEar - 1], kBingStem);
@@ -175,13 +217,13 @@ DayAlmanac DescribeAlmanac(DateValue moment) {
     const int pair = PairIndex(CycleIndex(firstHourStem + b, 10), b);
     const int hourSpirit = CycleIndex(b - dragon, 12);
     h.branch = b;
-    h.name = std::string(kBranches[b]) + "时";
-    h.span = HourSpan(b);
-    h.pair = PairText(pair);
-    h.nayin = kNayin[pair / 2];
+    h.name = texts.hourName[b];
+    h.span = texts.hourSpan[b];
+    h.pair = texts.pair[pair];
+    h.nayin = texts.nayin[pair];
     h.spirit = kDaySpirits[hourSpirit];
     h.yellowPath = IsYellowPathSpirit(hourSpirit);
-    h.clash = ClashText(pair);
+    h.clash = texts.clash[pair];
     h.sha = kShaDirection[b];
   }
   return a;

@@ -7,22 +7,26 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "core/date_value.h"
+
+// The fixed texts (std::string_view) point into tables compiled in or made
+// once at the first call; they stay valid for the program's life.
 
 // One double hour of the day. The day's 子 hour is 23:00 of the day before
 // to 00:59, and 23:00-23:59 of this day is the next day's 子 hour, as the
 // pairs have it: every hour of a day takes its stem from this day's stem.
 struct AlmanacHour {
-  int branch = 0;           // 0 子 .. 11 亥
-  std::string name;         // 子时
-  std::string span;         // 23:00-00:59, 01:00-02:59 .. 21:00-22:59
-  std::string pair;         // 甲子
-  std::string nayin;        // 海中金
-  std::string spirit;       // 青龙 .. 勾陈, counted from the day's branch
-  bool yellowPath = false;  // 黄道 (else 黑道)
-  std::string clash;        // 冲马(戊午)
-  std::string sha;          // 南: the direction of the hour's 煞
+  int branch = 0;                // 0 子 .. 11 亥
+  std::string_view name;         // 子时
+  std::string_view span;         // 23:00-00:59, 01:00-02:59 .. 21:00-22:59
+  std::string_view pair;         // 甲子
+  std::string_view nayin;        // 海中金
+  std::string_view spirit;       // 青龙 .. 勾陈, counted from the day's branch
+  bool yellowPath = false;       // 黄道 (else 黑道)
+  std::string_view clash;        // 冲马(戊午)
+  std::string_view sha;          // 南: the direction of the hour's 煞
 };
 
 struct DayAlmanac {
@@ -30,41 +34,42 @@ struct DayAlmanac {
 
   // The pairs of the moment described (year, month, day, hour) and their 纳音.
   std::string yearPair, monthPair, dayPair, hourPair;
-  std::string yearNayin, monthNayin, dayNayin, hourNayin;
+  std::string_view yearNayin, monthNayin, dayNayin, hourNayin;
 
   // 冲 and 煞: the animal and pair the day clashes with (马, 戊午 on a 甲子
   // day: the branch opposite, the stem four on), and the 煞's direction.
-  std::string clashAnimal, clashPair, sha;
-  std::string clashText;    // 冲马(戊午) 煞南
+  std::string_view clashAnimal, clashPair, sha;
+  std::string_view clash;        // 冲马(戊午)
+  std::string_view clashText;    // 冲马(戊午) 煞南
 
   // 二十八宿 of the day: 角 .. 轸, its 七政 and animal, 吉 or 凶.
   int mansion = 0;          // 0 角 .. 27 轸
-  std::string mansionName;  // 角木蛟
+  std::string_view mansionName;  // 角木蛟
   bool mansionLucky = false;
-  std::string mansionText;  // 角木蛟 吉
+  std::string_view mansionText;  // 角木蛟 吉
 
   // 十二值神 of the day, counted from the month's branch; 黄道 or 黑道.
-  std::string spirit;
+  std::string_view spirit;
   bool yellowPath = false;
-  std::string spiritText;   // 青龙 黄道
+  std::string_view spiritText;   // 青龙 黄道
   int monthBranch = 0;      // the branch of the solar month (from its 节's civil day)
 
-  std::string pengzu;       // 甲不开仓财物耗散 子不问卜自惹祸殃
-  std::string fetusSpirit;  // 占门碓外东南
+  std::string_view pengzu;       // 甲不开仓财物耗散 子不问卜自惹祸殃
+  std::string_view fetusSpirit;  // 占门碓外东南
 
   // The directions of the lucky spirits by the day's stem.
-  std::string joySpirit, fortuneSpirit, wealthSpirit, yangNoble, yinNoble;
-  std::string directionsText;  // 喜神东北 福神正北 财神东北 阳贵神西南 阴贵神东北
+  std::string_view joySpirit, fortuneSpirit, wealthSpirit, yangNoble, yinNoble;
+  std::string_view directionsText;  // 喜神东北 福神正北 财神东北 阳贵神西南 阴贵神东北
 
   // 七十二候: the term whose pentads hold the day, the pentad 0..2 (初候 二候
   // 三候) and its phenology text.
   int pentadTerm = 0;       // 1 立春 .. 24 大寒
   int pentad = 0;
-  std::string pentadText;   // 立春 初候 东风解冻
+  std::string_view pentadText;   // 立春 初候 东风解冻
 
   // 入梅 and 出梅 of the day's Gregorian year, and the day's own mark.
   DateValue plumRainsIn = 0, plumRainsOut = 0;
-  std::string plumRainsMark;  // 入梅, 出梅 or empty
+  std::string_view plumRainsMark;  // 入梅, 出梅 or empty
   std::string plumRainsText;  // 入梅 06-14 出梅 07-13
 
   std::array<AlmanacHour, 12> hours;

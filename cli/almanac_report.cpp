@@ -10,7 +10,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json TextOrNull(const std::string& value) { return value.empty() ? Json() : Json(value); }
+Json TextOrNull(std::string_view value) { return value.empty() ? Json() : Json(value); }
 
 }  // namespace
 
@@ -98,7 +98,7 @@ Json AlmanacPageJson(const AlmanacPage& page) {
                          {"nayin", h.nayin},
                          {"spirit", h.spirit},
                          {"yellowPath", h.yellowPath},
-                         {"clash", h.clash + "煞" + h.sha}});
+                         {"clash", AlmanacHourRowOf(h)[6]}});
   json["hours"] = std::move(hours);
   return json;
 }

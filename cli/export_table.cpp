@@ -30,10 +30,13 @@ constexpr int kFirstAlmanacColumn = kExportColumnCount - kAlmanacColumnCount;
 // AlmanacFields: the almanac columns of a day, in the order of their names.
 std::array<std::string, kAlmanacColumnCount> AlmanacFields(DateValue day) {
   const DayAlmanac a = DescribeAlmanac(day);
-  return {a.clashAnimal.empty() ? "" : "冲" + a.clashAnimal + "(" + a.clashPair + ")",
-          a.sha, a.dayNayin, a.mansionName, a.mansionLucky ? "吉" : "凶", a.spirit,
-          a.yellowPath ? "黄道" : "黑道", a.pengzu, a.fetusSpirit, a.joySpirit, a.fortuneSpirit, a.wealthSpirit,
-          a.yangNoble, a.yinNoble, a.pentadText, a.plumRainsMark};
+  const std::string_view fields[kAlmanacColumnCount] = {
+      a.clash, a.sha, a.dayNayin, a.mansionName, a.mansionLucky ? "吉" : "凶", a.spirit, a.yellowPath ? "黄道" : "黑道",
+      a.pengzu, a.fetusSpirit, a.joySpirit, a.fortuneSpirit, a.wealthSpirit, a.yangNoble, a.yinNoble,
+      a.pentadText, a.plumRainsMark};
+  std::array<std::string, kAlmanacColumnCount> texts;
+  for (int c = 0; c < kAlmanacColumnCount; ++c) texts[static_cast<std::size_t>(c)] = fields[c];
+  return texts;
 }
 
 std::string DayText(const GregorianDay& d) {

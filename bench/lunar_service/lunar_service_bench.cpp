@@ -2,6 +2,9 @@
 //
 // - BM_GridFieldsAllDays: every field a grid cell needs (lunar label, day
 //   pair, day officer) for every day 1881-01-30..2060-12-31 (goal: < 0.1 s).
+// - BM_AlmanacAllDays: the almanac page of every day 1881-01-01..2060-12-31
+//   (DescribeAlmanac: clash, 纳音, mansion, spirits, taboos, directions,
+//   pentad, 梅雨 and the twelve hours; goal: < 50 ms), beside the grid's.
 // - BM_FirstCallInNewYear: the first call in a year never computed before,
 //   anywhere outside the tabulated 1800..2200 (goal: < 50 ms). Each
 //   iteration takes a year four away from the last, so no neighbour's events
@@ -27,6 +30,7 @@
 #include "lunar_service/moon_phases.h"
 #include "lunar_service/year_events.h"
 
+#include "almanac/day_almanac.h"
 #include "almanac/day_description.h"
 #include "core/lunar_year_table.h"
 
@@ -44,6 +48,20 @@ static void BM_GridFieldsAllDays(benchmark::State& state) {
   state.counters["days"] = kLunarTableLast - kLunarTableFirst + 1;
 }
 BENCHMARK(BM_GridFieldsAllDays)->Unit(benchmark::kMillisecond);
+
+static void BM_AlmanacAllDays(benchmark::State& state) {
+  const DateValue first = MakeDate(1881, 1, 1, 0, 0, 0), last = MakeDate(2060, 12, 31, 0, 0, 0);
+  for (auto _ : state) {
+    std::size_t bytes = 0;
+    for (DateValue d = first; d <= last; d += 1) {
+      const DayAlmanac a = DescribeAlmanac(d);
+      bytes += a.clashText.size() + a.mansionText.size() + a.hours[11].clash.size();
+    }
+    benchmark::DoNotOptimize(bytes);
+  }
+  state.counters["days"] = last - first + 1;
+}
+BENCHMARK(BM_AlmanacAllDays)->Unit(benchmark::kMillisecond);
 
 // The service calls behind the same fields, without the core's texts: the
 // term name of each day's lunar date, the day pair, and the month pair,

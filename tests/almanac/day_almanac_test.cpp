@@ -66,9 +66,9 @@ TEST(DayAlmanac, AgreesWithPublishedAlmanacPages) {
   };
   for (const Case& c : cases) {
     const DayAlmanac a = At(c.y, c.m, c.d);
-    auto check = [&](const char* expected, const std::string& actual, const char* field) {
+    auto check = [&](const char* expected, std::string_view actual, const char* field) {
       if (*expected) {
-        EXPECT_EQ(actual.substr(0, std::string(expected).size()), expected) << c.source << " " << field;
+        EXPECT_EQ(actual.substr(0, std::string_view(expected).size()), expected) << c.source << " " << field;
       }
     };
     check(c.dayPair, a.dayPair, "day pair");
