@@ -30,17 +30,11 @@ constexpr int kSlightHeat = 11; // term 11, 小暑
 // (0..11); stem and branch have the same parity in every pair.
 int PairIndex(int stem, int branch) { return CycleIndex(6 * stem - 5 * branch, 60); }
 
-int StemOfPair(const std::string& pair) {
-  for (int s = 0; s < 10; ++s)
-    if (pair.compare(0, kStems[s].size(), kStems[s]) == 0) return s;
-  return -1;
-}
-
-int BranchOfPair(const std::string& pair) {
-  for (int b = 0; b < 12; ++b)
-    if (pair.size() >= kBranches[b].size() &&
-        pair.compare(pair.size() - kBranches[b].size(), kBranches[b].size(), kBranches[b]) == 0)
-      return b;
+// The stems and branches are three bytes each in UTF-8; a pair's text is a
+// stem's bytes and a branch's.
+int IndexOfCharacter(std::string_view text, const std::string_view* table, int count) {
+  for (int i = 0; i < count; ++i)
+    if (text == table[i]) return i;
   return -1;
 }
 
@@ -55,25 +49,30 @@ int AzureDragonBranch(int fromBranch) { return CycleIndex(2 * (fromBranch - 2), 
 
 int SpiritOf(int branch, int fromBranch) { return CycleIndex(branch - AzureDragonBranch(fromBranch), 12); }
 
-// The latest term (odd terms only with `jieOnly`) whose civil day is on or
-// before day d, from the terms of d's year and its neighbours (near 9999
-// 小寒 of a year can fall in late December of the year before). Returns its
-// number and sets `termDay`.
-int TermOnOrBefore(int d, bool jieOnly, int& termDay) {
+// LatestTerms: the latest term, and the latest odd-numbered term (节),
+// whose civil day is on or before day d, with their days. They come from
+// d's year, the year before (early January), and in the last days of a year
+// the next (near 9999 小寒 of a year can fall in late December of the year
+// before).
+struct LatestTerms {
+  int term = 0, termDay = 0;
+  int jie = 0, jieDay = 0;
+};
+
+LatestTerms LatestTermsOnOrBefore(int d) {
   const int year = YearOfDayNumber(d);
-  int best = 0;
-  termDay = 0;
-  for (int y = year - 1; y <= year + 1; ++y) {
+  LatestTerms latest;
+  const int last = YearOfDayNumber(d + 31) != year ? year + 1 : year;
+  for (int y = last; y >= year - 1 && latest.jie == 0; --y) {
     const YearEvents& events = EventsOfYear(y);
-    for (int k = 1; k <= kTermCount; k += jieOnly ? 2 : 1) {
+    for (int k = 1; k <= kTermCount; ++k) {
       const int day = events.termDay[k - 1];
-      if (day <= d && (best == 0 || day > termDay)) {
-        best = k;
-        termDay = day;
-      }
+      if (day > d) continue;
+      if (latest.term == 0 || day > latest.termDay) latest.term = k, latest.termDay = day;
+      if (k % 2 == 1 && (latest.jie == 0 || day > latest.jieDay)) latest.jie = k, latest.jieDay = day;
     }
   }
-  return best;
+  return latest;
 }
 
 // The first day on or after `from` whose stem (or branch) is `target`.
@@ -141,8 +140,10 @@ const FixedTexts& Texts() {
   return texts;
 }
 
-int PairIndexOf(const std::string& pair) {
-  const int s = StemOfPair(pair), b = BranchOfPair(pair);
+int PairIndexOf(std::string_view pair) {
+  if (pair.size() != 6) return -1;
+  const int s = IndexOfCharacter(pair.substr(0, 3), kStems, 10);
+  const int b = IndexOfCharacter(pair.substr(3), kBranches, 12);
   return s < 0 || b < 0 ? -1 : PairIndex(s, b);
 }
 
@@ -160,12 +161,12 @@ DayAlmanac DescribeAlmanac(DateValue moment) {
     const int p = PairIndexOf(pair);
     return p < 0 ? std::string_view() : std::string_view(texts.nayin[p]);
   };
+  const int dayIndex = CycleIndex(d - kJiaziDay, 60);
   a.yearNayin = nayinOf(a.yearPair);
   a.monthNayin = nayinOf(a.monthPair);
-  a.dayNayin = nayinOf(a.dayPair);
+  a.dayNayin = texts.nayin[dayIndex];
   a.hourNayin = nayinOf(a.hourPair);
 
-  const int dayIndex = CycleIndex(d - kJiaziDay, 60);
   const int stem = dayIndex % 10, branch = dayIndex % 12;
   const int clash = ClashPairIndex(dayIndex);
   a.clashAnimal = kAnimals[clash % 12];
@@ -179,9 +180,8 @@ DayAlmanac DescribeAlmanac(DateValue moment) {
   a.mansionLucky = kMansions[a.mansion].lucky;
   a.mansionText = texts.mansionWithLuck[a.mansion];
 
-  int jieDay = 0;
-  const int jie = TermOnOrBefore(d, true, jieDay);
-  a.monthBranch = CycleIndex(2 + (jie - 1) / 2, 12);  // 立春 opens 寅, 惊蛰 卯 .. 小寒 丑
+  const LatestTerms terms = LatestTermsOnOrBefore(d);
+  a.monthBranch = CycleIndex(2 + (terms.jie - 1) / 2, 12);  // 立春 opens 寅, 惊蛰 卯 .. 小寒 丑
   const int spirit = SpiritOf(branch, a.monthBranch);
   a.spirit = kDaySpirits[spirit];
   a.yellowPath = IsYellowPathSpirit(spirit);
@@ -197,9 +197,8 @@ DayAlmanac DescribeAlmanac(DateValue moment) {
   a.yinNoble = kYinNoble[stem];
   a.directionsText = texts.directions[stem];
 
-  int termDay = 0;
-  a.pentadTerm = TermOnOrBefore(d, false, termDay);
-  a.pentad = (d - termDay) / 5 < 2 ? (d - termDay) / 5 : 2;
+  a.pentadTerm = terms.term;
+  a.pentad = (d - terms.termDay) / 5 < 2 ? (d - terms.termDay) / 5 : 2;
   a.pentadText = texts.pentad[(a.pentadTerm - 1) * 3 + a.pentad];
 
   const YearEvents& year = EventsOfYear(YearOfDayNumber(d));
