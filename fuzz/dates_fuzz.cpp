@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <string>
 
+#include "almanac/almanac_tables.h"
+#include "almanac/day_almanac.h"
 #include "almanac/day_description.h"
 #include "almanac/moment_description.h"
 #include "core/date_arithmetic.h"
@@ -102,6 +104,17 @@ void CheckDay(DateValue x) {
     FUZZ_CHECK(d.moonPhaseName.empty() && !d.moonPhaseMoment);
   }
   if (!d.folkPeriod.empty()) FUZZ_CHECK(d.folkPeriod.ends_with("天"));
+
+  // The almanac page of the same day: every field filled, the mansion on its
+  // weekday, 入梅 before 出梅 in the day's year.
+  const DayAlmanac a = DescribeAlmanac(x);
+  constexpr std::string_view kPlanets[7] = {"日", "月", "火", "水", "木", "金", "土"};
+  FUZZ_CHECK(a.day == day && IsPair(a.dayPair) && IsPair(a.hourPair));
+  FUZZ_CHECK(kMansions[a.mansion].planet == kPlanets[d.weekday - 1]);
+  FUZZ_CHECK(!a.clashText.empty() && !a.spiritText.empty() && !a.pengzu.empty() && !a.fetusSpirit.empty());
+  FUZZ_CHECK(!a.yearNayin.empty() && !a.hourNayin.empty() && !a.directionsText.empty());
+  FUZZ_CHECK(a.pentadTerm >= 1 && a.pentadTerm <= 24 && a.pentad >= 0 && a.pentad <= 2);
+  FUZZ_CHECK(a.plumRainsIn < a.plumRainsOut);
 }
 
 void CheckMoment(DateValue x, int enteredYear) {
