@@ -2,7 +2,8 @@
 // redraw of a month with both display boxes ticked (ClearGridCells and
 // DrawMonthGrid), also with 1,000 anniversaries, a move of the selection (MoveHighlight, two cells and
 // the advice), and what the user does: keys on the grid (a new month, the
-// same month, lunar months), a click, a wheel notch. Run with QT_QPA_PLATFORM=offscreen (set here when unset).
+// same month, lunar months), a click, a wheel notch; and the almanac window
+// opened on a day, drawn once and closed (target: under 50 ms). Run with QT_QPA_PLATFORM=offscreen (set here when unset).
 #include <benchmark/benchmark.h>
 
 #include <QAbstractButton>
@@ -14,6 +15,8 @@
 #include "anniversaries/anniversaries_in_force.h"
 #include "runtime/app_state.h"
 #include "main_window/program_entry.h"
+#include "core/date_arithmetic.h"
+#include "main_window/almanac_window.h"
 #include "main_window/calendar_controls.h"
 #include "month_view/month_view.h"
 #include "runtime/drawing_board.h"
@@ -117,6 +120,20 @@ void BM_WheelNotch(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_WheelNotch)->Unit(benchmark::kMicrosecond);
+
+// The almanac window from nothing to its first picture: made, filled with a
+// day's page, drawn, and closed.
+void BM_OpenAlmanacWindow(benchmark::State& state) {
+  int step = 0;
+  for (auto _ : state) {
+    auto* window = new AlmanacWindow(calendarControls.window);
+    window->ShowDay(MakeDate(2024, 9, 1 + step++ % 28, 0, 0, 0));
+    window->show();
+    benchmark::DoNotOptimize(window->grab());
+    delete window;
+  }
+}
+BENCHMARK(BM_OpenAlmanacWindow)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
