@@ -44,6 +44,10 @@ Command AddWorkdayCommand(CLI::App& program, SharedOptions& shared);
 // files.
 Command AddWorkdaysCommand(CLI::App& program, SharedOptions& shared);
 
+// uncertain FROM_YEAR TO_YEAR [--json]: the lunar month starts that the
+// uncertainty of Delta T could move.
+Command AddUncertainCommand(CLI::App& program, SharedOptions& shared);
+
 // The named commands in the order `qorvel-cal --help` lists them.
 inline constexpr AddCommand kCommands[] = {
     AddDayCommand,
@@ -54,4 +58,5 @@ inline constexpr AddCommand kCommands[] = {
     AddAnniversariesCommand,
     AddWorkdayCommand,
     AddWorkdaysCommand,
+    AddUncertainCommand,
 };

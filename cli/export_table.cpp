@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "almanac/month_start_doubt_text.h"
 #include "cli/cli_error.h"
 #include "cli/date_time_text.h"
 #include "core/date_arithmetic.h"
@@ -15,7 +16,8 @@
 const char* const kExportColumns[kExportColumnCount] = {
     "date",      "weekday",   "lunarLine", "lunarYear", "lunarMonth", "lunarDay",  "leap",          "monthLength",
     "yearPair",  "monthPair", "dayPair",   "zodiac",    "officer",    "solarTerm", "lunarFestival", "gregorianFestival",
-    "holiday",   "holidayName", "moonPhase", "moonPhaseTime", "folkPeriod", "folkDays"};
+    "holiday",   "holidayName", "moonPhase", "moonPhaseTime", "folkPeriod", "folkDays",
+    "monthStartDoubt"};
 
 namespace {
 
@@ -86,6 +88,8 @@ std::string ExportTsv(const GregorianDay& from, const GregorianDay& to, const Sc
     text += script(r.folkPeriod);
     text += '\t';
     text += script(r.folkDayNames);
+    text += '\t';
+    if (r.monthStartDoubt) text += script(MonthStartDoubtShortText(*r.monthStartDoubt));
     text += '\n';
   });
   return text;
@@ -122,6 +126,8 @@ std::string ExportJson(const GregorianDay& from, const GregorianDay& to, const S
                                              : nlohmann::ordered_json();
     row["folkPeriod"] = textOrNull(r.folkPeriod);
     row["folkDays"] = textOrNull(r.folkDayNames);
+    row["monthStartDoubt"] = r.monthStartDoubt ? nlohmann::ordered_json(MonthStartDoubtShortText(*r.monthStartDoubt))
+                                               : nlohmann::ordered_json();
     script.ConvertValues(row);
     text += first ? "\n" : ",\n";
     first = false;

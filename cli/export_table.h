@@ -5,7 +5,7 @@
 //   date weekday lunarLine lunarYear lunarMonth lunarDay leap monthLength
 //   yearPair monthPair dayPair zodiac officer solarTerm lunarFestival
 //   gregorianFestival holiday holidayName moonPhase moonPhaseTime folkPeriod
-//   folkDays
+//   folkDays monthStartDoubt
 //
 // The lunar columns come from the lunar year table, like the grid's lower
 // line (lunarLine); the pairs (at 00:00), zodiac and officer only for the
@@ -15,7 +15,10 @@
 // holiday table does not know); moonPhase (朔 上弦 望 下弦) and moonPhaseTime
 // (YYYY-MM-DD HH:MM:SS, UTC+8) the phase that falls on it; folkPeriod its
 // 三伏 or 数九 day (初伏第1天, 三九第5天); folkDays its folk days (除夕, 寒食节;
-// several separated by a blank). Texts are written in the reader's script;
+// several separated by a blank); monthStartDoubt, on the first day of a
+// lunar month that Delta T's uncertainty could move, the event and its
+// distance from midnight (朔距午夜30秒, 秋分距午夜15秒), else empty. Texts
+// are written in the reader's script;
 // column names, dates and numbers never change.
 #pragma once
 
@@ -27,7 +30,7 @@
 #include "cli/script_converter.h"
 
 // The column names, in order, as the TSV header and the JSON keys.
-constexpr int kExportColumnCount = 22;
+constexpr int kExportColumnCount = 23;
 extern const char* const kExportColumns[kExportColumnCount];
 
 // CheckExportRange: throws CliError unless from <= to and both lie in

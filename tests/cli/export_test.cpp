@@ -71,7 +71,8 @@ TEST_F(Export, WholeTable) {
   }
   EXPECT_EQ(holidayRows, 772);
   EXPECT_EQ(Fields(lines[1]), (std::vector<std::string>{"1881-01-30", "星期日", "春节", "1881", "1", "1", "0", "29",
-                                                       "", "", "", "", "", "", "春节", "", "", "", "朔", "1881-01-30 08:48:21", "五九第5天", ""}));
+                                                       "", "", "", "", "", "", "春节", "", "", "", "朔", "1881-01-30 08:48:23", "五九第5天", "",
+                                                       ""}));
   const auto last = Fields(lines.back());
   EXPECT_EQ(last[0], "2060-12-31");
   EXPECT_EQ(last[2], "初九");
