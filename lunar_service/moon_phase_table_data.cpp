@@ -2,7 +2,8 @@
 //
 // The first quarters, full moons and last quarters of the Gregorian years 1800 to 2200,
 // in seconds of Beijing time since 1899-12-30 00:00 (each truncated to its
-// second), from ERFA's Sun and the ELP 2000-82B Moon.
+// second), from ERFA's Sun and the ELP 2000-82B Moon, its mean longitude
+// corrected to DE430/431 (lunar_service/ephemeris.h).
 #include "lunar_service/moon_phase_table.h"
 
 extern const int kPhaseTableFirstYear = 1800;

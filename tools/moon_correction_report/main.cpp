@@ -9,7 +9,7 @@
 //           civil day the correction changes (a lunar month that starts on
 //           another day), and a summary. The corrected moments are the
 //           committed event table's; the published ones are computed (about
-//           20 s for the whole span on one core).
+//           30 s for the whole span on one core).
 // Notes:    A report, not a test: the figures are kept for the record of
 //           the change, and it asserts nothing.
 #include <algorithm>
