@@ -15,6 +15,10 @@ std::string MonthStartDoubtCauseText(const MonthStartDoubt& doubt);
 // 不确定度 60 秒" (a principal term: "中气秋分在 …，距月首的午夜 15 秒 …").
 std::string MonthStartDoubtText(const MonthStartDoubt& doubt);
 
+// UncertaintySecondsText: Delta T's uncertainty as the texts write it: whole
+// seconds from 10 s on, tenths below ("0.1", "5", "5.3", "60").
+std::string UncertaintySecondsText(double seconds);
+
 // MonthStartDoubtShortText: the event and its margin for a table cell:
 // "朔距午夜30秒", "秋分距午夜15秒".
 std::string MonthStartDoubtShortText(const MonthStartDoubt& doubt);

@@ -24,7 +24,7 @@ std::string Line(const DoubtfulMonthStart& start) {
   const MonthStartDoubt& d = start.doubt;
   return DateText(start.day) + "  " + LunarDateText(SolarToLunar(start.day)) + "  " + MonthStartDoubtCauseText(d) +
          " " + DateTimeText(d.moment) + "  距午夜 " + std::to_string(d.marginSeconds) + " 秒  ΔT不确定度 " +
-         std::to_string(static_cast<long long>(d.uncertaintySeconds + 0.5)) + " 秒";
+         UncertaintySecondsText(d.uncertaintySeconds) + " 秒";
 }
 
 CommandResult Uncertain(const UncertainOptions& o, const CommandContext& c) {
