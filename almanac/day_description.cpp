@@ -69,5 +69,6 @@ DayDescription DescribeDayInFull(DateValue day) {
     d.folkPeriod = folk->text;
     d.inDogDays = folk->period <= kLastFu;
   }
+  d.monthStartDoubt = MonthStartDoubtOfDay(d.date);
   return d;
 }

@@ -12,6 +12,7 @@
 #include "core/folk_days.h"
 #include "core/lunar_date.h"
 #include "core/palette.h"
+#include "lunar_service/month_start_doubt.h"
 
 struct DayDescription {
   DateValue date = 0;        // the day at 00:00
@@ -58,6 +59,10 @@ struct DayDescription {
   std::optional<DateValue> moonPhaseMoment;  // Beijing time, to the second
   std::string folkPeriod;    // 三伏 or 数九: 初伏第1天, 三九第5天; empty in neither
   bool inDogDays = false;    // folkPeriod is one of the 伏 (else one of the 九)
+  // On the first day of a lunar month whose start Delta T's uncertainty
+  // could move (lunar_service/month_start_doubt.h); its words are in
+  // almanac/month_start_doubt_text.h.
+  std::optional<MonthStartDoubt> monthStartDoubt;
 };
 
 // DescribeDay: everything a face shows of a Gregorian day.
@@ -73,7 +78,8 @@ struct DayDescription {
 DayDescription DescribeDay(DateValue day);
 
 // DescribeDayInFull: DescribeDay, and the moon phase and the 三伏/数九 day
-// that almanacs print beside it (the window's grid shows neither).
+// that almanacs print beside it (the window's grid shows neither), and
+// whether Delta T could move the lunar month that starts on it.
 DayDescription DescribeDayInFull(DateValue day);
 
 // DescribeLunarDay: DescribeDay without the pairs, zodiac and officer (the

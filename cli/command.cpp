@@ -28,6 +28,14 @@ void AddColourOption(CLI::App& command, SharedOptions& shared) {
       ->check(CLI::IsMember({"auto", "always", "never"}));
 }
 
+void AddTimeZoneOption(CLI::App& command, SharedOptions& shared) {
+  command
+      .add_option("--tz", shared.timeZone,
+                  "show the moments in this time zone (an IANA name such as America/Los_Angeles, or local); "
+                  "the days stay Beijing's")
+      ->check([](const std::string& zone) { return zone.empty() ? std::string("the time zone is empty") : ""; });
+}
+
 std::string AnyYearHelp() {
   return "Gregorian year " + std::to_string(kFirstYear) + ".." + std::to_string(kLastYear);
 }

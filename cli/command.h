@@ -30,6 +30,7 @@ struct SharedOptions {
   std::string script;           // --script NAME; empty for the locale's script
   std::string output = "-";     // --output FILE; "-" for standard output
   std::string colour = "auto";  // --color auto|always|never
+  std::string timeZone;         // --tz ZONE; empty for Beijing time (cli/reader_zone.h)
 };
 
 // Add the shared option to `command`, at the place it takes in the
@@ -38,6 +39,7 @@ void AddJsonFlag(CLI::App& command, SharedOptions& shared);
 void AddScriptOption(CLI::App& command, SharedOptions& shared);
 void AddOutputOption(CLI::App& command, SharedOptions& shared);
 void AddColourOption(CLI::App& command, SharedOptions& shared);
+void AddTimeZoneOption(CLI::App& command, SharedOptions& shared);
 
 // AnyYearHelp: "Gregorian year 100..9999", the help of a YEAR that may be
 // any year the program knows.

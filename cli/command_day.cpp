@@ -1,4 +1,4 @@
-// qorvel-cal day DATE [TIME] [--lunar [--leap]] [--json].
+// qorvel-cal day DATE [TIME] [--lunar [--leap]] [--json] [--tz ZONE].
 #include <memory>
 #include <string>
 
@@ -7,6 +7,7 @@
 #include "cli/commands.h"
 #include "cli/date_input.h"
 #include "cli/day_report.h"
+#include "cli/reader_zone.h"
 #include "core/date_arithmetic.h"
 
 namespace {
@@ -19,8 +20,10 @@ struct DayOptions {
 
 CommandResult Day(const DayOptions& o, const CommandContext& c) {
   const ClockTime time = o.timeGiven ? ParseClockTime(o.time) : ClockTime{};
-  const DayReport report = o.lunar ? LunarDayReport(ParseLunarDayInput(o.date, o.leap), time)
+  const ReaderZone zone = ReaderZoneOf(c.shared.timeZone);
+  DayReport report = o.lunar ? LunarDayReport(ParseLunarDayInput(o.date, o.leap), time)
                                    : GregorianDayReport(ParseGregorianDay(o.date), time);
+  report.zone = zone;
   const int year = YearOf(report.panel.moment);
   return {c.shared.json ? JsonText(DayReportJson(report), c.script) : DayReportText(report, c.script), kExitOk,
           year, year};
@@ -36,6 +39,7 @@ Command AddDayCommand(CLI::App& program, SharedOptions& shared) {
   CLI::Option* lunar = day->add_flag("--lunar", options->lunar, "read DATE as a lunar date");
   day->add_flag("--leap", options->leap, "the lunar month is a leap month")->needs(lunar);
   AddJsonFlag(*day, shared);
+  AddTimeZoneOption(*day, shared);
   return {day, [] { return CommandFiles{.holidays = true}; },
           [options, time](const CommandContext& context) {
             options->timeGiven = time->count() > 0;

@@ -1,4 +1,4 @@
-// qorvel-cal moons YEAR [--json].
+// qorvel-cal moons YEAR [--json] [--tz ZONE].
 #include <memory>
 #include <string>
 
@@ -7,6 +7,7 @@
 #include "cli/commands.h"
 #include "cli/date_input.h"
 #include "cli/moon_list.h"
+#include "cli/reader_zone.h"
 
 namespace {
 
@@ -16,7 +17,8 @@ struct MoonsOptions {
 
 CommandResult Moons(const MoonsOptions& o, const CommandContext& c) {
   const int year = ParseYear(o.year, kFirstYear, kLastYear);
-  return {c.shared.json ? JsonText(MoonListJson(year), c.script) : MoonListText(year, c.script)};
+  const ReaderZone zone = ReaderZoneOf(c.shared.timeZone);
+  return {c.shared.json ? JsonText(MoonListJson(year, zone), c.script) : MoonListText(year, c.script, zone)};
 }
 
 }  // namespace
@@ -26,6 +28,7 @@ Command AddMoonsCommand(CLI::App& program, SharedOptions& shared) {
   CLI::App* moons = program.add_subcommand("moons", "the phases of the Moon (朔 上弦 望 下弦) in a year, UTC+8");
   moons->add_option("YEAR", options->year, AnyYearHelp())->required();
   AddJsonFlag(*moons, shared);
+  AddTimeZoneOption(*moons, shared);
   return {moons, [] { return CommandFiles{}; },
           [options](const CommandContext& context) { return Moons(*options, context); }};
 }

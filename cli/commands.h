@@ -47,6 +47,9 @@ Command AddWorkdaysCommand(CLI::App& program, SharedOptions& shared);
 // almanac DATE [--json]: the almanac page of a day (黄历), its twelve double
 // hours as a table.
 Command AddAlmanacCommand(CLI::App& program, SharedOptions& shared);
+// uncertain FROM_YEAR TO_YEAR [--json]: the lunar month starts that the
+// uncertainty of Delta T could move.
+Command AddUncertainCommand(CLI::App& program, SharedOptions& shared);
 
 // The named commands in the order `qorvel-cal --help` lists them.
 inline constexpr AddCommand kCommands[] = {
@@ -59,4 +62,5 @@ inline constexpr AddCommand kCommands[] = {
     AddWorkdayCommand,
     AddWorkdaysCommand,
     AddAlmanacCommand,
+    AddUncertainCommand,
 };

@@ -1,6 +1,7 @@
 #include "cli/day_report.h"
 
 #include "almanac/almanac_page.h"
+#include "almanac/month_start_doubt_text.h"
 #include "cli/almanac_report.h"
 #include "cli/date_time_text.h"
 #include "core/text_width.h"
@@ -8,13 +9,13 @@
 
 DayReport GregorianDayReport(const GregorianDay& date, const ClockTime& time) {
   const DateValue selected = MakeDate(date.year, date.month, date.day, time.hour, time.minute, 0);
-  return {false, DescribeMoment(selected, date.year), DescribeAlmanac(selected)};
+  return {false, DescribeMoment(selected, date.year), DescribeAlmanac(selected), {}};
 }
 
 DayReport LunarDayReport(const LunarDayInput& date, const ClockTime& time) {
   const DateValue day = LunarDayToSolar(date);
   const DateValue selected = MakeDate(YearOf(day), MonthOf(day), DayOf(day), time.hour, time.minute, 0);
-  return {true, DescribeMoment(selected, date.year), DescribeAlmanac(selected)};
+  return {true, DescribeMoment(selected, date.year), DescribeAlmanac(selected), {}};
 }
 
 std::string FestivalText(const DayDescription& day) {
@@ -34,19 +35,28 @@ std::string DayReportText(const DayReport& report, const ScriptConverter& script
     if (!value.empty()) text += PadRight(script(head), 6) + script(value) + "\n";
   };
   line("公历", m.gregorianText + (m.leapYearText.empty() ? "" : "  " + m.leapYearText));
+  if (!report.zone.Beijing()) {
+    line("时区", (report.zone.name == "local" ? std::string("本地时间") : report.zone.name) + " " +
+                     OffsetText(ZoneOffsetSeconds(report.zone, m.moment)) + "（时刻按此时区，日期仍按北京时间）");
+  }
   line("农历", m.lunarText);
   line("干支", m.pairsText);
   line("属相", m.zodiac);
   if (!m.constellation.empty()) line("星座", m.constellation + "  " + m.weekday);
   line("安排", ArrangementText(m.day.holiday));
   line("节日", FestivalText(m.day));
-  line("节气", m.termText);
-  if (m.day.moonPhaseMoment) line("月相", m.day.moonPhaseName + " " + DateTimeText(*m.day.moonPhaseMoment));
+  if (m.termMoment && !report.zone.Beijing())
+    line("节气", ZoneMomentText(report.zone, *m.termMoment) + " " + m.termName);
+  else
+    line("节气", m.termText);
+  if (m.day.moonPhaseMoment)
+    line("月相", m.day.moonPhaseName + " " + ZoneMomentText(report.zone, *m.day.moonPhaseMoment));
   line(m.day.inDogDays ? "三伏" : "数九", m.day.folkPeriod);
   line("建除", m.day.officer);
   line("宜忌", m.day.suitable);
   line("", m.day.unsuitable);
   for (const AlmanacLine& l : AlmanacDayLines(report.almanac, true)) line(l.head.c_str(), l.text);
+  if (m.day.monthStartDoubt) line("注意", MonthStartDoubtText(*m.day.monthStartDoubt));
   return text;
 }
 
@@ -58,6 +68,7 @@ nlohmann::ordered_json DayReportJson(const DayReport& report) {
   json["calendar"] = report.lunarInput ? "lunar" : "gregorian";
   json["date"] = DateText(m.moment);
   json["time"] = DateTimeText(m.moment).substr(11, 5);
+  if (!report.zone.Beijing()) json["timeZone"] = report.zone.name;
   json["gregorianText"] = m.gregorianText;
   json["leapYear"] = !m.leapYearText.empty();
   json["lunarText"] = textOrNull(m.lunarText);
@@ -93,10 +104,10 @@ nlohmann::ordered_json DayReportJson(const DayReport& report) {
   json["termText"] = textOrNull(m.termText);
   json["term"] = m.termMoment ? Json{{"number", m.termNumber},
                                      {"name", m.termName},
-                                     {"moment", IsoMomentText(*m.termMoment)}}
+                                     {"moment", ZoneIsoMomentText(report.zone, *m.termMoment)}}
                               : Json();
   json["moonPhase"] = m.day.moonPhaseMoment ? Json{{"name", m.day.moonPhaseName},
-                                                 {"moment", IsoMomentText(*m.day.moonPhaseMoment)}}
+                                                 {"moment", ZoneIsoMomentText(report.zone, *m.day.moonPhaseMoment)}}
                                            : Json();
   json["folkPeriod"] = textOrNull(m.day.folkPeriod);
   json["officer"] = textOrNull(m.day.officer);
@@ -104,5 +115,15 @@ nlohmann::ordered_json DayReportJson(const DayReport& report) {
                        ? Json()
                        : Json{{"suitable", m.day.suitable}, {"unsuitable", textOrNull(m.day.unsuitable)}};
   json["almanac"] = AlmanacJson(report.almanac);
+  if (const std::optional<MonthStartDoubt>& doubt = m.day.monthStartDoubt) {
+    json["monthStartDoubt"] = Json{{"text", MonthStartDoubtText(*doubt)},
+                                   {"cause", doubt->cause == DoubtCause::kNewMoon ? "newMoon" : "principalTerm"},
+                                   {"event", MonthStartDoubtCauseText(*doubt)},
+                                   {"moment", IsoMomentText(doubt->moment)},
+                                   {"marginSeconds", doubt->marginSeconds},
+                                   {"uncertaintySeconds", doubt->uncertaintySeconds}};
+  } else {
+    json["monthStartDoubt"] = Json();
+  }
   return json;
 }

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "almanac/day_almanac.h"
+#include "almanac/month_start_doubt_text.h"
 #include "cli/cli_error.h"
 #include "cli/date_time_text.h"
 #include "core/date_arithmetic.h"
@@ -20,12 +21,13 @@ const char* const kExportColumns[kExportColumnCount] = {
     "holiday",   "holidayName", "moonPhase", "moonPhaseTime", "folkPeriod", "folkDays",
     // The almanac's day fields, in the order of AlmanacFields.
     "clash", "sha", "dayNayin", "mansion", "mansionLuck", "daySpirit", "spiritPath", "pengzu", "fetusSpirit",
-    "joySpirit", "fortuneSpirit", "wealthSpirit", "yangNoble", "yinNoble", "pentad", "plumRains"};
+    "joySpirit", "fortuneSpirit", "wealthSpirit", "yangNoble", "yinNoble", "pentad", "plumRains",
+    "monthStartDoubt"};
 
 namespace {
 
 constexpr int kAlmanacColumnCount = 16;
-constexpr int kFirstAlmanacColumn = kExportColumnCount - kAlmanacColumnCount;
+constexpr int kFirstAlmanacColumn = 22;  // after folkDays
 
 // AlmanacFields: the almanac columns of a day, in the order of their names.
 std::array<std::string, kAlmanacColumnCount> AlmanacFields(DateValue day) {
@@ -110,6 +112,8 @@ std::string ExportTsv(const GregorianDay& from, const GregorianDay& to, const Sc
       text += '\t';
       text += script(field);
     }
+    text += '\t';
+    if (r.monthStartDoubt) text += script(MonthStartDoubtShortText(*r.monthStartDoubt));
     text += '\n';
   });
   return text;
@@ -149,6 +153,8 @@ std::string ExportJson(const GregorianDay& from, const GregorianDay& to, const S
     const auto almanac = AlmanacFields(r.date);
     for (int c = 0; c < kAlmanacColumnCount; ++c)
       row[kExportColumns[kFirstAlmanacColumn + c]] = textOrNull(almanac[static_cast<std::size_t>(c)]);
+    row["monthStartDoubt"] = r.monthStartDoubt ? nlohmann::ordered_json(MonthStartDoubtShortText(*r.monthStartDoubt))
+                                               : nlohmann::ordered_json();
     script.ConvertValues(row);
     text += first ? "\n" : ",\n";
     first = false;

@@ -7,7 +7,7 @@
 //   gregorianFestival holiday holidayName moonPhase moonPhaseTime folkPeriod
 //   folkDays clash sha dayNayin mansion mansionLuck daySpirit spiritPath
 //   pengzu fetusSpirit joySpirit fortuneSpirit wealthSpirit yangNoble
-//   yinNoble pentad plumRains
+//   yinNoble pentad plumRains monthStartDoubt
 //
 // The lunar columns come from the lunar year table, like the grid's lower
 // line (lunarLine); the pairs (at 00:00), zodiac and officer only for the
@@ -22,7 +22,10 @@
 // day pair's 纳音, the mansion (角木蛟) and 吉 or 凶, the day's spirit and
 // 黄道 or 黑道, 彭祖百忌, the foetus spirit's place, the directions of 喜神
 // 福神 财神 阳贵神 阴贵神, the pentad (立春 初候 东风解冻) and 入梅 or 出梅 on
-// those days. Texts are written in the reader's script;
+// those days; then monthStartDoubt, on the first day of a lunar month that
+// Delta T's uncertainty could move, the event and its distance from midnight
+// (朔距午夜30秒, 秋分距午夜15秒), else empty. Texts are written in the
+// reader's script;
 // column names, dates and numbers never change.
 #pragma once
 
@@ -34,7 +37,7 @@
 #include "cli/script_converter.h"
 
 // The column names, in order, as the TSV header and the JSON keys.
-constexpr int kExportColumnCount = 38;
+constexpr int kExportColumnCount = 39;
 extern const char* const kExportColumns[kExportColumnCount];
 
 // CheckExportRange: throws CliError unless from <= to and both lie in

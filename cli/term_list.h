@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli/reader_zone.h"
 #include "cli/script_converter.h"
 #include "core/date_value.h"
 
@@ -23,8 +24,11 @@ struct TermEntry {
 std::vector<TermEntry> TermList(int year);
 
 // TermListText: a title line, then one line per term: name and moment, in
-// the reader's script.
-std::string TermListText(int year, const std::vector<TermEntry>& terms, const ScriptConverter& script);
+// the reader's script; the moments on the clock of `zone` (Beijing time when
+// none is given), the zone and its offsets in the title.
+std::string TermListText(int year, const std::vector<TermEntry>& terms, const ScriptConverter& script,
+                         const ReaderZone& zone = {});
 
-// TermListJson: {"year": ..., "terms": [{"number", "name", "moment"}, ...]}.
-nlohmann::ordered_json TermListJson(int year, const std::vector<TermEntry>& terms);
+// TermListJson: {"year": ..., "terms": [{"number", "name", "moment"}, ...]};
+// with a zone, "timeZone" after "year" and the moments with its offsets.
+nlohmann::ordered_json TermListJson(int year, const std::vector<TermEntry>& terms, const ReaderZone& zone = {});

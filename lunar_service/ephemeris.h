@@ -6,10 +6,32 @@
 #pragma once
 
 // Which lunar theory gives the Moon's position.
+// Both are held to the same corrected mean longitude of the Moon (see
+// MoonMeanLongitudeCorrection below).
 enum class MoonTheory {
-  kFull,    // ELP 2000-82B (libnova), within seconds at new moons; about 2 ms
+  kFull,    // ELP 2000-82B (libnova), within a second of DE431 at new moons; about 2 ms
   kShort,   // ERFA's eraMoon98 (a Meeus-level series), within ~20 s; microseconds
+  kFullAsPublished,  // ELP 2000-82B without the correction: for comparisons only
 };
+
+// MoonMeanLongitudeCorrection: what the service adds to the Moon's mean
+// longitude W1 of a theory, in seconds of arc.
+//
+// Given:    tt      days TT from J2000.0
+//           theory  the lunar theory
+// Returns:  the correction, arcseconds (0 for kFullAsPublished)
+// Notes:    ELP 2000-82B was fitted with a tidal acceleration of the Moon of
+//           -23.8946"/cy^2; the JPL ephemerides DE430/DE431 have -25.82"/cy^2.
+//           Half the difference times T^2, with the constant and rate
+//           corrections of W1 that ELP/MPP02 fitted to DE405, brings the new
+//           moons of 1850..2150 within a second of DE431 (they ran up to 6 s
+//           early). eraMoon98's own secular terms already carry most of the
+//           T^2 term; it gets what brings it to the same corrected W1.
+//           Applied by evaluating the theory at tt + correction / (the rate
+//           of W1): W1 moves by exactly the correction, and with it the
+//           Moon's anomaly, its argument of latitude and (to 8 %) its
+//           elongation, as they would in a theory fitted with the new value.
+double MoonMeanLongitudeCorrection(double tt, MoonTheory theory);
 
 // SunApparentLongitude: the Sun's apparent geocentric ecliptic longitude.
 //

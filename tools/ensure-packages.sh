@@ -30,6 +30,8 @@ QORVEL_BUILD_PACKAGES=(
   libcli11-dev nlohmann-json3-dev libical-dev
   # qorvel-cal's traditional, Hong Kong and Taiwan script (OpenCC).
   libopencc-dev
+  # qorvel-cal --tz: the C library's time zone database.
+  tzdata
   # The packaging checks (tests/install): the desktop entry, AppStream
   # metadata, manual pages, shell completions and the Debian package.
   desktop-file-utils appstream groff-base man-db

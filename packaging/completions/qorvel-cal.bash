@@ -9,7 +9,7 @@ _qorvel_cal() {
   local command="" i
   for ((i = 1; i < cword; i++)); do
     case ${words[i]} in
-      day | terms | moons | export | ics | workday | workdays | anniversaries | almanac)
+      day | terms | moons | export | ics | workday | workdays | anniversaries | almanac | uncertain)
         command=${words[i]}
         break
         ;;
@@ -33,13 +33,20 @@ _qorvel_cal() {
       _filedir
       return
       ;;
+    --tz)
+      local zones
+      zones=$(cd /usr/share/zoneinfo 2>/dev/null && find . -type f -name '[A-Z]*' | sed 's|^\./||')
+      mapfile -t COMPREPLY < <(compgen -W "local $zones" -- "$cur")
+      return
+      ;;
   esac
   $split && return
 
   local options
   case $command in
-    day) options='-h --help --lunar --leap --json' ;;
-    terms | moons) options='-h --help --json' ;;
+    day) options='-h --help --lunar --leap --json --tz' ;;
+    terms | moons) options='-h --help --json --tz' ;;
+    uncertain) options='-h --help --json' ;;
     export) options='-h --help --format --output' ;;
     ics) options='-h --help --output --anniversaries --remind' ;;
     anniversaries | almanac) options='-h --help --json' ;;
@@ -52,7 +59,7 @@ _qorvel_cal() {
   if [[ $cur == -* ]]; then
     mapfile -t COMPREPLY < <(compgen -W "$options" -- "$cur")
   elif [[ -z $command ]]; then
-    mapfile -t COMPREPLY < <(compgen -W 'day terms moons export ics workday workdays anniversaries almanac' -- "$cur")
+    mapfile -t COMPREPLY < <(compgen -W 'day terms moons export ics workday workdays anniversaries almanac uncertain' -- "$cur")
   fi
 }
 complete -F _qorvel_cal qorvel-cal

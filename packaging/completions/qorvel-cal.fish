@@ -2,7 +2,7 @@
 # Every option and command of `qorvel-cal --help` and of each command's
 # --help is offered here; tests/install checks it.
 
-set -l commands day terms moons export ics workday workdays anniversaries almanac
+set -l commands day terms moons export ics workday workdays anniversaries almanac uncertain
 set -l month_view "not __fish_seen_subcommand_from $commands"
 
 complete -c qorvel-cal -f
@@ -17,6 +17,7 @@ complete -c qorvel-cal -n $month_view -a workday -d 'Whether a day is a working 
 complete -c qorvel-cal -n $month_view -a workdays -d 'The working days of a range'
 complete -c qorvel-cal -n $month_view -a anniversaries -d "The user's anniversaries of a year"
 complete -c qorvel-cal -n $month_view -a almanac -d 'The almanac page of a day'
+complete -c qorvel-cal -n $month_view -a uncertain -d 'The lunar month starts Delta T could move'
 complete -c qorvel-cal -n $month_view -l version -d 'Print the version and exit'
 complete -c qorvel-cal -n $month_view -s g -d 'Add the stem-branch pair of each day'
 complete -c qorvel-cal -n $month_view -s o -d 'Add the officer of each day'
@@ -25,7 +26,8 @@ complete -c qorvel-cal -n $month_view -l color -x -a 'auto always never' -d 'Whe
 
 complete -c qorvel-cal -n '__fish_seen_subcommand_from day' -l lunar -d 'Read DATE as a lunar date'
 complete -c qorvel-cal -n '__fish_seen_subcommand_from day' -l leap -d 'The lunar month is a leap month'
-complete -c qorvel-cal -n '__fish_seen_subcommand_from day terms moons' -l json -d 'Print JSON'
+complete -c qorvel-cal -n '__fish_seen_subcommand_from day terms moons uncertain' -l json -d 'Print JSON'
+complete -c qorvel-cal -n '__fish_seen_subcommand_from day terms moons' -l tz -x -d 'Show the moments in this time zone (IANA name or local)'
 complete -c qorvel-cal -n '__fish_seen_subcommand_from export' -l format -x -a 'tsv json' -d 'The output format'
 complete -c qorvel-cal -n '__fish_seen_subcommand_from export ics' -l output -r -F -d 'Write to this file'
 complete -c qorvel-cal -n '__fish_seen_subcommand_from workdays' -l list -d 'Then each working day'

@@ -65,6 +65,15 @@ const ErrorCase kErrorCases[] = {
     {"moons_before_100", {"moons", "99"}, "year 99 is outside 100..9999"},
     {"moons_not_a_number", {"moons", "2024x"}, "invalid year \"2024x\": expected a number"},
     {"moons_without_year", {"moons"}, "YEAR"},
+    // --tz: a zone the database does not hold, a path, an empty name.
+    {"unknown_time_zone", {"moons", "2024", "--tz", "Mars/Olympus_Mons"}, "unknown time zone \"Mars/Olympus_Mons\""},
+    {"time_zone_as_a_path", {"terms", "2024", "--tz", "../../etc/passwd"}, "unknown time zone"},
+    {"time_zone_absolute_path", {"day", "2024-02-10", "--tz", "/usr/share/zoneinfo/UTC"}, "unknown time zone"},
+    {"time_zone_empty", {"terms", "2024", "--tz", ""}, "the time zone is empty"},
+    // uncertain
+    {"uncertain_years_backwards", {"uncertain", "2100", "1900"}, "end before they begin"},
+    {"uncertain_after_9999", {"uncertain", "1900", "10000"}, "year 10000 is outside 100..9999"},
+    {"uncertain_one_year", {"uncertain", "1900"}, "TO_YEAR"},
     // export
     {"export_missing_to", {"export", "2006-01-01"}, "TO"},
     {"export_before_table", {"export", "1881-01-29", "1881-02-01"}, "1881-01-29 is outside"},

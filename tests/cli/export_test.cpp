@@ -73,14 +73,17 @@ TEST_F(Export, WholeTable) {
   const auto first = Fields(lines[1]);
   EXPECT_EQ(std::vector<std::string>(first.begin(), first.begin() + 22),
             (std::vector<std::string>{"1881-01-30", "星期日", "春节", "1881", "1", "1", "0", "29", "", "", "", "", "",
-                                      "", "春节", "", "", "", "朔", "1881-01-30 08:48:21", "五九第5天", ""}));
+                                      "", "春节", "", "", "", "朔", "1881-01-30 08:48:23", "五九第5天", ""}));
   // The almanac's columns follow, for every year of the table: 1881-01-30
   // was a 甲子 day and a Sunday (虚日鼠), in the 丑 month from 小寒 (01-05),
   // ten days after 大寒 (01-20), its third pentad.
-  EXPECT_EQ(std::vector<std::string>(first.begin() + 22, first.end()),
+  EXPECT_EQ(std::vector<std::string>(first.begin() + 22, first.end() - 1),
             (std::vector<std::string>{"冲马(戊午)", "南", "海中金", "虚日鼠", "凶", "天刑", "黑道",
                                       "甲不开仓财物耗散 子不问卜自惹祸殃", "占门碓外东南", "东北", "正北", "东北",
                                       "西南", "东北", "大寒 三候 水泽腹坚", ""}));
+  // The month-start flag comes last; 1881's first month start is sure.
+  EXPECT_EQ(first.back(), "");
+  EXPECT_EQ(first.size(), 39u);
   const auto last = Fields(lines.back());
   EXPECT_EQ(last[0], "2060-12-31");
   EXPECT_EQ(last[2], "初九");

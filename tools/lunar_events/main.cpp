@@ -44,7 +44,8 @@ bool WriteEvents(const char* path, int first, const std::vector<YearEvents>& yea
       << "// The solar terms and new moons of the Gregorian years " << first << " to " << last
       << ",\n"
       << "// in seconds of Beijing time since 1899-12-30 00:00 (each truncated to its\n"
-      << "// second), from ERFA's Sun and the ELP 2000-82B Moon.\n"
+      << "// second), from ERFA's Sun and the ELP 2000-82B Moon, its mean longitude\n"
+      << "// corrected to DE430/431 (lunar_service/ephemeris.h).\n"
       << "#include \"lunar_service/event_table.h\"\n\n"
       << "extern const int kEventTableFirstYear = " << first << ";\n"
       << "extern const int kEventTableLastYear = " << last << ";\n\n"
@@ -84,7 +85,8 @@ bool WritePhases(const char* path, int first, int last, const std::vector<PhaseM
       << "// The first quarters, full moons and last quarters of the Gregorian years " << first
       << " to " << last << ",\n"
       << "// in seconds of Beijing time since 1899-12-30 00:00 (each truncated to its\n"
-      << "// second), from ERFA's Sun and the ELP 2000-82B Moon.\n"
+      << "// second), from ERFA's Sun and the ELP 2000-82B Moon, its mean longitude\n"
+      << "// corrected to DE430/431 (lunar_service/ephemeris.h).\n"
       << "#include \"lunar_service/moon_phase_table.h\"\n\n"
       << "extern const int kPhaseTableFirstYear = " << first << ";\n"
       << "extern const int kPhaseTableLastYear = " << last << ";\n\n"
