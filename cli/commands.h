@@ -44,6 +44,12 @@ Command AddWorkdayCommand(CLI::App& program, SharedOptions& shared);
 // files.
 Command AddWorkdaysCommand(CLI::App& program, SharedOptions& shared);
 
+// holidays import FILE... [--dry-run] | status | list [YEAR] | export YEAR
+// [--format json|tsv|ics]: imports published holiday arrangements into the
+// user's holiday file, and shows and writes out the arrangement. Reads and
+// writes the holiday files.
+Command AddHolidaysCommand(CLI::App& program, SharedOptions& shared);
+
 // The named commands in the order `qorvel-cal --help` lists them.
 inline constexpr AddCommand kCommands[] = {
     AddDayCommand,
@@ -54,4 +60,5 @@ inline constexpr AddCommand kCommands[] = {
     AddAnniversariesCommand,
     AddWorkdayCommand,
     AddWorkdaysCommand,
+    AddHolidaysCommand,
 };
