@@ -57,6 +57,7 @@ CheckedArrangement CheckArrangement(const ImportedArrangement& arrangement) {
     checked.skipped = "skipped " + std::to_string(skipped.size()) + " make-up working day" +
                       (skipped.size() == 1 ? "" : "s") + " on a weekday, an ordinary working day anyway:";
     for (const std::string& date : skipped) checked.skipped += " " + date;
+    checked.skippedDates = skipped;
   }
   if (byDay.empty()) {
     checked.error = "it lists no day off and no make-up working day on a weekend";

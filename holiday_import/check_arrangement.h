@@ -32,6 +32,7 @@ struct CheckedArrangement {
   int year = 0;                    // the year covered
   std::vector<ImportedDay> days;   // date order, each date once
   std::string skipped;             // e.g. skipped 1 make-up working day on a weekday (...): 2020-02-03
+  std::vector<std::string> skippedDates;  // the days skipped, YYYY-MM-DD
 };
 
 CheckedArrangement CheckArrangement(const ImportedArrangement& arrangement);

@@ -46,6 +46,11 @@ std::string MergeArrangement(std::string_view text, int year, const std::vector<
 
   std::string out;
   std::optional<std::size_t> blockAt;
+  // Inside an earlier import's block of the year (its comment and the lines
+  // right after it), a neighbouring day of this import goes too and is
+  // written again in the new block, so that importing again gives the same
+  // text.
+  bool inBlock = false;
   for (std::size_t start = 0; start < text.size();) {
     std::size_t end = text.find('\n', start);
     end = end == std::string_view::npos ? text.size() : end + 1;
@@ -53,10 +58,12 @@ std::string MergeArrangement(std::string_view text, int year, const std::vector<
     start = end;
     if (raw.starts_with(CommentPrefix(year))) {
       if (!blockAt) blockAt = out.size();
+      inBlock = true;
       continue;
     }
     const std::optional<HolidayLine> line = ParsedDay(raw);
     if (!line) {
+      inBlock = false;
       out += raw;
       continue;
     }
@@ -67,8 +74,9 @@ std::string MergeArrangement(std::string_view text, int year, const std::vector<
     const int key = Key(line->year, line->month, line->day);
     const auto neighbour = neighbours.find(key);
     if (neighbour == neighbours.end()) {
+      inBlock = false;
       out += raw;
-    } else if (!placed[key]) {
+    } else if (!inBlock && !placed[key]) {
       placed[key] = true;
       out += LineOf(*neighbour->second);
     }

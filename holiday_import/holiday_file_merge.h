@@ -18,7 +18,9 @@
 //           removed (the end of the file when none was). A day of another
 //           year (a neighbouring year's days in the same file) replaces the
 //           first line of its date in place, later lines of that date going;
-//           a day without a line is added after the year's lines. Every
+//           a day without a line, or whose line is in the block of an
+//           earlier import of the year (right after its comment), is written
+//           in the block with the year's lines, in date order. Every
 //           other line, comment and byte stays as it was.
 #pragma once
 

@@ -108,7 +108,7 @@ HolidayImportPlan PlanHolidayImport(const std::vector<std::string>& paths, const
     });
     text = MergeArrangement(text, checked.year, checked.days, removals,
                             ImportComment(checked.year, FileName(path), importDate));
-    plan.files.push_back({path, checked.year, checked.days.size(), checked.skipped});
+    plan.files.push_back({path, checked.year, checked.days.size(), checked.skipped, checked.skippedDates});
   }
   plan.changes = Changes(WithText(base, plan.oldText), WithText(base, text));
   plan.newText = plan.changes.empty() ? plan.oldText : std::move(text);

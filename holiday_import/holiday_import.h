@@ -30,6 +30,7 @@ struct ImportedFileSummary {
   int year = 0;          // the year it covers
   std::size_t days = 0;  // days taken
   std::string skipped;   // what was skipped, or empty
+  std::vector<std::string> skippedDates;  // the days skipped, YYYY-MM-DD
 };
 
 struct HolidayImportPlan {
