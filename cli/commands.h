@@ -50,6 +50,11 @@ Command AddAlmanacCommand(CLI::App& program, SharedOptions& shared);
 // uncertain FROM_YEAR TO_YEAR [--json]: the lunar month starts that the
 // uncertainty of Delta T could move.
 Command AddUncertainCommand(CLI::App& program, SharedOptions& shared);
+// holidays import FILE... [--dry-run] | status | list [YEAR] | export YEAR
+// [--format json|tsv|ics]: imports published holiday arrangements into the
+// user's holiday file, and shows and writes out the arrangement. Reads and
+// writes the holiday files.
+Command AddHolidaysCommand(CLI::App& program, SharedOptions& shared);
 
 // The named commands in the order `qorvel-cal --help` lists them.
 inline constexpr AddCommand kCommands[] = {
@@ -63,4 +68,5 @@ inline constexpr AddCommand kCommands[] = {
     AddWorkdaysCommand,
     AddAlmanacCommand,
     AddUncertainCommand,
+    AddHolidaysCommand,
 };

@@ -14,7 +14,7 @@
 #include "cli/date_time_text.h"
 #include "cli/term_list.h"
 #include "almanac/day_description.h"
-#include "almanac/holiday_arrangement.h"
+#include "almanac/holiday_periods.h"
 #include "core/date_arithmetic.h"
 #include "core/date_conversions.h"
 #include "core/date_seconds.h"
@@ -99,36 +99,25 @@ void AddDayEvent(const EventTexts& texts, int year, int month, int day, std::str
   icalcomponent_add_component(texts.calendar, event);
 }
 
-// The holiday periods with a day in the year, whole, and its make-up working
-// days. A period is a run of consecutive 休 days of the same holiday.
+// The holiday periods with a day in the year, whole (almanac/holiday_periods.h),
+// and its make-up working days, in the order of the year's days: a period at
+// its first day in the year, a working day at its day.
 void AddHolidayEvents(const EventTexts& texts, int year) {
-  using std::chrono::days;
-  using std::chrono::sys_days;
-  auto offFor = [](sys_days day, const std::string& name) {
-    // No day outside 0100-01-01..9999-12-31 is off: DescribeHoliday would
-    // clamp it onto the end day, and a period on that day would never end.
-    const DateValue date = DateValueOfSysDays(day);
-    if (date < kFirstDate || date > kLastDate) return false;
-    const HolidayArrangement a = DescribeHoliday(date);
-    return a.status == HolidayStatus::Off && a.name == name;
-  };
-  const sys_days first = std::chrono::year{year} / 1 / 1, last = std::chrono::year{year} / 12 / 31;
-  for (sys_days day = first; day <= last; day += days{1}) {
-    const HolidayArrangement a = DescribeHoliday(DateValueOfSysDays(day));
-    const std::chrono::year_month_day ymd{day};
-    if (a.status == HolidayStatus::Work) {
-      AddDayEvent(texts, year, static_cast<int>(static_cast<unsigned>(ymd.month())),
-                  static_cast<int>(static_cast<unsigned>(ymd.day())), "workday", a.name + "调休上班", "调休上班");
+  const YearHolidays holidays = HolidaysOfYear(year);
+  auto inYear = [year](const HolidayDay& d) { return d.year < year ? 0 : d.month * 100 + d.day; };
+  std::size_t p = 0, w = 0;
+  while (p < holidays.periods.size() || w < holidays.workdays.size()) {
+    const bool workdayFirst =
+        p == holidays.periods.size() ||
+        (w < holidays.workdays.size() && inYear(holidays.workdays[w].day) <= inYear(holidays.periods[p].first));
+    if (workdayFirst) {
+      const HolidayWorkday& d = holidays.workdays[w++];
+      AddDayEvent(texts, d.day.year, d.day.month, d.day.day, "workday", d.name + "调休上班", "调休上班");
+    } else {
+      const HolidayPeriod& period = holidays.periods[p++];
+      AddDayEvent(texts, period.first.year, period.first.month, period.first.day, "holiday", period.name + "假期",
+                  "法定节假日", period.days);
     }
-    if (a.status != HolidayStatus::Off) continue;
-    if (day != first && offFor(day - days{1}, a.name)) continue;  // inside a period already written
-    sys_days start = day, end = day;
-    while (offFor(start - days{1}, a.name)) start -= days{1};  // a period begun the year before
-    while (offFor(end + days{1}, a.name)) end += days{1};
-    const std::chrono::year_month_day s{start};
-    AddDayEvent(texts, static_cast<int>(s.year()), static_cast<int>(static_cast<unsigned>(s.month())),
-                static_cast<int>(static_cast<unsigned>(s.day())), "holiday", a.name + "假期", "法定节假日",
-                static_cast<int>((end - start).count()) + 1);
   }
 }
 
@@ -230,18 +219,41 @@ std::string AnniversaryUid(const Anniversary& a, int year) {
   return uid;
 }
 
-std::string IcsCalendar(int year, std::time_t stamp, const ScriptConverter& script,
-                        const std::optional<IcsAnniversaries>& anniversaries) {
+namespace {
+
+// NewCalendar: an empty VCALENDAR with its fixed properties and its title.
+Component NewCalendar(const std::string& title) {
   Component calendar(icalcomponent_new_vcalendar(), icalcomponent_free);
   icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
   icalcomponent_add_property(calendar.get(), icalproperty_new_prodid("-//Qorvel//qorvel-cal//ZH"));
   icalcomponent_add_property(calendar.get(), icalproperty_new_calscale("GREGORIAN"));
-  const std::string title = script(year != 0 ? "Qorvel " + std::to_string(year) + " 节日与节气"
-                                             : "Qorvel 纪念日 " + std::to_string(anniversaries->fromYear) + "–" +
-                                                   std::to_string(anniversaries->toYear));
   icalproperty* name = icalproperty_new_x(title.c_str());
   icalproperty_set_x_name(name, "X-WR-CALNAME");
   icalcomponent_add_property(calendar.get(), name);
+  return calendar;
+}
+
+std::string CalendarText(const Component& calendar) {
+  char* text = icalcomponent_as_ical_string_r(calendar.get());
+  std::string result = text != nullptr ? text : "";
+  icalmemory_free_buffer(text);
+  return result;
+}
+
+}  // namespace
+
+std::string IcsHolidayCalendar(int year, std::time_t stamp, const ScriptConverter& script) {
+  const Component calendar = NewCalendar(script("Qorvel " + std::to_string(year) + " 节假日安排"));
+  AddHolidayEvents({calendar.get(), stamp, script}, year);
+  return CalendarText(calendar);
+}
+
+std::string IcsCalendar(int year, std::time_t stamp, const ScriptConverter& script,
+                        const std::optional<IcsAnniversaries>& anniversaries) {
+  const std::string title = script(year != 0 ? "Qorvel " + std::to_string(year) + " 节日与节气"
+                                             : "Qorvel 纪念日 " + std::to_string(anniversaries->fromYear) + "–" +
+                                                   std::to_string(anniversaries->toYear));
+  const Component calendar = NewCalendar(title);
   const EventTexts texts{calendar.get(), stamp, script};
 
   for (int month = 1; year != 0 && month <= 12; ++month) {
@@ -274,9 +286,7 @@ std::string IcsCalendar(int year, std::time_t stamp, const ScriptConverter& scri
     icalcomponent_add_component(calendar.get(), event);
   }
 
-  char* text = icalcomponent_as_ical_string_r(calendar.get());
-  std::string result = text != nullptr ? text : "";
-  icalmemory_free_buffer(text);
+  std::string result = CalendarText(calendar);
   if (anniversaries) {
     // The events go inside the calendar, before its last line.
     constexpr std::string_view kEnd = "END:VCALENDAR\r\n";

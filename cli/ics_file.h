@@ -52,5 +52,10 @@ struct IcsAnniversaries {
 std::string IcsCalendar(int year, std::time_t stamp, const ScriptConverter& script,
                         const std::optional<IcsAnniversaries>& anniversaries = {});
 
+// IcsHolidayCalendar: the VCALENDAR text of a year's holiday arrangement
+// alone: the same holiday periods and make-up working days as IcsCalendar
+// writes, with the same UIDs (`qorvel-cal holidays export --format ics`).
+std::string IcsHolidayCalendar(int year, std::time_t stamp, const ScriptConverter& script);
+
 // AnniversaryUid: the UID of an anniversary's occurrence in the year it marks.
 std::string AnniversaryUid(const Anniversary& a, int year);

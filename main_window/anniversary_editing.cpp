@@ -71,6 +71,7 @@ void OnGridContextMenu(QPoint at) {
   QMenu menu(grid);
   menu.setObjectName(QStringLiteral("日期画板菜单"));
   if (calendarControls.holidaysItem) menu.addAction(calendarControls.holidaysItem);
+  QAction* importHolidays = menu.addAction(QStringLiteral("导入节假日安排…"));
   const int day = GridDayAt(at.x(), at.y());
   QAction* add = nullptr;
   std::vector<std::pair<QAction*, Anniversary>> removals;
@@ -86,11 +87,12 @@ void OnGridContextMenu(QPoint at) {
     // The choice is carried out after the menu has closed.
     QAction* chosen = menu.exec(grid->mapToGlobal(at));
     if (chosen != nullptr && chosen == almanac) OpenAlmanacOn(date);
+    if (chosen != nullptr && chosen == importHolidays) ImportHolidayFiles();
     if (chosen != nullptr && chosen == add) AddAnniversaryOn(date);
     for (const auto& [action, a] : removals) {
       if (chosen != nullptr && chosen == action) RemoveAnniversaryOf(a);
     }
     return;
   }
-  menu.exec(grid->mapToGlobal(at));
+  if (menu.exec(grid->mapToGlobal(at)) == importHolidays) ImportHolidayFiles();
 }

@@ -17,6 +17,7 @@ add_library(qorvel_calendar_window STATIC
   ${CMAKE_CURRENT_LIST_DIR}/date_entry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/display_preferences.cpp
   ${CMAKE_CURRENT_LIST_DIR}/field_numbers.h
+  ${CMAKE_CURRENT_LIST_DIR}/holiday_import_window.cpp
   ${CMAKE_CURRENT_LIST_DIR}/holiday_loading.cpp
   ${CMAKE_CURRENT_LIST_DIR}/grid_navigation.cpp
   ${CMAKE_CURRENT_LIST_DIR}/info_panel.cpp
@@ -28,4 +29,4 @@ add_library(qorvel_calendar_window STATIC
   ${CMAKE_CURRENT_LIST_DIR}/window_clock.h
 )
 target_include_directories(qorvel_calendar_window PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(qorvel_calendar_window PUBLIC qorvel_almanac qorvel_month_view qorvel_runtime qorvel_holidays qorvel_anniversaries Qt6::Widgets)
+target_link_libraries(qorvel_calendar_window PUBLIC qorvel_almanac qorvel_month_view qorvel_runtime qorvel_holidays qorvel_holiday_import qorvel_anniversaries Qt6::Widgets)

@@ -8,6 +8,8 @@
 
 #include <QPoint>
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <Qt>
 
 #include "core/date_value.h"
@@ -107,6 +109,19 @@ void ApplyHolidayPreference();
 // table in force; one warning in the message log (qWarning) per malformed
 // line, never a message box. Runs once per start, with the fixed tables.
 void LoadHolidayTable();
+
+// --- Importing holiday arrangements ------------------------------------------
+
+// ImportHolidayFiles: the grid menu's 导入节假日安排…: asks for files (a file
+// dialog), imports them into the user's holiday file with the checks of
+// qorvel-cal holidays import (holiday_import/holiday_import.h), redraws the
+// grid from the table as it now is, and says in a box (节假日导入框) what was
+// added, or why nothing was (the file then as it was).
+void ImportHolidayFiles();
+
+// SetHolidayFileChooser: what ImportHolidayFiles asks for the files instead
+// of the file dialog (tests); an empty function puts the dialog back.
+void SetHolidayFileChooser(std::function<QStringList()> chooser);
 
 // --- The user's anniversaries -------------------------------------------------
 

@@ -4,6 +4,7 @@
 #include "almanac/holiday_arrangement.h"
 #include "almanac/lunar_date_text.h"
 #include "core/date_arithmetic.h"
+#include "holiday_import/imported_arrangement.h"
 #include "month_view/grid_controls.h"
 #include "month_view/month_view.h"
 #include "runtime/app_state.h"
@@ -47,6 +48,9 @@ QString GridCellToolTip(int x, int y, QRect* area) {
   if (IsTicked(gridControls.holidaysItem)) {
     const std::string holiday = HolidayLine(d.holiday, d.year);
     if (!holiday.empty()) lines << Text(holiday);
+    // A year not known can be imported from the menu once its arrangement
+    // is published (the importer takes the years from 1949 on).
+    if (!d.holiday.known && d.year >= kFirstImportYear) lines << QStringLiteral("可在右键菜单“导入节假日安排…”导入");
   }
   return lines.join(QLatin1Char('\n'));
 }

@@ -9,7 +9,7 @@ _qorvel_cal() {
   local command="" i
   for ((i = 1; i < cword; i++)); do
     case ${words[i]} in
-      day | terms | moons | export | ics | workday | workdays | anniversaries | almanac | uncertain)
+      day | terms | moons | export | ics | workday | workdays | anniversaries | almanac | uncertain | holidays)
         command=${words[i]}
         break
         ;;
@@ -22,7 +22,11 @@ _qorvel_cal() {
       return
       ;;
     --format)
-      mapfile -t COMPREPLY < <(compgen -W 'tsv json' -- "$cur")
+      if [[ $command == holidays ]]; then
+        mapfile -t COMPREPLY < <(compgen -W 'json tsv ics' -- "$cur")
+      else
+        mapfile -t COMPREPLY < <(compgen -W 'tsv json' -- "$cur")
+      fi
       return
       ;;
     --script)
@@ -52,6 +56,7 @@ _qorvel_cal() {
     anniversaries | almanac) options='-h --help --json' ;;
     workday) options='-h --help' ;;
     workdays) options='-h --help --list' ;;
+    holidays) options='-h --help --dry-run --format --output' ;;
     *) options='-h --help --version -g -o --json --color' ;;
   esac
   options+=' --script'  # every command takes it
@@ -59,7 +64,11 @@ _qorvel_cal() {
   if [[ $cur == -* ]]; then
     mapfile -t COMPREPLY < <(compgen -W "$options" -- "$cur")
   elif [[ -z $command ]]; then
-    mapfile -t COMPREPLY < <(compgen -W 'day terms moons export ics workday workdays anniversaries almanac uncertain' -- "$cur")
+    mapfile -t COMPREPLY < <(compgen -W 'day terms moons export ics workday workdays anniversaries almanac uncertain holidays' -- "$cur")
+  elif [[ $command == holidays && ${words[cword - 1]} == holidays ]]; then
+    mapfile -t COMPREPLY < <(compgen -W 'import status list export' -- "$cur")
+  elif [[ $command == holidays ]]; then
+    _filedir
   fi
 }
 complete -F _qorvel_cal qorvel-cal

@@ -20,6 +20,7 @@ int RunHolidayMarksTests(int argc, char** argv);
 int RunNavigationTests(int argc, char** argv);
 int RunAnniversaryMarksTests(int argc, char** argv);
 int RunAlmanacWindowTests(int argc, char** argv);
+int RunHolidayImportWindowTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
   QTemporaryDir session;
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
   failed += RunNavigationTests(argc, argv);
   failed += RunAnniversaryMarksTests(argc, argv);
   failed += RunAlmanacWindowTests(argc, argv);
+  failed += RunHolidayImportWindowTests(argc, argv);
   failed += RunPreferencesTests(argc, argv);  // last: it leaves unwritten settings in memory
   return failed == 0 ? 0 : 1;
 }

@@ -1,0 +1,92 @@
+// qorvel-cal holidays import FILE... [--dry-run] | status | list [YEAR] |
+// export YEAR [--format json|tsv|ics] [--output FILE].
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+
+#include "cli/commands.h"
+#include "cli/date_input.h"
+#include "cli/holiday_texts.h"
+#include "core/date_arithmetic.h"
+#include "holiday_import/arrangement_date.h"
+#include "holiday_import/holiday_import.h"
+
+namespace {
+
+struct HolidaysOptions {
+  std::string action;
+  std::vector<std::string> arguments;
+  bool dryRun = false;
+  std::string format = "json";
+  bool formatGiven = false;
+};
+
+// Import: the files read, checked and merged into the user's file, which is
+// written (unless a dry run) only when the days in force change.
+CommandResult Import(const HolidaysOptions& o, const CommandContext& c) {
+  if (o.arguments.empty()) throw CliError("holidays import needs FILE");
+  const DateValue today = c.env.now;
+  const HolidayImportPlan plan =
+      PlanHolidayImport(o.arguments, c.env.holidays, IsoDate(YearOf(today), MonthOf(today), DayOf(today)));
+  if (!plan.error.empty()) throw CliError(plan.error + "; nothing written");
+  if (!o.dryRun) {
+    if (const std::string failure = CarryOutHolidayImport(plan); !failure.empty()) throw CliError(failure);
+  }
+  return {ImportReport(plan, o.dryRun, c.script)};
+}
+
+// YearArgument: the one YEAR an action takes, or `fallback` when it may be
+// left out (0: it may not).
+int YearArgument(const HolidaysOptions& o, int fallback) {
+  if (o.arguments.size() > 1) throw CliError("holidays " + o.action + " takes one YEAR");
+  if (o.arguments.empty()) {
+    if (fallback == 0) throw CliError("holidays " + o.action + " needs YEAR");
+    return fallback;
+  }
+  return ParseYear(o.arguments.front(), kFirstYear, kLastYear);
+}
+
+CommandResult Holidays(const HolidaysOptions& o, const CommandContext& c) {
+  if (o.dryRun && o.action != "import") throw CliError("--dry-run is for holidays import");
+  if (o.formatGiven && o.action != "export") throw CliError("--format is for holidays export");
+  if (c.shared.output != "-" && o.action != "export") throw CliError("--output is for holidays export");
+  if (o.action == "import") return Import(o, c);
+  if (o.action == "status") {
+    if (!o.arguments.empty()) throw CliError("holidays status takes no argument");
+    return {HolidayStatusText(c.env.holidays, c.env.now)};
+  }
+  if (o.action == "list") {
+    const int year = YearArgument(o, YearOf(c.env.now));
+    return {HolidayListText(year, c.script), kExitOk, year, year};
+  }
+  const int year = YearArgument(o, 0);
+  return {HolidayExportText(year, o.format, c.env.stamp, c.script)};
+}
+
+}  // namespace
+
+Command AddHolidaysCommand(CLI::App& program, SharedOptions& shared) {
+  auto options = std::make_shared<HolidaysOptions>();
+  CLI::App* holidays = program.add_subcommand(
+      "holidays", "the holiday arrangement: import published files, the years known, a year's periods, export");
+  holidays->add_option("ACTION", options->action,
+                       "import FILE...: read, check and add arrangement files to your holiday file; "
+                       "status: the years known and where from; list [YEAR]: a year's periods and make-up "
+                       "working days; export YEAR: a year's arrangement")
+      ->required()
+      ->check(CLI::IsMember({"import", "status", "list", "export"}));
+  holidays->add_option("ARGS", options->arguments, "the FILEs of import, the YEAR of list and export");
+  holidays->add_flag("--dry-run", options->dryRun, "import: print what would change and write nothing");
+  CLI::Option* format = holidays->add_option("--format", options->format, "export: json (default), tsv or ics")
+                            ->check(CLI::IsMember({"json", "tsv", "ics"}));
+  AddOutputOption(*holidays, shared);
+  return {holidays,
+          [options] { return CommandFiles{.holidays = options->action == "list" || options->action == "export" ||
+                                                       options->action == "status"}; },
+          [options, format](const CommandContext& context) {
+            options->formatGiven = format->count() > 0;
+            return Holidays(*options, context);
+          }};
+}

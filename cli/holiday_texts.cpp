@@ -1,0 +1,179 @@
+#include "cli/holiday_texts.h"
+
+#include <algorithm>
+#include <set>
+#include <tuple>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "almanac/holiday_periods.h"
+#include "cli/cli_error.h"
+#include "cli/command.h"
+#include "cli/ics_file.h"
+#include "core/date_arithmetic.h"
+#include "core/date_value.h"
+#include "core/day_names.h"
+#include "core/file_writing.h"
+#include "core/text_width.h"
+#include "core/xdg_data_folders.h"
+#include "holiday_import/arrangement_date.h"
+#include "holidays/compiled_holidays.h"
+#include "holidays/holiday_lines.h"
+#include "holidays/holidays_in_force.h"
+
+namespace {
+
+std::string DateOf(const HolidayDay& d) { return IsoDate(d.year, d.month, d.day); }
+
+std::string EntryText(const HolidayEntry& e, const ScriptConverter& script) {
+  return std::string(HolidayMark(e.status)) + " " + script(e.name);
+}
+
+// YearRanges: "2004..2026, 2028".
+std::string YearRanges(const std::set<int>& years) {
+  std::string text;
+  for (auto it = years.begin(); it != years.end();) {
+    const int first = *it;
+    int last = first;
+    while (++it != years.end() && *it == last + 1) ++last;
+    if (!text.empty()) text += ", ";
+    text += std::to_string(first);
+    if (last != first) text += ".." + std::to_string(last);
+  }
+  return text.empty() ? "no year" : text;
+}
+
+std::set<int> YearsOfFile(const std::string& text) {
+  std::set<int> years;
+  for (const HolidayLine& line : ParseHolidayLines(text).lines) years.insert(line.year);
+  return years;
+}
+
+// A year's days as an export writes them: those of its periods, whole, and
+// its make-up working days, in date order.
+struct ExportDay {
+  HolidayDay day;
+  HolidayStatus status;
+  std::string name;
+};
+
+std::vector<ExportDay> ExportDays(int year) {
+  const YearHolidays holidays = HolidaysOfYear(year);
+  if (!holidays.known) {
+    throw CliError("the holiday arrangement of " + std::to_string(year) + " is not known; nothing to export");
+  }
+  std::vector<ExportDay> days;
+  for (const HolidayPeriod& p : holidays.periods) {
+    const int first = DayNumber(MakeDate(p.first.year, p.first.month, p.first.day, 0, 0, 0));
+    for (int i = 0; i < p.days; ++i) {
+      const DateValue d = first + i;
+      days.push_back({{YearOf(d), MonthOf(d), DayOf(d)}, HolidayStatus::Off, p.name});
+    }
+  }
+  for (const HolidayWorkday& w : holidays.workdays) days.push_back({w.day, HolidayStatus::Work, w.name});
+  std::sort(days.begin(), days.end(), [](const ExportDay& a, const ExportDay& b) {
+    return std::tie(a.day.year, a.day.month, a.day.day) < std::tie(b.day.year, b.day.month, b.day.day);
+  });
+  return days;
+}
+
+}  // namespace
+
+std::string ImportReport(const HolidayImportPlan& plan, bool dryRun, const ScriptConverter& script) {
+  std::string text;
+  for (const ImportedFileSummary& f : plan.files) {
+    text += f.path + ": the arrangement of " + std::to_string(f.year) + ", " + std::to_string(f.days) + " days\n";
+    if (!f.skipped.empty()) text += f.path + ": " + f.skipped + "\n";
+  }
+  int added = 0, removed = 0, changed = 0;
+  for (const HolidayChange& c : plan.changes) {
+    const std::string date = IsoDate(c.year, c.month, c.day);
+    if (c.before && c.after) {
+      ++changed;
+      text += "~ " + date + " " + EntryText(*c.after, script) + " (was " + EntryText(*c.before, script) + ")\n";
+    } else if (c.after) {
+      ++added;
+      text += "+ " + date + " " + EntryText(*c.after, script) + "\n";
+    } else {
+      ++removed;
+      text += "- " + date + " " + EntryText(*c.before, script) + "\n";
+    }
+  }
+  if (plan.changes.empty()) {
+    return text + "nothing changes: these days are already in force; " + plan.userFile + " is not written\n";
+  }
+  text += std::to_string(added) + " added, " + std::to_string(removed) + " removed, " + std::to_string(changed) +
+          " changed; ";
+  return text + (dryRun ? "dry run, " + plan.userFile + " is not written\n" : "written to " + plan.userFile + "\n");
+}
+
+std::string HolidayStatusText(const HolidayEnvironment& env, DateValue now) {
+  const HolidayTable compiled = BuildCompiledHolidayTable();
+  std::set<int> builtIn;
+  for (int year = kFirstYear; year <= kLastYear; ++year) {
+    if (compiled.YearKnown(year)) builtIn.insert(year);
+  }
+  std::string text = "built in: " + YearRanges(builtIn) + "\n";
+  const std::string userFolder = XdgUserDataFolder(env.dataHome, env.home);
+  const std::string userFile = userFolder.empty() ? "" : (userFolder == "/" ? "" : userFolder) + "/qorvel/holidays.tsv";
+  std::vector<std::string> paths = HolidayFilePaths(env);
+  std::reverse(paths.begin(), paths.end());  // in the order they are applied
+  for (const std::string& path : paths) {
+    const WholeFile file = ReadWholeFile(path);
+    const std::string kind = path == userFile ? "your file " : "system file ";
+    if (!file.error.empty()) text += kind + path + ": " + file.error + "\n";
+    else if (!file.text.empty()) text += kind + path + ": " + YearRanges(YearsOfFile(file.text)) + "\n";
+  }
+
+  const HolidayTable& known = HolidaysInForce();
+  const int year = YearOf(now);
+  const std::string how = "; once the State Council's notice is out, import it: qorvel-cal holidays import FILE\n";
+  if (!known.YearKnown(year)) text += std::to_string(year) + " is not known" + how;
+  if (MonthOf(now) >= 11 && year < kLastYear && !known.YearKnown(year + 1)) {
+    text += std::to_string(year + 1) + " is not known yet" + how;
+  }
+  return text;
+}
+
+std::string HolidayListText(int year, const ScriptConverter& script) {
+  const YearHolidays holidays = HolidaysOfYear(year);
+  if (!holidays.known) return script(std::to_string(year) + "年节假日安排未知") + "\n";
+  int width = 0;
+  for (const HolidayPeriod& p : holidays.periods) width = std::max(width, DisplayWidth(script(p.name)));
+  for (const HolidayWorkday& w : holidays.workdays) width = std::max(width, DisplayWidth(script(w.name)));
+  std::string text = script(std::to_string(year) + "年 节假日安排") + "\n";
+  for (const HolidayPeriod& p : holidays.periods) {
+    const std::string name = script(p.name);
+    const std::string span = p.days == 1 ? DateOf(p.first) : DateOf(p.first) + ".." + DateOf(p.last);
+    text += name + Blanks(width - DisplayWidth(name)) + "  休  " + span + Blanks(24 - static_cast<int>(span.size())) +
+            std::to_string(p.days) + script("天") + "\n";
+  }
+  for (const HolidayWorkday& w : holidays.workdays) {
+    const std::string name = script(w.name);
+    const DateValue day = MakeDate(w.day.year, w.day.month, w.day.day, 0, 0, 0);
+    text += name + Blanks(width - DisplayWidth(name)) + "  班  " + DateOf(w.day) + "  " +
+            script(WeekdayName(day)) + "\n";
+  }
+  return text;
+}
+
+std::string HolidayExportText(int year, const std::string& format, std::time_t stamp, const ScriptConverter& script) {
+  const std::vector<ExportDay> days = ExportDays(year);
+  if (format == "ics") return IcsHolidayCalendar(year, stamp, script);
+  if (format == "tsv") {
+    std::string text = "date\tstatus\tholiday\n";
+    for (const ExportDay& d : days) {
+      text += DateOf(d.day) + "\t" + std::string(HolidayMark(d.status)) + "\t" + script(d.name) + "\n";
+    }
+    return text;
+  }
+  nlohmann::ordered_json json;
+  json["year"] = year;
+  json["papers"] = nlohmann::ordered_json::array();
+  json["days"] = nlohmann::ordered_json::array();
+  for (const ExportDay& d : days) {
+    json["days"].push_back({{"name", d.name}, {"date", DateOf(d.day)}, {"isOffDay", d.status == HolidayStatus::Off}});
+  }
+  return JsonText(std::move(json), script);
+}

@@ -1,0 +1,119 @@
+#include "holiday_import/ics_arrangement.h"
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include <libical/ical.h>
+
+#include "core/date_conversions.h"
+#include "core/printable_text.h"
+#include "holiday_import/arrangement_date.h"
+#include "holiday_import/holiday_names.h"
+
+namespace {
+
+using Component = std::unique_ptr<icalcomponent, decltype(&icalcomponent_free)>;
+
+// The longest event taken: a holiday period is at most a few weeks long.
+constexpr int kLongestEventDays = 60;
+
+bool Contains(std::string_view text, std::string_view word) { return text.find(word) != std::string_view::npos; }
+
+// StatusOfSummary: what the summary says its days are; None when it says
+// neither.
+HolidayStatus StatusOfSummary(std::string_view summary) {
+  for (std::string_view work : {"班", "调休", "調休"}) {
+    if (Contains(summary, work)) return HolidayStatus::Work;
+  }
+  for (std::string_view off : {"休", "放假", "假期"}) {
+    if (Contains(summary, off)) return HolidayStatus::Off;
+  }
+  return HolidayStatus::None;
+}
+
+// NameOfSummary: the summary without the words that say what its days are,
+// without brackets and separators.
+std::string NameOfSummary(std::string_view summary) {
+  std::string name(summary);
+  for (std::string_view word : {"调休上班", "調休上班", "补班", "補班", "上班", "调休", "調休", "放假", "假期", "休息",
+                                "休", "班", "(", ")", "（", "）", "[", "]", "【", "】", "·", ":", "："}) {
+    for (std::size_t at = name.find(word); at != std::string::npos; at = name.find(word, at)) name.erase(at, word.size());
+  }
+  return name;
+}
+
+// ValueText: a property's value as written in the file.
+std::string ValueText(icalproperty* property) {
+  const char* text = icalproperty_get_value_as_string(property);
+  return text != nullptr ? text : "";
+}
+
+}  // namespace
+
+ArrangementRead ReadIcsArrangement(std::string_view text) {
+  ArrangementRead read;
+  read.arrangement.format = "ics";
+  const std::string copy(text);
+  Component calendar(icalparser_parse_string(copy.c_str()), icalcomponent_free);
+  if (!calendar) return {{}, "not a valid iCalendar file"};
+  // A file of one VEVENT parses as that event; a calendar holds its events.
+  std::vector<icalcomponent*> events;
+  if (icalcomponent_isa(calendar.get()) == ICAL_VEVENT_COMPONENT) {
+    events.push_back(calendar.get());
+  } else {
+    for (icalcomponent* e = icalcomponent_get_first_component(calendar.get(), ICAL_VEVENT_COMPONENT); e != nullptr;
+         e = icalcomponent_get_next_component(calendar.get(), ICAL_VEVENT_COMPONENT)) {
+      events.push_back(e);
+    }
+  }
+  for (icalcomponent* event : events) {
+    icalproperty* start = icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY);
+    icalproperty* summaryProperty = icalcomponent_get_first_property(event, ICAL_SUMMARY_PROPERTY);
+    if (start == nullptr || summaryProperty == nullptr) continue;
+    const char* summaryText = icalproperty_get_summary(summaryProperty);
+    const std::string summary = summaryText != nullptr ? summaryText : "";
+    const HolidayStatus status = StatusOfSummary(summary);
+    const std::string startText = ValueText(start);
+    if (status == HolidayStatus::None || startText.size() != 8) continue;  // not a day of the arrangement, or not all-day
+
+    ImportedDay first;
+    if (std::string wrong = ParseArrangementDate(startText, first); !wrong.empty()) {
+      return {{}, (IsPrintableText(startText) ? startText : std::string("DTSTART")) + ": " + wrong};
+    }
+    const std::string where = IsoDate(first.year, first.month, first.day);
+    if (!IsPrintableText(summary)) return {{}, where + ": the event's summary is not valid UTF-8 text"};
+    first.status = status;
+    first.name = CanonicalHolidayName(NameOfSummary(summary));
+    if (first.name.empty()) return {{}, where + ": the event \"" + summary + "\" names no holiday"};
+
+    long long length = 1;
+    if (icalproperty* end = icalcomponent_get_first_property(event, ICAL_DTEND_PROPERTY)) {
+      ImportedDay last;
+      const std::string endText = ValueText(end);
+      // DTEND may name the day after 9999-12-31, which no DATE can hold.
+      if (std::string wrong = ParseArrangementDate(endText, last); !wrong.empty()) {
+        return {{}, where + ": the event's end " + (IsPrintableText(endText) ? endText : std::string()) + " is " + wrong};
+      }
+      length = DayNumberOfDate(last.year, last.month, last.day) - DayNumberOfDate(first.year, first.month, first.day);
+    } else if (icalproperty* duration = icalcomponent_get_first_property(event, ICAL_DURATION_PROPERTY)) {
+      const icaldurationtype d = icalproperty_get_duration(duration);
+      length = d.is_neg ? -1 : static_cast<long long>(d.weeks) * 7 + d.days;
+    }
+    if (length < 1 || length > kLongestEventDays) {
+      return {{}, where + ": the event \"" + summary + "\" does not span 1 to " + std::to_string(kLongestEventDays) +
+                      " days"};
+    }
+    const std::chrono::sys_days firstDay = SysDaysOfDate(first.year, first.month, first.day);
+    for (long long i = 0; i < length; ++i) {
+      const std::chrono::year_month_day ymd{firstDay + std::chrono::days{i}};
+      ImportedDay day = first;
+      day.year = static_cast<int>(ymd.year());
+      day.month = static_cast<int>(static_cast<unsigned>(ymd.month()));
+      day.day = static_cast<int>(static_cast<unsigned>(ymd.day()));
+      if (day.year > kLastYear) return {{}, where + ": the event runs past 9999-12-31"};
+      read.arrangement.days.push_back(std::move(day));
+    }
+  }
+  return read;
+}

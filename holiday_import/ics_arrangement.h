@@ -1,0 +1,24 @@
+// ReadIcsArrangement: a holiday arrangement from an iCalendar file
+// (RFC 5545), read by libical.
+//
+// Given:    text   the file's content, text starting with BEGIN:VCALENDAR
+//                  (read_arrangement.h has checked that it is text and not
+//                  nested deeply)
+// Returns:  the days, or one line saying what is wrong
+// Notes:    Every all-day event (DTSTART a DATE) whose SUMMARY says what its
+//           days are gives one day per day it spans (DTEND, the day after
+//           its last, or DURATION; one day without either):
+//             班, 上班, 补班 or 调休   a make-up working day (班)
+//             休, 放假 or 假期         a day off (休)
+//           (調休 is make-up work, though it holds 休). The summary without
+//           those words and brackets names the holiday (春节假期 → 春节,
+//           春节调休上班 → 春节). Events at a time of day, and events whose
+//           summary says neither, are passed over (a festival, a solar
+//           term). An event may span at most 60 days.
+#pragma once
+
+#include <string_view>
+
+#include "holiday_import/imported_arrangement.h"
+
+ArrangementRead ReadIcsArrangement(std::string_view text);

@@ -1,0 +1,117 @@
+#include "holiday_import/read_arrangement.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include <sys/stat.h>
+
+#include "core/file_writing.h"
+#include "holiday_import/ics_arrangement.h"
+#include "holiday_import/json_arrangement.h"
+#include "holiday_import/tsv_arrangement.h"
+
+namespace {
+
+// IsUtf8Text: well-formed UTF-8 without NUL bytes (control characters are
+// left to each format's own checks).
+bool IsUtf8Text(std::string_view s) {
+  for (std::size_t i = 0; i < s.size();) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    if (c == 0) return false;
+    int more = 0;
+    unsigned int value = c;
+    if (c < 0x80) more = 0;
+    else if ((c & 0xE0) == 0xC0) more = 1, value = c & 0x1F;
+    else if ((c & 0xF0) == 0xE0) more = 2, value = c & 0x0F;
+    else if ((c & 0xF8) == 0xF0) more = 3, value = c & 0x07;
+    else return false;
+    if (i + static_cast<std::size_t>(more) >= s.size()) return false;
+    for (int k = 1; k <= more; ++k) {
+      const unsigned char next = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
+      if ((next & 0xC0) != 0x80) return false;
+      value = (value << 6) | (next & 0x3F);
+    }
+    constexpr unsigned int kLeast[] = {0, 0x80, 0x800, 0x10000};
+    if (value < kLeast[more] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return false;
+    i += static_cast<std::size_t>(more) + 1;
+  }
+  return true;
+}
+
+// JsonNesting: the deepest nesting of brackets outside strings.
+int JsonNesting(std::string_view s) {
+  int depth = 0, deepest = 0;
+  bool inString = false;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const char c = s[i];
+    if (inString) {
+      if (c == '\\') ++i;
+      else if (c == '"') inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '{' || c == '[') {
+      deepest = std::max(deepest, ++depth);
+    } else if (c == '}' || c == ']') {
+      --depth;
+    }
+  }
+  return deepest;
+}
+
+// IcsNesting: the deepest nesting of BEGIN: and END: lines.
+int IcsNesting(std::string_view s) {
+  int depth = 0, deepest = 0;
+  for (std::size_t start = 0; start < s.size();) {
+    std::size_t end = s.find('\n', start);
+    if (end == std::string_view::npos) end = s.size();
+    const std::string_view line = s.substr(start, end - start);
+    if (line.starts_with("BEGIN:")) deepest = std::max(deepest, ++depth);
+    else if (line.starts_with("END:")) --depth;
+    start = end + 1;
+  }
+  return deepest;
+}
+
+}  // namespace
+
+ArrangementRead ReadArrangementText(std::string_view text) {
+  if (text.size() > kLargestArrangementFile) return {{}, "larger than a holiday arrangement can be (over 4 MiB)"};
+  if (!IsUtf8Text(text)) return {{}, "not a holiday arrangement: binary data, not UTF-8 text"};
+  std::string_view body = text;
+  if (body.starts_with("\xEF\xBB\xBF")) body.remove_prefix(3);
+  while (!body.empty() && (body.front() == ' ' || body.front() == '\t' || body.front() == '\r' || body.front() == '\n')) {
+    body.remove_prefix(1);
+  }
+  if (body.empty()) return {{}, "empty: it lists no day"};
+
+  ArrangementRead read;
+  if (body.front() == '{' || body.front() == '[') {
+    if (JsonNesting(body) > kDeepestNesting) return {{}, "JSON nested more deeply than a holiday arrangement is"};
+    read = ReadJsonArrangement(body);
+  } else if (body.starts_with("BEGIN:VCALENDAR") || body.starts_with("BEGIN:VEVENT")) {
+    if (IcsNesting(body) > kDeepestNesting) return {{}, "iCalendar nested more deeply than a holiday arrangement is"};
+    read = ReadIcsArrangement(body);
+  } else {
+    read = ReadTsvArrangement(text);
+  }
+  if (read.error.empty() && read.arrangement.days.empty()) read.error = "it lists no day off or make-up working day";
+  return read;
+}
+
+ArrangementRead ReadArrangementFile(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return {{}, std::string("cannot read it: ") + std::strerror(errno)};
+  if (S_ISDIR(info.st_mode)) return {{}, "cannot read it: it is a folder"};
+  if (!S_ISREG(info.st_mode)) return {{}, "cannot read it: not a regular file"};
+  if (static_cast<unsigned long long>(info.st_size) > kLargestArrangementFile) {
+    return {{}, "larger than a holiday arrangement can be (over 4 MiB)"};
+  }
+  WholeFile file = ReadWholeFile(path);
+  if (!file.error.empty()) {
+    // ReadWholeFile names the path; the caller names the file once.
+    const std::size_t colon = file.error.rfind(": ");
+    return {{}, "cannot read it" + (colon == std::string::npos ? std::string() : file.error.substr(colon))};
+  }
+  return ReadArrangementText(file.text);
+}

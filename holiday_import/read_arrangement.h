@@ -1,0 +1,33 @@
+// Reading a published holiday arrangement: the file, its format recognised
+// from its content, and the importer of that format.
+//
+// Formats (by the first characters after a byte-order mark and blanks):
+//   {                 JSON, either shape (json_arrangement.h)
+//   BEGIN:VCALENDAR   iCalendar (ics_arrangement.h)
+//   anything else     Qorvel's tab-separated format (tsv_arrangement.h)
+// A file that is not UTF-8 text (binary data, a NUL byte), nested more than
+// kDeepestNesting levels, larger than kLargestArrangementFile bytes, empty,
+// missing, unreadable or not a regular file is refused with one line, and so
+// is one that lists no day.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "holiday_import/imported_arrangement.h"
+
+// A year's arrangement is a few kilobytes; a larger file is not one.
+constexpr std::size_t kLargestArrangementFile = 4 * 1024 * 1024;
+// The JSON shapes nest 3 levels, iCalendar 3 (a calendar, an event, an
+// alarm); a deeper file is not an arrangement, and is refused before a
+// parser recurses into it.
+constexpr int kDeepestNesting = 16;
+
+// ReadArrangementText: the days of a file's content (the error without the
+// file's name).
+ArrangementRead ReadArrangementText(std::string_view text);
+
+// ReadArrangementFile: the same for a file; the error says why the file
+// cannot be read (without its name).
+ArrangementRead ReadArrangementFile(const std::string& path);

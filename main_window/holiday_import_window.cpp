@@ -1,0 +1,100 @@
+// The grid menu's 导入节假日安排…: the files chosen in a file dialog are
+// imported into the user's holiday file as `qorvel-cal holidays import`
+// does it (holiday_import/holiday_import.h), and a box says what was added,
+// or why nothing was.
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/date_arithmetic.h"
+#include "holiday_import/arrangement_date.h"
+#include "holiday_import/holiday_import.h"
+#include "main_window/calendar_controls.h"
+#include "main_window/calendar_handlers.h"
+#include "main_window/window_clock.h"
+#include "month_view/month_view.h"
+#include "runtime/app_state.h"
+
+namespace {
+
+std::function<QStringList()>& Chooser() {
+  static std::function<QStringList()> chooser;
+  return chooser;
+}
+
+QStringList ChooseFiles() {
+  if (Chooser()) return Chooser()();
+  return QFileDialog::getOpenFileNames(calendarControls.window, QStringLiteral("导入节假日安排"), QString(),
+                                       QStringLiteral("节假日安排 (*.json *.ics *.tsv *.txt);;所有文件 (*)"));
+}
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+// Summary: what the import did, in the box's words.
+QString Summary(const HolidayImportPlan& plan) {
+  QStringList lines;
+  for (const ImportedFileSummary& f : plan.files) {
+    lines << QStringLiteral("%1：%2年节假日安排，%3 天")
+                 .arg(QFileInfo(Text(f.path)).fileName())
+                 .arg(f.year)
+                 .arg(f.days);
+    if (!f.skippedDates.empty()) {
+      QStringList dates;
+      for (const std::string& d : f.skippedDates) dates << Text(d);
+      lines << QStringLiteral("跳过列在工作日的调休上班日（本来就上班）：%1").arg(dates.join(QStringLiteral("、")));
+    }
+  }
+  if (plan.changes.empty()) {
+    lines << QStringLiteral("没有要改动的日子：这些安排已经生效，文件没有改动。");
+    return lines.join(QLatin1Char('\n'));
+  }
+  int added = 0, removed = 0, changed = 0;
+  for (const HolidayChange& c : plan.changes) {
+    if (c.before && c.after) ++changed;
+    else if (c.after) ++added;
+    else ++removed;
+  }
+  lines << QStringLiteral("新增 %1 天，删除 %2 天，更改 %3 天，已写入 %4。")
+               .arg(added)
+               .arg(removed)
+               .arg(changed)
+               .arg(Text(plan.userFile));
+  return lines.join(QLatin1Char('\n'));
+}
+
+void ShowBox(QMessageBox::Icon icon, const QString& text) {
+  QMessageBox box(icon, QStringLiteral("导入节假日安排"), text, QMessageBox::Ok, calendarControls.window);
+  box.setObjectName(QStringLiteral("节假日导入框"));
+  box.exec();
+}
+
+}  // namespace
+
+void SetHolidayFileChooser(std::function<QStringList()> chooser) { Chooser() = std::move(chooser); }
+
+void ImportHolidayFiles() {
+  const QStringList chosen = ChooseFiles();
+  if (chosen.isEmpty()) return;
+  std::vector<std::string> paths;
+  for (const QString& path : chosen) paths.push_back(path.toStdString());
+  const DateValue today = WindowNow();
+  const HolidayImportPlan plan =
+      PlanHolidayImport(paths, {std::getenv("XDG_DATA_HOME"), std::getenv("XDG_DATA_DIRS"), std::getenv("HOME")},
+                        IsoDate(YearOf(today), MonthOf(today), DayOf(today)));
+  std::string failure = plan.error;
+  if (failure.empty()) failure = CarryOutHolidayImport(plan);
+  if (!failure.empty()) {
+    ShowBox(QMessageBox::Warning, QStringLiteral("没有导入，文件没有改动：\n") + Text(failure));
+    return;
+  }
+  if (!plan.changes.empty()) {
+    LoadHolidayTable();
+    ClearGridCells();
+    DrawMonthGrid(YearOf(appState.selectedDate), MonthOf(appState.selectedDate), DayOf(appState.selectedDate));
+  }
+  ShowBox(QMessageBox::Information, Summary(plan));
+}
