@@ -44,6 +44,14 @@ Command AddWorkdayCommand(CLI::App& program, SharedOptions& shared);
 // files.
 Command AddWorkdaysCommand(CLI::App& program, SharedOptions& shared);
 
+// today [--format FMT] [--json]: one line about today for status bars.
+// Reads the holiday and anniversary files.
+Command AddTodayCommand(CLI::App& program, SharedOptions& shared);
+
+// upcoming [DAYS] [--json]: what comes in the next DAYS days (default 30),
+// soonest first. Reads the holiday and anniversary files.
+Command AddUpcomingCommand(CLI::App& program, SharedOptions& shared);
+
 // The named commands in the order `qorvel-cal --help` lists them.
 inline constexpr AddCommand kCommands[] = {
     AddDayCommand,
@@ -54,4 +62,6 @@ inline constexpr AddCommand kCommands[] = {
     AddAnniversariesCommand,
     AddWorkdayCommand,
     AddWorkdaysCommand,
+    AddTodayCommand,
+    AddUpcomingCommand,
 };

@@ -1,10 +1,14 @@
 #include "main_window/program_entry.h"
 
 #include <QApplication>
+#include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "main_window/main_window.h"
 #include "main_window/on_main_window_created.h"
+#include "main_window/tray.h"
+#include "reminders/sent_reminders.h"
 #include "runtime/event_loop.h"
 #include "runtime/shaped_window.h"
 #include "runtime/single_instance.h"
@@ -31,6 +35,19 @@ int RunQorvel(int argc, char** argv) {
   QObject::connect(&instance, &SingleInstance::activationRequested, [] { BringWindowForward(MainWindow()); });
   InstallSongFontSubstitutes();
   LoadMainWindow();
+  std::unique_ptr<Tray> tray;
+  if (QCoreApplication::arguments().contains(QStringLiteral("--tray"))) {
+    tray = std::make_unique<Tray>(QGuiApplication::desktopFileName(),
+                                  SentRemindersPath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")));
+    if (tray->Start()) {
+      // The tray keeps the program: closing the window hides it.
+      SetHideOnClose(MainWindow(), true);
+      MainWindow()->hide();
+    } else {
+      std::fputs("qorvel: the desktop has no system tray; the window is shown and the reminders still run\n",
+                 stderr);
+    }
+  }
   return RunMainEventLoop();
 }
 
