@@ -52,6 +52,13 @@ const ErrorCase kErrorCases[] = {
     {"day_lunar_day_31", {"day", "--lunar", "2006-07-31"}, "day 31 is outside 1..30"},
     {"day_lunar_past_9999", {"day", "--lunar", "9999-12-29"}, "outside 0100-01-01..9999-12-31"},
     {"day_with_month_view_option", {"day", "2006-08-24", "-g"}, "-g"},
+    // today and upcoming
+    {"today_unknown_field", {"today", "--format", "{nope}"}, "unknown field {nope}"},
+    {"today_unpaired_brace", {"today", "--format", "{date"}, "a '{' without its '}'"},
+    {"today_lone_closing_brace", {"today", "--format", "date}"}, "a '}' without its '{'"},
+    {"upcoming_too_far", {"upcoming", "3661"}, "3661"},
+    {"upcoming_negative", {"upcoming", "-1"}, "-1"},
+    {"upcoming_not_a_number", {"upcoming", "x"}, "x"},
     // terms and ics
     {"terms_missing_year", {"terms"}, "YEAR"},
     {"terms_before_100", {"terms", "99"}, "year 99 is outside 100..9999"},
