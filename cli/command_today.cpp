@@ -28,9 +28,11 @@ CommandResult Today(const TodayOptions& o, const CommandContext& c) {
 Command AddTodayCommand(CLI::App& program, SharedOptions& shared) {
   auto options = std::make_shared<TodayOptions>();
   CLI::App* today = program.add_subcommand("today", "one line about today, for status bars and prompts");
+  // The help names the fields without braces: a braced list in --help
+  // reads as the option's choices.
   today->add_option("--format", options->format,
-                    "the line, with {NAME} for a field (" + TodayFieldNames() + "); default \"" +
-                        std::string(kDefaultTodayFormat) + "\"");
+                    "the line, each field's name in braces: " + TodayFieldNames() +
+                        "; by default month, day, weekday, lunar date and extras");
   AddJsonFlag(*today, shared);
   return {today, [] { return CommandFiles{.holidays = true, .anniversaries = true}; },
           [options](const CommandContext& context) { return Today(*options, context); }};

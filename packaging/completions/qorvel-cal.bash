@@ -9,7 +9,7 @@ _qorvel_cal() {
   local command="" i
   for ((i = 1; i < cword; i++)); do
     case ${words[i]} in
-      day | terms | moons | export | ics | workday | workdays | anniversaries)
+      day | terms | moons | export | ics | workday | workdays | anniversaries | today | upcoming)
         command=${words[i]}
         break
         ;;
@@ -22,7 +22,7 @@ _qorvel_cal() {
       return
       ;;
     --format)
-      mapfile -t COMPREPLY < <(compgen -W 'tsv json' -- "$cur")
+      [[ $command == export ]] && mapfile -t COMPREPLY < <(compgen -W 'tsv json' -- "$cur")
       return
       ;;
     --script)
@@ -45,6 +45,8 @@ _qorvel_cal() {
     anniversaries) options='-h --help --json' ;;
     workday) options='-h --help' ;;
     workdays) options='-h --help --list' ;;
+    today) options='-h --help --format --json' ;;
+    upcoming) options='-h --help --json' ;;
     *) options='-h --help --version -g -o --json --color' ;;
   esac
   options+=' --script'  # every command takes it
@@ -52,7 +54,7 @@ _qorvel_cal() {
   if [[ $cur == -* ]]; then
     mapfile -t COMPREPLY < <(compgen -W "$options" -- "$cur")
   elif [[ -z $command ]]; then
-    mapfile -t COMPREPLY < <(compgen -W 'day terms moons export ics workday workdays anniversaries' -- "$cur")
+    mapfile -t COMPREPLY < <(compgen -W 'day terms moons export ics workday workdays anniversaries today upcoming' -- "$cur")
   fi
 }
 complete -F _qorvel_cal qorvel-cal

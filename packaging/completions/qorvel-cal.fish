@@ -2,7 +2,7 @@
 # Every option and command of `qorvel-cal --help` and of each command's
 # --help is offered here; tests/install checks it.
 
-set -l commands day terms moons export ics workday workdays anniversaries
+set -l commands day terms moons export ics workday workdays anniversaries today upcoming
 set -l month_view "not __fish_seen_subcommand_from $commands"
 
 complete -c qorvel-cal -f
@@ -16,6 +16,8 @@ complete -c qorvel-cal -n $month_view -a ics -d 'An iCalendar file of a year'
 complete -c qorvel-cal -n $month_view -a workday -d 'Whether a day is a working day'
 complete -c qorvel-cal -n $month_view -a workdays -d 'The working days of a range'
 complete -c qorvel-cal -n $month_view -a anniversaries -d "The user's anniversaries of a year"
+complete -c qorvel-cal -n $month_view -a today -d 'One line about today'
+complete -c qorvel-cal -n $month_view -a upcoming -d 'What comes in the next days'
 complete -c qorvel-cal -n $month_view -l version -d 'Print the version and exit'
 complete -c qorvel-cal -n $month_view -s g -d 'Add the stem-branch pair of each day'
 complete -c qorvel-cal -n $month_view -s o -d 'Add the officer of each day'
@@ -31,4 +33,5 @@ complete -c qorvel-cal -n '__fish_seen_subcommand_from workdays' -l list -d 'The
 complete -c qorvel-cal -l script -x -a 'hans hant hk tw' -d 'The script of the texts'
 complete -c qorvel-cal -n '__fish_seen_subcommand_from ics' -l anniversaries -x -d 'Add the anniversaries of FROM_YEAR to TO_YEAR'
 complete -c qorvel-cal -n '__fish_seen_subcommand_from ics' -l remind -x -d 'An alarm this many days ahead'
-complete -c qorvel-cal -n '__fish_seen_subcommand_from anniversaries' -l json -d 'Print JSON'
+complete -c qorvel-cal -n '__fish_seen_subcommand_from anniversaries today upcoming' -l json -d 'Print JSON'
+complete -c qorvel-cal -n '__fish_seen_subcommand_from today' -l format -x -d 'The line, with fields in braces'
