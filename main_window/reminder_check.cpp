@@ -33,13 +33,16 @@ void ReminderCheck::Check(DateValue now) {
   waiting_ = true;
   notifier_->Send(title, body, [this, covered = plan.covered, title, body, now](bool accepted) {
     waiting_ = false;
-    if (!accepted && !(fallback_ && fallback_(title, body))) return;  // planned again at the next check
+    if (!accepted && !(fallback_ && fallback_(title, body))) {
+      emit answered(false);  // planned again at the next check
+      return;
+    }
     sent_.insert(covered.begin(), covered.end());
     sent_ = DropOldReminders(sent_, now);
     // The record in memory stands even when the file cannot be written, so
     // this run never repeats a reminder.
     const std::string error = SaveSentReminders(statePath_, sent_);
     if (!error.empty()) qWarning("qorvel: %s", error.c_str());
-    emit recorded();
+    emit answered(true);
   });
 }

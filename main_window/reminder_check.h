@@ -40,8 +40,9 @@ class ReminderCheck : public QObject {
   const SentReminders& Sent() const { return sent_; }
 
  signals:
-  // The reminders of one notification were recorded as sent.
-  void recorded();
+  // A notification was answered: `recorded` when a server accepted it (or
+  // the tray showed it) and its reminders are now recorded as sent.
+  void answered(bool recorded);
 
  private:
   DesktopNotifier* notifier_;

@@ -76,6 +76,7 @@ void BringWindowForward(QWidget* window) {
 namespace {
 
 constexpr const char* kHideOnClose = "qorvelHideOnClose";
+constexpr const char* kHideOnCloseFilter = "qorvelHideOnCloseFilter";
 
 // Turns the window manager's close of a window that hides on close into a hide.
 class HideOnCloseFilter : public QObject {
@@ -94,8 +95,10 @@ class HideOnCloseFilter : public QObject {
 
 void SetHideOnClose(QWidget* window, bool on) {
   if (!window) return;
-  if (on && !window->findChild<HideOnCloseFilter*>(QString(), Qt::FindDirectChildrenOnly)) {
+  // The filter is installed once; the property turns it on and off.
+  if (on && !window->property(kHideOnCloseFilter).toBool()) {
     window->installEventFilter(new HideOnCloseFilter(window));
+    window->setProperty(kHideOnCloseFilter, true);
   }
   window->setProperty(kHideOnClose, on);
 }
