@@ -3,8 +3,6 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
-#include <QEvent>
-#include <QMessageBox>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -86,7 +84,7 @@ void Tray::ShowDay(DateValue today) {
   upcoming_->clear();
   for (const UpcomingEvent& e : UpcomingEvents(today, kUpcomingDays, kUpcomingItems)) {
     QAction* item = upcoming_->addAction(Q(MonthDayText(e.day) + "  " + e.text + " · " + DaysUntilText(e.daysUntil)));
-    connect(item, &QAction::triggered, this, [] { ShowWindowOnToday(); });
+    connect(item, &QAction::triggered, this, [day = e.day] { ShowWindowOn(day); });
   }
   if (upcoming_->isEmpty()) upcoming_->addAction(QStringLiteral("（无）"))->setEnabled(false);
 }
@@ -177,4 +175,11 @@ void Tray::ShowWindowOnToday() {
   if (!window) return;
   BringWindowForward(window);
   OnGridKey(Qt::Key_Home, Qt::NoModifier);
+}
+
+void Tray::ShowWindowOn(DateValue day) {
+  QWidget* window = MainWindow();
+  if (!window) return;
+  BringWindowForward(window);
+  SelectDate(day);
 }

@@ -2,12 +2,12 @@
 // today, its tooltip and menu, the day's change at local midnight, and the
 // reminders.
 //
-// It checks once a minute, never more often, and after every wake the first
-// timer tick checks at once: today from the window's clock (WindowNow), so
-// tests move the clock rather than wait. Left click shows the window on
-// today, or hides it when it is shown. The menu: 打开万年历, 近期 (the next
-// ten events, almanac/upcoming_events.h), 提醒 (the reminder settings),
-// 登录时启动 (the autostart entry), 退出.
+// It checks once a minute, never more often (after a wake the next tick
+// puts the day right): today from the window's clock (WindowNow), so tests
+// move the clock rather than wait. Left click shows the window on today, or
+// hides it when it is shown. The menu: 打开万年历, 近期 (the next ten events,
+// almanac/upcoming_events.h; an item shows the window on its day), 提醒 (the
+// reminder settings), 登录时启动 (the autostart entry), 退出.
 #pragma once
 
 #include <QMenu>
@@ -57,6 +57,8 @@ class Tray : public QObject {
   static void ToggleWindow();
   // ShowWindowOnToday: 打开万年历.
   static void ShowWindowOnToday();
+  // ShowWindowOn: an item of 近期: the window on the event's day.
+  static void ShowWindowOn(DateValue day);
 
  private:
   void ShowDay(DateValue today);

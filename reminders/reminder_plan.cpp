@@ -1,8 +1,6 @@
 #include "reminders/reminder_plan.h"
 
 #include <algorithm>
-#include <map>
-#include <tuple>
 
 #include "almanac/day_description.h"
 #include "almanac/upcoming_events.h"

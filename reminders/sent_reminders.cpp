@@ -46,13 +46,18 @@ bool ParseLine(std::string line, ReminderKey* key) {
   if (kind == kKindWords.size() || !ParseDay(c[1], &key->eventDay)) return false;
   key->kind = static_cast<ReminderKind>(kind);
   key->lead = c[2][0] - '0';
+  // A name is one line of printable text; a control character marks a line
+  // that this program did not write.
+  for (unsigned char ch : c[3]) {
+    if (ch < 0x20 || ch == 0x7f) return false;
+  }
   key->name = c[3];
   return true;
 }
 
 std::string OneLine(std::string name) {
   for (char& c : name) {
-    if (c == '\t' || c == '\n' || c == '\r') c = ' ';
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = ' ';
   }
   return name;
 }

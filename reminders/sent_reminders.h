@@ -34,12 +34,13 @@ using SentReminders = std::set<ReminderKey>;
 
 // ParseSentReminders: the record a state file's text holds. A line that is
 // not of the form above (an unknown kind, a bad date or lead, an empty
-// name, a wrong number of columns) is skipped; a text that is not a state
+// name or one with a control character, a wrong number of columns) is
+// skipped; a text that is not a state
 // file at all gives an empty record. Never fails.
 SentReminders ParseSentReminders(const std::string& text);
 
 // SentRemindersText: the record as the state file writes it, a comment line
-// first; names have tabs and line ends replaced by blanks.
+// first; names have control characters (tabs, line ends) replaced by blanks.
 std::string SentRemindersText(const SentReminders& sent);
 
 // DropOldReminders: the record without the reminders whose event lies more

@@ -238,6 +238,11 @@ class TrayTest : public QObject {
     QCOMPARE(DayNumber(appState.selectedDate), DayNumber(TestClockMoment()));
     Tray::ToggleWindow();
     QVERIFY(!window->isVisible());
+    // An item of 近期 shows the window on its day.
+    Tray::ShowWindowOn(MakeDate(2025, 10, 1, 0, 0, 0));
+    QVERIFY(window->isVisible());
+    QCOMPARE(DayNumber(appState.selectedDate), DayNumber(MakeDate(2025, 10, 1, 0, 0, 0)));
+    window->hide();
 
     SetHideOnClose(window, false);
     DestroyWindow(window);

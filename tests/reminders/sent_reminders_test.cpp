@@ -52,6 +52,7 @@ TEST(SentReminders, LinesThatAreNotRemindersAreSkipped) {
       "anniversary\t2026-10-12\t3\n"
       "anniversary\t2026-10-12\t3\t\n"
       "anniversary\t2026-10-12\t3\tname\textra\n"
+      "anniversary\t2026-10-12\t3\tcarriage\rreturn\n"
       "\x01\xff garbage\n"
       "holiday\t2026-10-01\t1\t国庆节";
   const SentReminders sent = ParseSentReminders(text);
