@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QDBusConnection>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -66,8 +67,18 @@ bool Tray::Start() {
   shown_ = QSystemTrayIcon::isSystemTrayAvailable();
   if (shown_) icon_.show();
   timer_.start();
+  // The day may have changed during a suspend: check as soon as the
+  // machine wakes. Without a system bus or logind the minute's check does.
+  QDBusConnection::systemBus().connect(QStringLiteral("org.freedesktop.login1"),
+                                       QStringLiteral("/org/freedesktop/login1"),
+                                       QStringLiteral("org.freedesktop.login1.Manager"),
+                                       QStringLiteral("PrepareForSleep"), this, SLOT(OnPrepareForSleep(bool)));
   reminders_->Check(WindowNow());
   return shown_;
+}
+
+void Tray::OnPrepareForSleep(bool sleeping) {
+  if (!sleeping) Check();
 }
 
 void Tray::Check() {

@@ -2,8 +2,9 @@
 // today, its tooltip and menu, the day's change at local midnight, and the
 // reminders.
 //
-// It checks once a minute, never more often (after a wake the next tick
-// puts the day right): today from the window's clock (WindowNow), so tests
+// It checks once a minute, never more often, and when logind (on the system
+// bus, where there is one) says the machine woke: today from the window's
+// clock (WindowNow), so tests
 // move the clock rather than wait. Left click shows the window on today, or
 // hides it when it is shown. The menu: 打开万年历, 近期 (the next ten events,
 // almanac/upcoming_events.h; an item shows the window on its day), 提醒 (the
@@ -59,6 +60,10 @@ class Tray : public QObject {
   static void ShowWindowOnToday();
   // ShowWindowOn: an item of 近期: the window on the event's day.
   static void ShowWindowOn(DateValue day);
+
+ private slots:
+  // logind's signal before a suspend (true) and after the wake (false).
+  void OnPrepareForSleep(bool sleeping);
 
  private:
   void ShowDay(DateValue today);

@@ -193,6 +193,11 @@ class TrayTest : public QObject {
     const QList<QAction*> upcoming = tray.UpcomingMenu().actions();
     QCOMPARE(upcoming.size(), 10);
     QCOMPARE(upcoming[0]->text(), QStringLiteral("2月17日  春节 · 今天"));
+
+    // A wake from a suspend (logind's PrepareForSleep(false)) checks at once.
+    StopWindowClockAt(MakeDate(2026, 2, 18, 7, 0, 0));
+    QVERIFY(QMetaObject::invokeMethod(&tray, "OnPrepareForSleep", Q_ARG(bool, false)));
+    QVERIFY(tray.Icon().toolTip().startsWith(QStringLiteral("2026年2月18日 星期三")));
   }
 
   // 登录时启动 writes an entry that desktop-file-validate accepts, and
