@@ -55,6 +55,13 @@ Command AddUncertainCommand(CLI::App& program, SharedOptions& shared);
 // user's holiday file, and shows and writes out the arrangement. Reads and
 // writes the holiday files.
 Command AddHolidaysCommand(CLI::App& program, SharedOptions& shared);
+// today [--format FMT] [--json]: one line about today for status bars.
+// Reads the holiday and anniversary files.
+Command AddTodayCommand(CLI::App& program, SharedOptions& shared);
+
+// upcoming [DAYS] [--json]: what comes in the next DAYS days (default 30),
+// soonest first. Reads the holiday and anniversary files.
+Command AddUpcomingCommand(CLI::App& program, SharedOptions& shared);
 
 // The named commands in the order `qorvel-cal --help` lists them.
 inline constexpr AddCommand kCommands[] = {
@@ -69,4 +76,6 @@ inline constexpr AddCommand kCommands[] = {
     AddAlmanacCommand,
     AddUncertainCommand,
     AddHolidaysCommand,
+    AddTodayCommand,
+    AddUpcomingCommand,
 };

@@ -17,7 +17,10 @@ int RunMainEventLoop();
 // its window is brought forward and this start returns 0 at once; "宋体"
 // mapped to the installed Song faces; the main window loaded; the event loop
 // until the main window is destroyed, a later start bringing the window
-// forward (restored if minimized). Returns the exit code, 0.
+// forward (restored if minimized). With --tray, the tray (main_window/tray.h)
+// starts, the window is hidden and closing it hides it; where the desktop
+// has no tray, a line on standard error says so and the window stays.
+// Returns the exit code, 0.
 int RunQorvel(int argc, char** argv);
 
 // DisplayAvailable: false when Qt would pick a windowing platform but no

@@ -73,8 +73,39 @@ void BringWindowForward(QWidget* window) {
   window->activateWindow();
 }
 
+namespace {
+
+constexpr const char* kHideOnClose = "qorvelHideOnClose";
+constexpr const char* kHideOnCloseFilter = "qorvelHideOnCloseFilter";
+
+// Turns the window manager's close of a window that hides on close into a hide.
+class HideOnCloseFilter : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* window = qobject_cast<QWidget*>(watched);
+    if (event->type() != QEvent::Close || !window || !window->property(kHideOnClose).toBool()) return false;
+    event->ignore();
+    window->hide();
+    return true;
+  }
+};
+
+}  // namespace
+
+void SetHideOnClose(QWidget* window, bool on) {
+  if (!window) return;
+  // The filter is installed once; the property turns it on and off.
+  if (on && !window->property(kHideOnCloseFilter).toBool()) {
+    window->installEventFilter(new HideOnCloseFilter(window));
+    window->setProperty(kHideOnCloseFilter, true);
+  }
+  window->setProperty(kHideOnClose, on);
+}
+
 void DestroyWindow(QWidget* window) {
   window->hide();
+  if (window->property(kHideOnClose).toBool()) return;
   window->deleteLater();
 }
 

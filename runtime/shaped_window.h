@@ -30,6 +30,10 @@ void BringWindowForward(QWidget* window);
 // waits for it (RunModalWindow, RunUntilWindowDestroyed).
 void DestroyWindow(QWidget* window);
 
+// SetHideOnClose: while on, closing the window (DestroyWindow, the window
+// manager's close) only hides it; the tray keeps its window so.
+void SetHideOnClose(QWidget* window, bool on);
+
 // StartWindowMove: moves the window with the pointer while the left button,
 // already pressed, stays down, as a press on a native caption bar does. The
 // window system moves the window where it can; where it cannot (no window

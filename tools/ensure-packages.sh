@@ -35,6 +35,8 @@ QORVEL_BUILD_PACKAGES=(
   # The packaging checks (tests/install): the desktop entry, AppStream
   # metadata, manual pages, shell completions and the Debian package.
   desktop-file-utils appstream groff-base man-db
+  # The tray's notifications, received on a private session bus (dbus-daemon).
+  dbus
   bash-completion zsh fish
   dpkg-dev file lintian
   # The fuzz build (fuzz/): clang and its libFuzzer runtime.

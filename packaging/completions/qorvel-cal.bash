@@ -9,7 +9,7 @@ _qorvel_cal() {
   local command="" i
   for ((i = 1; i < cword; i++)); do
     case ${words[i]} in
-      day | terms | moons | export | ics | workday | workdays | anniversaries | almanac | uncertain | holidays)
+      day | terms | moons | export | ics | workday | workdays | anniversaries | almanac | uncertain | holidays | today | upcoming)
         command=${words[i]}
         break
         ;;
@@ -24,7 +24,7 @@ _qorvel_cal() {
     --format)
       if [[ $command == holidays ]]; then
         mapfile -t COMPREPLY < <(compgen -W 'json tsv ics' -- "$cur")
-      else
+      elif [[ $command == export ]]; then
         mapfile -t COMPREPLY < <(compgen -W 'tsv json' -- "$cur")
       fi
       return
@@ -57,6 +57,8 @@ _qorvel_cal() {
     workday) options='-h --help' ;;
     workdays) options='-h --help --list' ;;
     holidays) options='-h --help --dry-run --format --output' ;;
+    today) options='-h --help --format --json' ;;
+    upcoming) options='-h --help --json' ;;
     *) options='-h --help --version -g -o --json --color' ;;
   esac
   options+=' --script'  # every command takes it
@@ -64,7 +66,7 @@ _qorvel_cal() {
   if [[ $cur == -* ]]; then
     mapfile -t COMPREPLY < <(compgen -W "$options" -- "$cur")
   elif [[ -z $command ]]; then
-    mapfile -t COMPREPLY < <(compgen -W 'day terms moons export ics workday workdays anniversaries almanac uncertain holidays' -- "$cur")
+    mapfile -t COMPREPLY < <(compgen -W 'day terms moons export ics workday workdays anniversaries almanac uncertain holidays today upcoming' -- "$cur")
   elif [[ $command == holidays && ${words[cword - 1]} == holidays ]]; then
     mapfile -t COMPREPLY < <(compgen -W 'import status list export' -- "$cur")
   elif [[ $command == holidays ]]; then

@@ -2,7 +2,7 @@
 # Every option and command of `qorvel-cal --help` and of each command's
 # --help is offered here; tests/install checks it.
 
-set -l commands day terms moons export ics workday workdays anniversaries almanac uncertain holidays
+set -l commands day terms moons export ics workday workdays anniversaries almanac uncertain holidays today upcoming
 set -l month_view "not __fish_seen_subcommand_from $commands"
 
 complete -c qorvel-cal -f
@@ -19,6 +19,8 @@ complete -c qorvel-cal -n $month_view -a anniversaries -d "The user's anniversar
 complete -c qorvel-cal -n $month_view -a almanac -d 'The almanac page of a day'
 complete -c qorvel-cal -n $month_view -a uncertain -d 'The lunar month starts Delta T could move'
 complete -c qorvel-cal -n $month_view -a holidays -d 'The holiday arrangement: import, status, list, export'
+complete -c qorvel-cal -n $month_view -a today -d 'One line about today'
+complete -c qorvel-cal -n $month_view -a upcoming -d 'What comes in the next days'
 complete -c qorvel-cal -n $month_view -l version -d 'Print the version and exit'
 complete -c qorvel-cal -n $month_view -s g -d 'Add the stem-branch pair of each day'
 complete -c qorvel-cal -n $month_view -s o -d 'Add the officer of each day'
@@ -35,8 +37,9 @@ complete -c qorvel-cal -n '__fish_seen_subcommand_from workdays' -l list -d 'The
 complete -c qorvel-cal -l script -x -a 'hans hant hk tw' -d 'The script of the texts'
 complete -c qorvel-cal -n '__fish_seen_subcommand_from ics' -l anniversaries -x -d 'Add the anniversaries of FROM_YEAR to TO_YEAR'
 complete -c qorvel-cal -n '__fish_seen_subcommand_from ics' -l remind -x -d 'An alarm this many days ahead'
-complete -c qorvel-cal -n '__fish_seen_subcommand_from anniversaries almanac' -l json -d 'Print JSON'
+complete -c qorvel-cal -n '__fish_seen_subcommand_from anniversaries almanac today upcoming' -l json -d 'Print JSON'
 complete -c qorvel-cal -n '__fish_seen_subcommand_from holidays; and not __fish_seen_subcommand_from import status list export' -a 'import status list export' -d 'What to do'
 complete -c qorvel-cal -n '__fish_seen_subcommand_from holidays; and __fish_seen_subcommand_from import' -F
 complete -c qorvel-cal -n '__fish_seen_subcommand_from holidays' -l dry-run -d 'Print what an import would change'
 complete -c qorvel-cal -n '__fish_seen_subcommand_from holidays' -l format -x -a 'json tsv ics' -d 'The export format'
+complete -c qorvel-cal -n '__fish_seen_subcommand_from today' -l format -x -d 'The line, with fields in braces'

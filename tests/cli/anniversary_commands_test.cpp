@@ -125,6 +125,26 @@ TEST(AnniversaryCommands, ListsTheYear) {
   EXPECT_EQ(RunWithFile({"anniversaries", "2006"}, "").out, "");  // an empty file
 }
 
+// today and upcoming name the user's anniversaries ("now" is 2006-08-24,
+// the wedding's 10th year; 妈妈's 70th on 10-12, 49 days on); the broken
+// line is skipped with its warning.
+TEST(AnniversaryCommands, TodayAndUpcomingNameThem) {
+  const CliRun today = RunWithFile({"today"}, kFile);
+  ASSERT_EQ(today.code, 0) << today.err;
+  EXPECT_EQ(today.out, "8月24日 星期四 闰七月初一 结婚纪念日 10 周年\n");
+  EXPECT_NE(today.err.find("八月卅一"), std::string::npos) << today.err;
+  EXPECT_EQ(RunWithFile({"today", "--format", "{anniversaries}"}, kFile).out, "结婚纪念日 10 周年\n");
+
+  const CliRun upcoming = RunWithFile({"upcoming", "60", "--json"}, kFile);
+  ASSERT_EQ(upcoming.code, 0) << upcoming.err;
+  std::vector<std::string> anniversaries;
+  const nlohmann::json json = nlohmann::json::parse(upcoming.out);
+  for (const auto& e : json["events"]) {
+    if (e["kind"] == "anniversary") anniversaries.push_back(e["date"].get<std::string>() + " " + e["name"].get<std::string>());
+  }
+  EXPECT_EQ(anniversaries, (std::vector<std::string>{"2006-08-24 结婚纪念日 10 周年", "2006-10-12 妈妈 70 岁生日"}));
+}
+
 // In traditional script every text is converted, also the user's names, and
 // the columns stay aligned; 49天后 becomes 49天後 although OpenCC keeps the
 // phrase 天后 (a goddess) as it is.

@@ -57,6 +57,13 @@ const ErrorCase kErrorCases[] = {
     {"almanac_year_10000", {"almanac", "10000-01-01"}, "year 10000 is outside 100..9999"},
     {"almanac_year_0099", {"almanac", "0099-12-31"}, "year 99 is outside 100..9999"},
     {"almanac_february_29_in_2023", {"almanac", "2023-02-29"}, "February 2023 has 28 days"},
+    // today and upcoming
+    {"today_unknown_field", {"today", "--format", "{nope}"}, "unknown field {nope}"},
+    {"today_unpaired_brace", {"today", "--format", "{date"}, "a '{' without its '}'"},
+    {"today_lone_closing_brace", {"today", "--format", "date}"}, "a '}' without its '{'"},
+    {"upcoming_too_far", {"upcoming", "3661"}, "3661"},
+    {"upcoming_negative", {"upcoming", "-1"}, "-1"},
+    {"upcoming_not_a_number", {"upcoming", "x"}, "x"},
     // terms and ics
     {"terms_missing_year", {"terms"}, "YEAR"},
     {"terms_before_100", {"terms", "99"}, "year 99 is outside 100..9999"},

@@ -77,6 +77,16 @@ const GoldenCase kGoldenCases[] = {
     {"moons-2024.json", {"moons", "2024", "--json"}},
     {"day-2024-07-25-dog-days.txt", {"day", "2024-07-25", "12:00"}},
     {"export-2006-01-26-to-02-14.tsv", {"export", "2006-01-26", "2006-02-14"}},
+    // today and upcoming, from "now" 2006-08-24: the first day of the leap
+    // seventh month; 七夕 on leap 7-7 (08-30) too, as in the grid; 国庆节
+    // 2006 off 10-01..07 with 09-30 (Saturday) and 10-08 (Sunday) worked,
+    // the festival said by the period's line; 中秋节 on 10-06.
+    {"today-2006-08-24.txt", {"today"}},
+    {"today-2006-08-24-format.txt", {"today", "--format", "{date} {lunar} {yearPair}{zodiac}年 {{{weekday}}}"}},
+    {"today-2006-08-24.json", {"today", "--json"}},
+    {"today-2006-08-24-tw.txt", {"today", "--format", "{weekday} {lunar}", "--script", "tw"}},
+    {"upcoming-2006-08-24.txt", {"upcoming", "45"}},
+    {"upcoming-2006-08-24.json", {"upcoming", "10", "--json"}},
     // The four scripts: the whole month with pairs and officers (开 闭 满 执
     // change), a day with 寒食节 and a long advice (医 墙 change; OpenCC's
     // traditional and Hong Kong standards write 床 as 牀, Taiwan's keeps 床),

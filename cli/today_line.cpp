@@ -1,0 +1,108 @@
+#include "cli/today_line.h"
+
+#include "almanac/day_description.h"
+#include "cli/cli_error.h"
+#include "core/lunar_texts.h"
+#include "core/date_text.h"
+#include "holidays/holiday_status.h"
+
+namespace {
+
+std::string Joined(const std::vector<std::string>& parts) {
+  std::string text;
+  for (const std::string& p : parts) {
+    if (p.empty()) continue;
+    text += (text.empty() ? "" : " ") + p;
+  }
+  return text;
+}
+
+std::string LunarMonthText(const DayDescription& d) {
+  if (!d.inLunarTable) return "";
+  return (d.lunar.leap ? "闰" : "") + LunarMonthName(d.lunar.month) + "月";
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> TodayFields(DateValue day) {
+  const DayDescription d = DescribeDay(day);
+  const std::string lunarMonth = LunarMonthText(d);
+  const std::string lunarDay = d.inLunarTable ? LunarDayName(d.lunar.day) : "";
+  const std::string holiday(d.holiday.known ? HolidayMark(d.holiday.status) : "");
+  const std::string festival = Joined({d.lunarFestival, d.gregorianFestival});
+  const std::string anniversaries = Joined(d.anniversaries);
+  return {
+      {"date", DateTimeText(d.date).substr(0, 10)},
+      {"year", std::to_string(d.year)},
+      {"month", std::to_string(d.month)},
+      {"day", std::to_string(d.day)},
+      {"weekday", d.weekdayName},
+      {"lunar", lunarMonth + lunarDay},
+      {"lunarMonth", lunarMonth},
+      {"lunarDay", lunarDay},
+      {"zodiac", d.zodiac},
+      {"yearPair", d.yearPair},
+      {"term", d.solarTermName},
+      {"festival", festival},
+      {"folk", d.folkDayNames},
+      {"holiday", holiday},
+      {"holidayName", d.holiday.known ? d.holiday.name : ""},
+      {"anniversaries", anniversaries},
+      {"extras", Joined({d.solarTermName, festival, d.folkDayNames, holiday, anniversaries})},
+  };
+}
+
+std::string TodayLine(std::string_view format, const std::vector<std::pair<std::string, std::string>>& fields) {
+  std::string line;
+  for (std::size_t i = 0; i < format.size(); ++i) {
+    const char c = format[i];
+    if ((c == '{' || c == '}') && i + 1 < format.size() && format[i + 1] == c) {
+      line += c;
+      ++i;
+    } else if (c == '}') {
+      throw CliError("--format: a '}' without its '{' (write }} for a brace)");
+    } else if (c == '{') {
+      const std::size_t close = format.find('}', i);
+      if (close == std::string_view::npos) throw CliError("--format: a '{' without its '}' (write {{ for a brace)");
+      const std::string_view name = format.substr(i + 1, close - i - 1);
+      bool found = false;
+      for (const auto& [key, value] : fields) {
+        if (key == name) {
+          line += value;
+          found = true;
+        }
+      }
+      if (!found) throw CliError("--format: unknown field {" + std::string(name) + "}; the fields are " + TodayFieldNames());
+      i = close;
+    } else {
+      line += c;
+    }
+  }
+  while (!line.empty() && line.back() == ' ') line.pop_back();
+  return line + "\n";
+}
+
+nlohmann::ordered_json TodayJson(DateValue day) {
+  const DayDescription d = DescribeDay(day);
+  const auto fields = TodayFields(day);
+  nlohmann::ordered_json json = nlohmann::ordered_json::object();
+  for (const auto& [key, value] : fields) {
+    if (key == "year" || key == "month" || key == "day") {
+      json[key] = std::stoi(value);
+    } else if (key == "anniversaries") {
+      json[key] = d.anniversaries;
+    } else {
+      json[key] = value;
+    }
+  }
+  std::string line = TodayLine(kDefaultTodayFormat, fields);
+  line.pop_back();
+  json["line"] = line;
+  return json;
+}
+
+std::string TodayFieldNames() {
+  std::string names;
+  for (const auto& field : TodayFields(0)) names += (names.empty() ? "" : ", ") + field.first;
+  return names;
+}

@@ -1,0 +1,37 @@
+#include "holidays/holiday_periods.h"
+
+#include <string>
+
+#include "core/date_arithmetic.h"
+
+namespace {
+
+// OffEntry: the entry of a 休 day, else nullptr (also outside 0100..9999).
+const HolidayEntry* OffEntry(const HolidayTable& table, DateValue day) {
+  if (DateEarlier(day, kFirstDate) || DateEarlier(kLastDate, day)) return nullptr;
+  const HolidayEntry* e = table.Find(YearOf(day), MonthOf(day), DayOf(day));
+  return e != nullptr && e->status == HolidayStatus::Off ? e : nullptr;
+}
+
+}  // namespace
+
+bool StartsHolidayPeriod(const HolidayTable& table, DateValue day) {
+  const HolidayEntry* e = OffEntry(table, day);
+  if (e == nullptr) return false;
+  const HolidayEntry* before = OffEntry(table, day - 1);
+  return before == nullptr || before->name != e->name;
+}
+
+DateValue HolidayPeriodEnd(const HolidayTable& table, DateValue first) {
+  const HolidayEntry* e = OffEntry(table, first);
+  if (e == nullptr) return first;
+  const std::string name = e->name;
+  DateValue last = first;
+  // The bound only guards a table that lists a whole year as one holiday.
+  for (int i = 0; i < 400; ++i) {
+    const HolidayEntry* next = OffEntry(table, last + 1);
+    if (next == nullptr || next->name != name) break;
+    last += 1;
+  }
+  return last;
+}

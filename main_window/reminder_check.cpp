@@ -1,0 +1,48 @@
+#include "main_window/reminder_check.h"
+
+#include <QList>
+#include <QStringList>
+#include <QtDebug>
+
+#include "anniversaries/anniversaries_in_force.h"
+#include "holidays/holidays_in_force.h"
+#include "reminders/reminder_plan.h"
+#include "runtime/settings_store.h"
+
+ReminderSettings StoredReminderSettings() {
+  const QList<int> v = ReadStoredInts({QStringLiteral("remind"), QStringLiteral("remindLead"),
+                                       QStringLiteral("remindFestivals"), QStringLiteral("remindTerms")},
+                                      -1);
+  return {v[0] != 0, ReminderLeadOrDefault(v[1]), v[2] == 1, v[3] == 1};
+}
+
+ReminderCheck::ReminderCheck(DesktopNotifier* notifier, std::string statePath, Fallback fallback, QObject* parent)
+    : QObject(parent),
+      notifier_(notifier),
+      statePath_(std::move(statePath)),
+      fallback_(std::move(fallback)),
+      sent_(LoadSentReminders(statePath_)) {}
+
+void ReminderCheck::Check(DateValue now) {
+  if (waiting_) return;
+  const ReminderPlan plan =
+      PlanReminders(now, AnniversariesInForce(), HolidaysInForce(), StoredReminderSettings(), sent_);
+  if (plan.due.empty()) return;
+  const Notification n = GroupReminders(plan.due);
+  const QString title = QString::fromStdString(n.title), body = QString::fromStdString(n.body);
+  waiting_ = true;
+  notifier_->Send(title, body, [this, covered = plan.covered, title, body, now](bool accepted) {
+    waiting_ = false;
+    if (!accepted && !(fallback_ && fallback_(title, body))) {
+      emit answered(false);  // planned again at the next check
+      return;
+    }
+    sent_.insert(covered.begin(), covered.end());
+    sent_ = DropOldReminders(sent_, now);
+    // The record in memory stands even when the file cannot be written, so
+    // this run never repeats a reminder.
+    const std::string error = SaveSentReminders(statePath_, sent_);
+    if (!error.empty()) qWarning("qorvel: %s", error.c_str());
+    emit answered(true);
+  });
+}

@@ -1,0 +1,196 @@
+#include "main_window/tray.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QDBusConnection>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "almanac/day_description.h"
+#include "almanac/holiday_arrangement.h"
+#include "almanac/upcoming_events.h"
+#include "core/date_arithmetic.h"
+#include "core/lunar_texts.h"
+#include "main_window/autostart_entry.h"
+#include "main_window/calendar_handlers.h"
+#include "main_window/main_window.h"
+#include "main_window/tray_icon_picture.h"
+#include "main_window/window_clock.h"
+#include "runtime/settings_store.h"
+#include "runtime/shaped_window.h"
+
+namespace {
+
+// How many events the 近期 menu lists, and how far ahead it looks for them.
+constexpr int kUpcomingItems = 10;
+constexpr int kUpcomingDays = 366;
+
+DateValue DayOfMoment(DateValue now) { return MakeDate(YearOf(now), MonthOf(now), DayOf(now), 0, 0, 0); }
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+std::string AutostartFile(const QString& desktopId) {
+  return AutostartPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"), desktopId.toStdString());
+}
+
+// AddSetting: a checkable item bound to a stored value (1 or 0).
+QAction* AddSetting(QMenu* menu, const QString& text, const QString& name, bool on) {
+  QAction* item = menu->addAction(text);
+  item->setCheckable(true);
+  item->setChecked(on);
+  QObject::connect(item, &QAction::toggled, item, [name](bool checked) { WriteStoredInt(name, checked ? 1 : 0); });
+  return item;
+}
+
+}  // namespace
+
+Tray::Tray(const QString& desktopId, const std::string& statePath, QObject* parent)
+    : QObject(parent), desktopId_(desktopId), notifier_(desktopId) {
+  reminders_ = std::make_unique<ReminderCheck>(
+      &notifier_, statePath, [this](const QString& title, const QString& body) { return ShowTrayMessage(title, body); });
+  timer_.setInterval(kCheckMilliseconds);
+  timer_.setTimerType(Qt::VeryCoarseTimer);
+  connect(&timer_, &QTimer::timeout, this, &Tray::Check);
+  connect(&icon_, &QSystemTrayIcon::activated, this, [](QSystemTrayIcon::ActivationReason reason) {
+    if (reason == QSystemTrayIcon::Trigger) ToggleWindow();
+  });
+  BuildMenu();
+  icon_.setContextMenu(&menu_);
+}
+
+Tray::~Tray() = default;
+
+bool Tray::Start() {
+  ShowDay(DayOfMoment(WindowNow()));
+  shown_ = QSystemTrayIcon::isSystemTrayAvailable();
+  if (shown_) icon_.show();
+  timer_.start();
+  // The day may have changed during a suspend: check as soon as the
+  // machine wakes. Without a system bus or logind the minute's check does.
+  QDBusConnection::systemBus().connect(QStringLiteral("org.freedesktop.login1"),
+                                       QStringLiteral("/org/freedesktop/login1"),
+                                       QStringLiteral("org.freedesktop.login1.Manager"),
+                                       QStringLiteral("PrepareForSleep"), this, SLOT(OnPrepareForSleep(bool)));
+  reminders_->Check(WindowNow());
+  return shown_;
+}
+
+void Tray::OnPrepareForSleep(bool sleeping) {
+  if (!sleeping) Check();
+}
+
+void Tray::Check() {
+  const DateValue now = WindowNow();
+  const DateValue today = DayOfMoment(now);
+  if (DayNumber(today) != DayNumber(shownDay_)) ShowDay(today);
+  reminders_->Check(now);
+}
+
+void Tray::ShowDay(DateValue today) {
+  shownDay_ = today;
+  icon_.setIcon(TrayIconFor(today));
+  icon_.setToolTip(TooltipText(today));
+  upcoming_->clear();
+  for (const UpcomingEvent& e : UpcomingEvents(today, kUpcomingDays, kUpcomingItems)) {
+    QAction* item = upcoming_->addAction(Q(MonthDayText(e.day) + "  " + e.text + " · " + DaysUntilText(e.daysUntil)));
+    connect(item, &QAction::triggered, this, [day = e.day] { ShowWindowOn(day); });
+  }
+  if (upcoming_->isEmpty()) upcoming_->addAction(QStringLiteral("（无）"))->setEnabled(false);
+}
+
+QString Tray::TooltipText(DateValue day) {
+  const DayDescription d = DescribeDay(day);
+  std::vector<std::string> lines = {std::to_string(d.year) + "年" + MonthDayText(d.date) + " " + d.weekdayName};
+  if (d.inLunarTable) {
+    lines.push_back("农历" + (d.yearPair.empty() ? "" : d.yearPair + "年") + (d.lunar.leap ? "闰" : "") +
+                    LunarMonthName(d.lunar.month) + "月" + LunarDayName(d.lunar.day));
+  }
+  std::string names;
+  for (const std::string* n : {&d.solarTermName, &d.lunarFestival, &d.gregorianFestival, &d.folkDayNames}) {
+    if (!n->empty()) names += (names.empty() ? "" : " ") + *n;
+  }
+  if (!names.empty()) lines.push_back(names);
+  if (const std::string holiday = HolidayLine(d.holiday, d.year); !holiday.empty()) lines.push_back(holiday);
+  if (!d.anniversaries.empty()) {
+    std::string list;
+    for (const std::string& a : d.anniversaries) list += (list.empty() ? "" : "、") + a;
+    lines.push_back("纪念日：" + list);
+  }
+  std::string text;
+  for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+  return Q(text);
+}
+
+void Tray::BuildMenu() {
+  connect(menu_.addAction(QStringLiteral("打开万年历")), &QAction::triggered, this, [] { ShowWindowOnToday(); });
+  upcoming_ = menu_.addMenu(QStringLiteral("近期"));
+
+  QMenu* remind = menu_.addMenu(QStringLiteral("提醒"));
+  const ReminderSettings settings = StoredReminderSettings();
+  AddSetting(remind, QStringLiteral("提醒纪念日与放假、调休"), QStringLiteral("remind"), settings.enabled);
+  remind->addSeparator();
+  auto* leads = new QActionGroup(remind);
+  for (int lead : kReminderLeads) {
+    QAction* item = remind->addAction(lead == 0 ? QStringLiteral("纪念日当天提醒")
+                                                : QStringLiteral("纪念日提前%1天提醒").arg(lead));
+    item->setCheckable(true);
+    item->setChecked(lead == settings.leadDays);
+    item->setActionGroup(leads);
+    connect(item, &QAction::triggered, item, [lead] { WriteStoredInt(QStringLiteral("remindLead"), lead); });
+  }
+  remind->addSeparator();
+  AddSetting(remind, QStringLiteral("农历节日"), QStringLiteral("remindFestivals"), settings.festivals);
+  AddSetting(remind, QStringLiteral("二十四节气"), QStringLiteral("remindTerms"), settings.terms);
+
+  QAction* autostart = menu_.addAction(QStringLiteral("登录时启动"));
+  autostart->setCheckable(true);
+  autostart->setChecked(AutostartEntryExists(AutostartFile(desktopId_)));
+  connect(autostart, &QAction::toggled, this, [this, autostart](bool on) {
+    const std::string path = AutostartFile(desktopId_);
+    const std::string error = on ? WriteAutostartEntry(path, desktopId_.toStdString()) : RemoveAutostartEntry(path);
+    if (error.empty()) return;
+    QSignalBlocker keep(autostart);
+    autostart->setChecked(AutostartEntryExists(path));  // the item says what is on disk
+    qWarning("qorvel: %s", error.c_str());
+  });
+
+  menu_.addSeparator();
+  connect(menu_.addAction(QStringLiteral("退出")), &QAction::triggered, this, [] {
+    QWidget* window = MainWindow();
+    if (!window) return QApplication::quit();
+    SetHideOnClose(window, false);
+    DestroyWindow(window);  // the event loop ends with the window
+  });
+}
+
+bool Tray::ShowTrayMessage(const QString& title, const QString& body) {
+  if (!shown_ || !QSystemTrayIcon::supportsMessages()) return false;
+  icon_.showMessage(title, body, icon_.icon());
+  return true;
+}
+
+void Tray::ToggleWindow() {
+  QWidget* window = MainWindow();
+  if (!window) return;
+  if (window->isVisible() && !window->isMinimized()) {
+    window->hide();
+  } else {
+    ShowWindowOnToday();
+  }
+}
+
+void Tray::ShowWindowOnToday() {
+  QWidget* window = MainWindow();
+  if (!window) return;
+  BringWindowForward(window);
+  OnGridKey(Qt::Key_Home, Qt::NoModifier);
+}
+
+void Tray::ShowWindowOn(DateValue day) {
+  QWidget* window = MainWindow();
+  if (!window) return;
+  BringWindowForward(window);
+  SelectDate(day);
+}

@@ -1,0 +1,82 @@
+// Tray: Qorvel in the system tray (`qorvel --tray`): the icon drawn for
+// today, its tooltip and menu, the day's change at local midnight, and the
+// reminders.
+//
+// It checks once a minute, never more often, and when logind (on the system
+// bus, where there is one) says the machine woke: today from the window's
+// clock (WindowNow), so tests
+// move the clock rather than wait. Left click shows the window on today, or
+// hides it when it is shown. The menu: 打开万年历, 近期 (the next ten events,
+// almanac/upcoming_events.h; an item shows the window on its day), 提醒 (the
+// reminder settings), 登录时启动 (the autostart entry), 退出.
+#pragma once
+
+#include <QMenu>
+#include <QObject>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <memory>
+
+#include "core/date_value.h"
+#include "main_window/desktop_notifier.h"
+#include "main_window/reminder_check.h"
+
+class Tray : public QObject {
+  Q_OBJECT
+
+ public:
+  // The check's period: a minute.
+  static constexpr int kCheckMilliseconds = 60 * 1000;
+
+  // desktopId: the program's desktop entry id (notifications, autostart).
+  // statePath: the state file of the sent reminders.
+  Tray(const QString& desktopId, const std::string& statePath, QObject* parent = nullptr);
+  ~Tray() override;
+
+  // Start: shows the icon when the desktop has a tray (returns false when
+  // it has none), draws today, checks the reminders and starts the minute
+  // timer; the reminders run either way.
+  bool Start();
+
+  // Check: what the timer does: the day (icon, tooltip, 近期) when it
+  // changed, then the reminders.
+  void Check();
+
+  // TooltipText: the tooltip of a day: date and weekday, the lunar date,
+  // the term, festivals and folk days, the holiday arrangement, the
+  // anniversaries, a line each.
+  static QString TooltipText(DateValue day);
+
+  QSystemTrayIcon& Icon() { return icon_; }
+  QMenu& Menu() { return menu_; }
+  QMenu& UpcomingMenu() { return *upcoming_; }
+  QTimer& Timer() { return timer_; }
+  ReminderCheck& Reminders() { return *reminders_; }
+  DateValue ShownDay() const { return shownDay_; }
+
+  // ToggleWindow: the left click: shows the window on today, or hides it.
+  static void ToggleWindow();
+  // ShowWindowOnToday: 打开万年历.
+  static void ShowWindowOnToday();
+  // ShowWindowOn: an item of 近期: the window on the event's day.
+  static void ShowWindowOn(DateValue day);
+
+ private slots:
+  // logind's signal before a suspend (true) and after the wake (false).
+  void OnPrepareForSleep(bool sleeping);
+
+ private:
+  void ShowDay(DateValue today);
+  void BuildMenu();
+  bool ShowTrayMessage(const QString& title, const QString& body);
+
+  QString desktopId_;
+  QSystemTrayIcon icon_;
+  QMenu menu_;
+  QMenu* upcoming_ = nullptr;
+  QTimer timer_;
+  DesktopNotifier notifier_;
+  std::unique_ptr<ReminderCheck> reminders_;
+  DateValue shownDay_ = -1;
+  bool shown_ = false;
+};

@@ -1,0 +1,32 @@
+// The tray icon: a calendar leaf drawn for one day, at any size the desktop
+// asks for.
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+#include <QString>
+
+#include "core/date_value.h"
+
+// TrayIconImage: the leaf for a day.
+//
+// Given:    size        the icon's side in logical pixels (16, 22, 32, 64 ..)
+//           ratio       the device pixel ratio (1 or 2): the image has
+//                       size * ratio pixels a side and this ratio set
+//           dayNumber   the Gregorian day of the month, 1..31
+//           lunarLabel  the lunar day (十五), or the festival or term of
+//                       the day; drawn under the number at 32 logical pixels
+//                       and above only
+// Returns:  a transparent square with a white leaf, a red band along its
+//           top, a grey outline and the day number in black, drawn at the
+//           device resolution (never a scaled copy of a smaller one).
+QImage TrayIconImage(int size, qreal ratio, int dayNumber, const QString& lunarLabel);
+
+// TrayIconLabel: what a day's leaf shows under the number: the lunar
+// festival, else the solar term, else the Gregorian festival, else the lunar
+// day; empty outside the lunar year table.
+QString TrayIconLabel(DateValue day);
+
+// TrayIconFor: the icon of a day with its images at 16, 22, 24, 32, 48 and
+// 64 pixels, each also at ratio 2.
+QIcon TrayIconFor(DateValue day);

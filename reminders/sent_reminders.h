@@ -1,0 +1,65 @@
+// The record of the reminders already sent, so that each is sent once
+// whatever restarts happen, and the state file that keeps it:
+// $XDG_STATE_HOME/qorvel/reminders-sent.tsv (usually
+// ~/.local/state/qorvel/reminders-sent.tsv). No Qt.
+//
+// The file has one reminder a line, four columns separated by tabs: its
+// kind (anniversary, holiday, workday, festival, term), the event's date
+// YYYY-MM-DD, the lead in days, and the event's name. Lines starting with
+// '#' are comments. It is written whole, through a temporary file renamed
+// over it.
+#pragma once
+
+#include <compare>
+#include <set>
+#include <string>
+
+#include "core/date_value.h"
+
+enum class ReminderKind { Anniversary, HolidayPeriod, MakeUpDay, Festival, SolarTerm };
+
+// ReminderKey: what makes a reminder the same reminder: its kind, the
+// event's date (a day number, core/date_arithmetic.h's DayNumber), its
+// lead and the event's name.
+struct ReminderKey {
+  ReminderKind kind = ReminderKind::Anniversary;
+  int eventDay = 0;
+  int lead = 0;
+  std::string name;
+
+  friend auto operator<=>(const ReminderKey&, const ReminderKey&) = default;
+};
+
+using SentReminders = std::set<ReminderKey>;
+
+// ParseSentReminders: the record a state file's text holds. A line that is
+// not of the form above (an unknown kind, a bad date or lead, an empty
+// name or one with a control character, a wrong number of columns) is
+// skipped; a text that is not a state
+// file at all gives an empty record. Never fails.
+SentReminders ParseSentReminders(const std::string& text);
+
+// SentRemindersText: the record as the state file writes it, a comment line
+// first; names have control characters (tabs, line ends) replaced by blanks.
+std::string SentRemindersText(const SentReminders& sent);
+
+// DropOldReminders: the record without the reminders whose event lies more
+// than 366 days before `today`.
+SentReminders DropOldReminders(const SentReminders& sent, DateValue today);
+
+// SentRemindersPath: the state file's path. XDG_STATE_HOME when it is an
+// absolute path, else HOME/.local/state; empty when neither is usable.
+//
+// Given:    stateHome  the value of XDG_STATE_HOME (may be null)
+//           home       the value of HOME (may be null)
+std::string SentRemindersPath(const char* stateHome, const char* home);
+
+// LoadSentReminders: the record in the file at `path`. A missing,
+// unreadable or malformed file gives what could be read, maybe nothing; it
+// is no error.
+SentReminders LoadSentReminders(const std::string& path);
+
+// SaveSentReminders: writes the record whole to `path` (its folder made
+// when missing). Returns the empty text, or the reason it could not be
+// written (then the file is as it was).
+std::string SaveSentReminders(const std::string& path, const SentReminders& sent);

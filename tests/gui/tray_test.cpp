@@ -1,0 +1,353 @@
+// The tray: the icon's pixels at the sizes desktops ask for, the tooltip
+// and the day's change at midnight (with the window's clock moved, never
+// waited for), the menu, the autostart entry (checked by
+// desktop-file-validate), the window hidden rather than closed, and the
+// reminders received by a fake notification server on a private session
+// bus that this test starts.
+#include <QAction>
+#include <QDBusConnection>
+#include <QDBusContext>
+#include <QDBusMessage>
+#include <QFile>
+#include <QMenu>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QSystemTrayIcon>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVariantMap>
+#include <csignal>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "anniversaries/anniversaries_in_force.h"
+#include "core/date_arithmetic.h"
+#include "main_window/autostart_entry.h"
+#include "main_window/desktop_notifier.h"
+#include "main_window/main_window.h"
+#include "main_window/program_entry.h"
+#include "main_window/reminder_check.h"
+#include "main_window/tray.h"
+#include "main_window/tray_icon_picture.h"
+#include "reminders/sent_reminders.h"
+#include "runtime/app_state.h"
+#include "runtime/shaped_window.h"
+#include "runtime/song_font.h"
+#include "tests/gui/gui_test_support.h"
+#include "tests/window_test_clock.h"
+
+namespace {
+
+constexpr const char* kId = "org.example.qorvel.Qorvel";
+
+// A notification server that records what it is sent, and accepts it or
+// answers with an error.
+class FakeNotificationServer : public QObject, protected QDBusContext {
+  Q_OBJECT
+  Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+
+ public:
+  struct Call {
+    QString app, icon, summary, body;
+    QVariantMap hints;
+  };
+  QList<Call> calls;
+  bool refuse = false;
+
+ public slots:
+  uint Notify(const QString& app, uint, const QString& icon, const QString& summary, const QString& body,
+              const QStringList&, const QVariantMap& hints, int) {
+    calls.append({app, icon, summary, body, hints});
+    if (refuse) sendErrorReply(QDBusError::Failed, QStringLiteral("refused by the test"));
+    return static_cast<uint>(calls.size());
+  }
+};
+
+struct Pixel {
+  int r, g, b, a;
+};
+Pixel At(const QImage& image, int x, int y) {
+  const QColor c = image.pixelColor(x, y);
+  return {c.red(), c.green(), c.blue(), c.alpha()};
+}
+
+// DarkColumns: the mean x of the dark (number) pixels in rows y0..y1, or -1.
+double DarkMeanX(const QImage& image, int y0, int y1) {
+  double sum = 0;
+  int count = 0;
+  for (int y = y0; y < y1; ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const Pixel p = At(image, x, y);
+      if (p.a > 200 && p.r < 90 && p.g < 90 && p.b < 90) {
+        sum += x;
+        ++count;
+      }
+    }
+  }
+  return count == 0 ? -1 : sum / count;
+}
+
+int RedPixels(const QImage& image, int y0, int y1) {
+  int count = 0;
+  for (int y = y0; y < y1; ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const Pixel p = At(image, x, y);
+      if (p.a > 200 && p.r > 180 && p.g < 90 && p.b < 90) ++count;
+    }
+  }
+  return count;
+}
+
+QAction* FindAction(QMenu& menu, const QString& text) {
+  for (QAction* a : menu.actions()) {
+    if (a->text() == text) return a;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+class TrayTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void cleanup() {
+    PutAnniversariesInForce({});
+    StopWindowClockAt(TestClockMoment());
+  }
+
+  // Every size and ratio: a transparent corner, the red band, the number
+  // centred in black; the lunar label only at 32 pixels and above.
+  void iconPixels_data() {
+    QTest::addColumn<int>("size");
+    QTest::addColumn<qreal>("ratio");
+    for (int size : {16, 22, 32, 64}) {
+      for (qreal ratio : {1.0, 2.0}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1px at %2x").arg(size).arg(ratio))) << size << ratio;
+      }
+    }
+  }
+  void iconPixels() {
+    QFETCH(int, size);
+    QFETCH(qreal, ratio);
+    const QImage image = TrayIconImage(size, ratio, 28, QStringLiteral("十五"));
+    const int s = static_cast<int>(size * ratio);
+    QCOMPARE(image.size(), QSize(s, s));
+    QCOMPARE(image.devicePixelRatio(), ratio);
+    QCOMPARE(At(image, 0, 0).a, 0);                       // a rounded, transparent corner
+    QVERIFY(RedPixels(image, 0, s / 5) > s * s / 20);      // the band along the top
+    const double numberX = DarkMeanX(image, s / 4, s);
+    QVERIFY2(numberX > s * 0.4 && numberX < s * 0.6, qPrintable(QString::number(numberX)));  // centred
+    const QImage other = TrayIconImage(size, ratio, 28, QStringLiteral("春节"));
+    const bool labelled = size >= 32;
+    QCOMPARE(image != other, labelled);
+    QCOMPARE(RedPixels(image, s * 3 / 4, s) > 0, labelled);
+    // One digit and two digits both fit: the ink stays inside the leaf.
+    const QImage one = TrayIconImage(size, ratio, 1, QString());
+    QVERIFY(DarkMeanX(one, s / 4, s) > s * 0.35 && DarkMeanX(one, s / 4, s) < s * 0.65);
+  }
+
+  // The 2x image is drawn at its own resolution: its outline is as thin in
+  // device pixels as the 1x one's, not twice as thick.
+  void iconSharpAtTwice() {
+    const QImage one = TrayIconImage(22, 1, 8, QString()), two = TrayIconImage(22, 2, 8, QString());
+    auto greyRun = [](const QImage& image) {  // the outline's width on the middle row, from the left
+      int x = 0;
+      while (x < image.width() && At(image, x, image.height() / 2).a < 128) ++x;
+      int width = 0;
+      while (x + width < image.width() && At(image, x + width, image.height() / 2).r < 200) ++width;
+      return width;
+    };
+    QVERIFY(greyRun(two) <= greyRun(one) + 1);
+  }
+
+  // The icon's label: the festival, else the term, else the lunar day.
+  void iconLabel() {
+    QCOMPARE(TrayIconLabel(MakeDate(2026, 2, 17, 0, 0, 0)), QStringLiteral("春节"));
+    QCOMPARE(TrayIconLabel(MakeDate(2026, 12, 22, 0, 0, 0)), QStringLiteral("冬至"));
+    QCOMPARE(TrayIconLabel(MakeDate(2026, 12, 13, 0, 0, 0)), QStringLiteral("初五"));
+    QCOMPARE(TrayIconLabel(MakeDate(1700, 1, 1, 0, 0, 0)), QString());
+  }
+
+  // 除夕 2026 a minute before midnight, then 春节: icon, tooltip and 近期
+  // follow the window's clock at the next check; the check runs once a
+  // minute.
+  void midnightChange() {
+    PutAnniversariesInForce({{{AnniversaryCalendar::Gregorian, 2, 16, false}, 0, "开张"}});
+    StopWindowClockAt(MakeDate(2026, 2, 16, 23, 59, 30));
+    Tray tray(kId, std::string());
+    tray.Start();
+    QCOMPARE(tray.Icon().toolTip(), QStringLiteral("2026年2月16日 星期一\n农历乙巳年腊月廿九\n除夕\n春节 · 休\n纪念日：开张"));
+    const qint64 before = tray.Icon().icon().cacheKey();
+    QVERIFY(tray.Timer().isActive());
+    QVERIFY(tray.Timer().interval() >= 60 * 1000);
+
+    tray.Check();  // the same day: nothing redrawn
+    QCOMPARE(tray.Icon().icon().cacheKey(), before);
+
+    StopWindowClockAt(MakeDate(2026, 2, 17, 0, 0, 30));
+    tray.Check();
+    QVERIFY(tray.Icon().toolTip().startsWith(QStringLiteral("2026年2月17日 星期二\n农历丙午年正月初一\n春节")));
+    QVERIFY(tray.Icon().icon().cacheKey() != before);
+    const QList<QAction*> upcoming = tray.UpcomingMenu().actions();
+    QCOMPARE(upcoming.size(), 10);
+    QCOMPARE(upcoming[0]->text(), QStringLiteral("2月17日  春节 · 今天"));
+
+    // A wake from a suspend (logind's PrepareForSleep(false)) checks at once.
+    StopWindowClockAt(MakeDate(2026, 2, 18, 7, 0, 0));
+    QVERIFY(QMetaObject::invokeMethod(&tray, "OnPrepareForSleep", Q_ARG(bool, false)));
+    QVERIFY(tray.Icon().toolTip().startsWith(QStringLiteral("2026年2月18日 星期三")));
+  }
+
+  // 登录时启动 writes an entry that desktop-file-validate accepts, and
+  // removes it.
+  void autostartEntry() {
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    const std::string path = AutostartPath(config.path().toLocal8Bit().constData(), nullptr, kId);
+    Tray tray(kId, std::string());
+    QAction* item = FindAction(tray.Menu(), QStringLiteral("登录时启动"));
+    QVERIFY(item);
+    QVERIFY(!item->isChecked());
+    item->setChecked(true);
+    QVERIFY(AutostartEntryExists(path));
+    QCOMPARE(QProcess::execute(QStringLiteral("desktop-file-validate"), {QString::fromStdString(path)}), 0);
+    QFile entry(QString::fromStdString(path));
+    QVERIFY(entry.open(QIODevice::ReadOnly));
+    QVERIFY(entry.readAll().contains("\nExec=qorvel --tray\n"));
+    item->setChecked(false);
+    QVERIFY(!AutostartEntryExists(path));
+    QCOMPARE(RemoveAutostartEntry(path), std::string());  // already gone: fine
+  }
+
+  // With the tray the window's close only hides it, and a left click shows
+  // it on today or hides it; without, it is destroyed as before.
+  void closeHidesAndClickToggles() {
+    LoadMainWindow();
+    QWidget* window = MainWindow();
+    QVERIFY(window);
+    SetHideOnClose(window, true);
+    DestroyWindow(window);
+    DeleteLaterNow();
+    QVERIFY(MainWindow() == window);
+    QVERIFY(!window->isVisible());
+    window->show();
+    window->close();  // the window manager's close
+    DeleteLaterNow();
+    QVERIFY(MainWindow() == window);
+    QVERIFY(!window->isVisible());
+
+    Tray::ToggleWindow();
+    QVERIFY(window->isVisible());
+    QCOMPARE(DayNumber(appState.selectedDate), DayNumber(TestClockMoment()));
+    Tray::ToggleWindow();
+    QVERIFY(!window->isVisible());
+    // An item of 近期 shows the window on its day.
+    Tray::ShowWindowOn(MakeDate(2025, 10, 1, 0, 0, 0));
+    QVERIFY(window->isVisible());
+    QCOMPARE(DayNumber(appState.selectedDate), DayNumber(MakeDate(2025, 10, 1, 0, 0, 0)));
+    window->hide();
+
+    SetHideOnClose(window, false);
+    DestroyWindow(window);
+    DeleteLaterNow();
+    QVERIFY(MainWindow() == nullptr);
+    CloseAllWindows();
+  }
+
+  // No server: not recorded (the next check tries again). A server that
+  // refuses: not recorded. A server that accepts: recorded and written to
+  // the state file, then never sent again, also after a restart.
+  void notificationsOnPrivateBus() {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    QVERIFY2(bus.isConnected(), "the test's private session bus");
+    QTemporaryDir state;
+    const std::string statePath = SentRemindersPath(state.path().toLocal8Bit().constData(), nullptr);
+    PutAnniversariesInForce({{{AnniversaryCalendar::Gregorian, 10, 12, false}, 2016, "开业纪念日"}});
+    const DateValue now = MakeDate(2026, 10, 12, 9, 30, 0);
+
+    DesktopNotifier notifier(kId);
+    ReminderCheck check(&notifier, statePath, nullptr);
+    QSignalSpy answers(&check, &ReminderCheck::answered);
+
+    check.Check(now);
+    check.Check(now);  // while the first awaits its answer: nothing more
+    QVERIFY(answers.wait(10000));
+    QCOMPARE(answers.takeFirst().at(0).toBool(), false);
+    QVERIFY(!QFile::exists(QString::fromStdString(statePath)));
+
+    FakeNotificationServer server;
+    QDBusConnection serverBus = QDBusConnection::connectToBus(
+        QString::fromLocal8Bit(qgetenv("DBUS_SESSION_BUS_ADDRESS")), QStringLiteral("fake-notification-server"));
+    QVERIFY(serverBus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &server,
+                                     QDBusConnection::ExportAllSlots));
+    QVERIFY(serverBus.registerService(QStringLiteral("org.freedesktop.Notifications")));
+
+    server.refuse = true;
+    check.Check(now);
+    QVERIFY(answers.wait(10000));
+    QCOMPARE(answers.takeFirst().at(0).toBool(), false);
+    QCOMPARE(server.calls.size(), 1);
+
+    server.refuse = false;
+    check.Check(now);
+    QVERIFY(answers.wait(10000));
+    QCOMPARE(answers.takeFirst().at(0).toBool(), true);
+    QCOMPARE(server.calls.size(), 2);
+    const FakeNotificationServer::Call& call = server.calls.last();
+    QCOMPARE(call.summary, QStringLiteral("纪念日提醒"));
+    QCOMPARE(call.body, QStringLiteral("开业纪念日 10 周年 · 10月12日 · 今天"));
+    QCOMPARE(call.app, QStringLiteral("Qorvel"));
+    QCOMPARE(call.icon, QString::fromLatin1(kId));
+    QCOMPARE(call.hints.value(QStringLiteral("desktop-entry")).toString(), QString::fromLatin1(kId));
+    QCOMPARE(LoadSentReminders(statePath).size(), 2u);  // the day's and the lead's, replaced by it
+
+    check.Check(now + 0.1);
+    QVERIFY(!answers.wait(300));
+    ReminderCheck restarted(&notifier, statePath, nullptr);
+    QSignalSpy restartedAnswers(&restarted, &ReminderCheck::answered);
+    restarted.Check(now + 0.2);
+    QVERIFY(!restartedAnswers.wait(300));
+    QCOMPARE(server.calls.size(), 2);
+
+    serverBus.unregisterService(QStringLiteral("org.freedesktop.Notifications"));
+    QDBusConnection::disconnectFromBus(QStringLiteral("fake-notification-server"));
+  }
+};
+
+// main: fresh runtime, configuration and state folders, and a private
+// session bus (dbus-daemon) for the notifications, ended at the end.
+int main(int argc, char** argv) {
+  QTemporaryDir runtimeDir, configDir, stateDir, dataDir;
+  QFile::setPermissions(runtimeDir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit());
+  qputenv("XDG_CONFIG_HOME", configDir.path().toLocal8Bit());
+  qputenv("XDG_STATE_HOME", stateDir.path().toLocal8Bit());
+  qputenv("XDG_DATA_HOME", dataDir.path().toLocal8Bit());
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  StopWindowClockAt(TestClockMoment());
+  InitAppState();
+
+  // dbus-daemon prints its address and its process id, one a line.
+  long busPid = 0;
+  if (FILE* daemon = ::popen("dbus-daemon --session --fork --print-address=1 --print-pid=1", "r")) {
+    char address[512] = {};
+    if (std::fgets(address, sizeof address, daemon) != nullptr && std::fscanf(daemon, "%ld", &busPid) == 1) {
+      QByteArray a(address);
+      qputenv("DBUS_SESSION_BUS_ADDRESS", a.trimmed());
+    }
+    ::pclose(daemon);
+  }
+  int result = 1;
+  {
+    QApplication app(argc, argv);
+    InstallSongFontSubstitutes();
+    TrayTest test;
+    result = QTest::qExec(&test, argc, argv);
+  }
+  if (busPid > 0) ::kill(static_cast<pid_t>(busPid), SIGTERM);
+  return result;
+}
+
+#include "tray_test.moc"
