@@ -45,7 +45,7 @@ _qorvel_cal() {
     anniversaries) options='-h --help --json' ;;
     workday) options='-h --help' ;;
     workdays) options='-h --help --list' ;;
-    *) options='-h --help --version -g -o --json --color' ;;
+    *) options='-h --help --version -g -o -M --monday -w --week-numbers --json --color' ;;
   esac
   options+=' --script'  # every command takes it
 
