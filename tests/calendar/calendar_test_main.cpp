@@ -19,6 +19,7 @@ int RunPreferencesTests(int argc, char** argv);
 int RunHolidayMarksTests(int argc, char** argv);
 int RunNavigationTests(int argc, char** argv);
 int RunAnniversaryMarksTests(int argc, char** argv);
+int RunFolkDaysAndWeeksTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
   QTemporaryDir session;
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
   failed += RunHolidayMarksTests(argc, argv);
   failed += RunNavigationTests(argc, argv);
   failed += RunAnniversaryMarksTests(argc, argv);
+  failed += RunFolkDaysAndWeeksTests(argc, argv);
   failed += RunPreferencesTests(argc, argv);  // last: it leaves unwritten settings in memory
   return failed == 0 ? 0 : 1;
 }
