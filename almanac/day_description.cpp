@@ -23,6 +23,7 @@ DayDescription DescribeLunarDay(DateValue day) {
   d.date = MakeDate(d.year, d.month, d.day, 0, 0, 0);
   d.weekday = WeekdayOf(d.date);
   d.weekdayName = WeekdayName(d.date);
+  d.isoWeek = IsoWeekOfDate(d.year, d.month, d.day);
   d.numberInk = d.weekday == 1 ? Ink::Red : d.weekday == 7 ? Ink::Blue : Ink::Black;
   d.holiday = DescribeHoliday(d.date);
   for (AnniversaryOccurrence& o : AnniversariesOnDay(d.date)) d.anniversaries.push_back(std::move(o.title));
@@ -40,6 +41,14 @@ DayDescription DescribeLunarDay(DateValue day) {
   d.lowerLineInk = LowerLineInk(d.lowerLine);
   d.folkDays = FolkDaysOf(lunar.date, lunar.monthLength, SolarTermOfDay(d.date + 1) == kQingmingTerm);
   d.folkDayNames = FolkDayNames(d.folkDays);
+  if (d.folkDays.empty()) {
+    d.lowerLineWithFolkDays = d.lowerLine;
+    d.lowerLineWithFolkDaysInk = d.lowerLineInk;
+  } else {
+    d.lowerLineWithFolkDays = LowerLine(lunar, d.solarTermName, d.lunarFestival, d.gregorianFestival,
+                                        std::string(d.folkDays.front().name));
+    d.lowerLineWithFolkDaysInk = LowerLineInk(d.lowerLineWithFolkDays);
+  }
   return d;
 }
 

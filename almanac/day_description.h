@@ -13,6 +13,7 @@
 #include "core/lunar_date.h"
 #include "core/palette.h"
 #include "lunar_service/month_start_doubt.h"
+#include "core/weeks.h"
 
 struct DayDescription {
   DateValue date = 0;        // the day at 00:00
@@ -20,6 +21,7 @@ struct DayDescription {
   int weekday = 0;           // 1 = Sunday .. 7 = Saturday
   std::string weekdayName;   // 星期日 .. 星期六
   Ink numberInk = Ink::Black;  // the day number: Sunday red, Saturday blue
+  IsoWeek isoWeek;           // the ISO 8601 week (Monday first) and its year
 
   // From the lunar year table, inside its 1881-01-30..2060-12-31 only
   // (otherwise inLunarTable is false and every text below is empty).
@@ -35,6 +37,11 @@ struct DayDescription {
   // print beside the festivals; qorvel-cal names them, the grid does not.
   std::vector<FolkDay> folkDays;
   std::string folkDayNames;  // their names, separated by a blank
+  // The lower line and its colour with the first folk day ranked below the
+  // lunar festival and above the term (the grid's 显示民俗节日); the same as
+  // lowerLine on a day without a folk day.
+  std::string lowerLineWithFolkDays;
+  Ink lowerLineWithFolkDaysInk = Ink::Black;
 
   // The public-holiday arrangement, for any year (see DescribeHoliday).
   HolidayArrangement holiday;

@@ -4,12 +4,14 @@
 #include "core/lunar_texts.h"
 
 std::string LowerLine(const TableLunarResult& lunar, const std::string& term,
-                      const std::string& lunarFestival, const std::string& gregorianFestival) {
+                      const std::string& lunarFestival, const std::string& gregorianFestival,
+                      const std::string& folkDay) {
   // Each step overrides the ones before.
   std::string label = LunarDayName(lunar.date.day);
   if (!gregorianFestival.empty()) label = gregorianFestival;
   if (lunar.date.day == 1) label = MonthStartLabel(lunar.date.month, lunar.monthLength);
   if (!term.empty()) label = term;
+  if (!folkDay.empty()) label = folkDay;
   if (!lunarFestival.empty()) label = lunarFestival;
   return label;
 }

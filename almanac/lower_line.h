@@ -8,14 +8,18 @@
 #include "core/palette.h"
 
 // LowerLine: the lower line from the day's parts, strongest first: a lunar
-// festival, the solar term of the day, the month's name and length on its
-// first day, a Gregorian festival, the lunar day.
+// festival, a folk day (only when one is given), the solar term of the day,
+// the month's name and length on its first day, a Gregorian festival, the
+// lunar day.
 //
 // Given:    lunar          the lunar year table's date and month length
 //           term           the name of the term whose moment falls on the day, or empty
 //           lunarFestival, gregorianFestival   the day's festivals, or empty
+//           folkDay        the day's first folk day (除夕 ..), or empty: the
+//                          grid shows folk days only on request
 std::string LowerLine(const TableLunarResult& lunar, const std::string& term,
-                      const std::string& lunarFestival, const std::string& gregorianFestival);
+                      const std::string& lunarFestival, const std::string& gregorianFestival,
+                      const std::string& folkDay = {});
 
 // LowerLineInk: plain lunar day names (初一..三十, 4 GBK bytes beginning with
 // 初 十 廿 三) are black; every other text (month starts such as 十月大,

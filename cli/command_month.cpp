@@ -1,4 +1,4 @@
-// The month view: qorvel-cal [YEAR [MONTH]] [-g] [-o] [--json] [--color WHEN].
+// The month view: qorvel-cal [YEAR [MONTH]] [-g] [-o] [-M] [-w] [--json] [--color WHEN].
 #include <memory>
 #include <string>
 #include <utility>
@@ -19,19 +19,20 @@ struct MonthViewOptions {
   std::string year, month;
   bool yearGiven = false, monthGiven = false;  // an empty argument ("") counts as given
   bool pairs = false, officers = false;
+  MonthLayout layout;
 };
 
 CommandResult MonthView(const MonthViewOptions& o, const CommandContext& c) {
   const bool json = c.shared.json;
   const bool useColour = !json && ShouldUseColour(c.shared.colour, c.env.stdoutIsTerminal, c.env.noColor);
   if (!o.yearGiven) {
-    const MonthSheet sheet = BuildMonthSheet(YearOf(c.env.now), MonthOf(c.env.now), o.pairs, o.officers);
+    const MonthSheet sheet = BuildMonthSheet(YearOf(c.env.now), MonthOf(c.env.now), o.pairs, o.officers, o.layout);
     return {json ? JsonText(MonthJson(sheet), c.script) : MonthText(sheet, useColour, c.script), kExitOk,
             sheet.year, sheet.year};
   }
   const int year = ParseYear(o.year, kFirstYear, kLastYear);
   if (o.monthGiven) {
-    const MonthSheet sheet = BuildMonthSheet(year, ParseMonth(o.month), o.pairs, o.officers);
+    const MonthSheet sheet = BuildMonthSheet(year, ParseMonth(o.month), o.pairs, o.officers, o.layout);
     return {json ? JsonText(MonthJson(sheet), c.script) : MonthText(sheet, useColour, c.script), kExitOk, year,
             year};
   }
@@ -39,7 +40,7 @@ CommandResult MonthView(const MonthViewOptions& o, const CommandContext& c) {
   std::string text;
   nlohmann::ordered_json months = nlohmann::ordered_json::array();
   for (int month = 1; month <= 12; ++month) {
-    const MonthSheet sheet = BuildMonthSheet(year, month, o.pairs, o.officers);
+    const MonthSheet sheet = BuildMonthSheet(year, month, o.pairs, o.officers, o.layout);
     if (json) {
       months.push_back(MonthJson(sheet));
     } else {
@@ -61,6 +62,9 @@ Command AddMonthView(CLI::App& program, SharedOptions& shared) {
       "years " + std::to_string(kAlmanacFirstYear) + ".." + std::to_string(kAlmanacLastYear);
   program.add_flag("-g", options->pairs, "add each day's stem-branch pair (" + almanacYears + ")");
   program.add_flag("-o", options->officers, "add each day's officer, auspicious ones marked * (" + almanacYears + ")");
+  program.add_flag("-M,--monday", options->layout.mondayFirst, "weeks start on Monday (ISO 8601) instead of Sunday");
+  program.add_flag("-w,--week-numbers", options->layout.weekNumbers,
+                   "add each week's ISO 8601 number at the left (the week of its Monday)");
   AddJsonFlag(program, shared);
   AddColourOption(program, shared);
   return {&program, [] { return CommandFiles{.holidays = true, .anniversaries = true}; },

@@ -7,6 +7,7 @@
 #include "core/lunar_year_table.h"
 #include "core/text_trim.h"
 #include "core/text_width.h"
+#include "core/weeks.h"
 
 namespace {
 
@@ -14,6 +15,8 @@ constexpr int kCellWidth = 6;
 constexpr int kColumns = 7;
 const char* const kWeekdayHeads[kColumns] = {"日", "一", "二", "三", "四", "五", "六"};
 constexpr std::string_view kAnniversaryMark = "念";  // a day with one of the user's anniversaries
+const char* const kWeekHead = "周";             // over the week numbers (-w)
+constexpr int kWeekColumnWidth = 3;              // two for the number, one blank
 
 // One cell's text centred in its columns, the colour around the text only.
 std::string Cell(const std::string& text, Ink colour, bool useColour) {
@@ -40,11 +43,11 @@ std::string NumberCell(const DayDescription& d, bool useColour, const ScriptConv
          Blanks(right);
 }
 
-// One line of a week: each day's cell as cellText gives it (kCellWidth
-// columns wide), empty cells blank.
+// One line of a week after `prefix` (the week column, or nothing): each
+// day's cell as cellText gives it (kCellWidth columns wide), empty cells
+// blank.
 template <typename CellText>
-std::string WeekLine(const std::vector<const MonthCell*>& week, CellText cellText) {
-  std::string line;
+std::string WeekLine(const std::vector<const MonthCell*>& week, CellText cellText, std::string line = {}) {
   for (int column = 0; column < kColumns; ++column) {
     if (column > 0) line += ' ';
     const MonthCell* cell = week[static_cast<std::size_t>(column)];
@@ -59,15 +62,16 @@ nlohmann::ordered_json TextOrNull(std::string_view text) {
 
 }  // namespace
 
-MonthSheet BuildMonthSheet(int year, int month, bool withPairs, bool withOfficers) {
+MonthSheet BuildMonthSheet(int year, int month, bool withPairs, bool withOfficers, MonthLayout layout) {
   MonthSheet sheet;
   sheet.year = year;
   sheet.month = month;
   sheet.withPairs = withPairs;
   sheet.withOfficers = withOfficers;
   sheet.sexagenaryYear = InAlmanacYears(year);
+  sheet.layout = layout;
 
-  const int offset = FirstWeekdayOfMonth(year, month);
+  const int offset = FirstColumnOfMonth(year, month, layout.mondayFirst);
   const int length = DaysInMonth(year, month);
   const bool almanac = sheet.sexagenaryYear && (withPairs || withOfficers);
   for (int d = 1; d <= length; ++d) {
@@ -82,35 +86,44 @@ std::string MonthText(const MonthSheet& sheet, bool useColour, const ScriptConve
   constexpr int kWidth = kColumns * kCellWidth + kColumns - 1;
   char title[32];
   std::snprintf(title, sizeof title, "%d年%d月", sheet.year, sheet.month);
-  std::string text = TrimRight(PadCentre(script(title), kWidth)) + "\n";
+  const bool weekNumbers = sheet.layout.weekNumbers;
+  const std::string weekBlanks = weekNumbers ? Blanks(kWeekColumnWidth) : std::string();
+  std::string text = TrimRight(weekBlanks + PadCentre(script(title), kWidth)) + "\n";
 
-  std::string heads;
+  std::string heads = weekNumbers ? PadRight(script(kWeekHead), kWeekColumnWidth) : std::string();
   for (int column = 0; column < kColumns; ++column) {
     if (column > 0) heads += ' ';
-    heads += PadCentre(script(kWeekdayHeads[column]), kCellWidth);
+    heads += PadCentre(script(kWeekdayHeads[(column + (sheet.layout.mondayFirst ? 1 : 0)) % kColumns]), kCellWidth);
   }
   text += TrimRight(heads) + "\n";
 
   const bool pairs = sheet.withPairs && sheet.sexagenaryYear;
   const bool officers = sheet.withOfficers && sheet.sexagenaryYear;
   std::vector<const MonthCell*> week(kColumns, nullptr);
-  bool firstWeek = true;
+  int row = 0;
   auto flushWeek = [&] {
-    if (!firstWeek && (pairs || officers)) text += "\n";
-    firstWeek = false;
-    text += WeekLine(week, [&](const MonthCell& c) { return NumberCell(c.description, useColour, script); });
+    if (row > 0 && (pairs || officers)) text += "\n";
+    std::string weekNumber;
+    if (weekNumbers) {
+      char number[8];
+      std::snprintf(number, sizeof number, "%2d ", IsoWeekOfRow(sheet.year, sheet.month, row, sheet.layout.mondayFirst).week);
+      weekNumber = number;
+    }
+    ++row;
+    text += WeekLine(week, [&](const MonthCell& c) { return NumberCell(c.description, useColour, script); }, weekNumber);
     text += WeekLine(week, [&](const MonthCell& c) {
       return Cell(script(c.description.lowerLine), c.description.lowerLineInk, useColour);
-    });
+    }, weekBlanks);
     if (pairs) {
-      text += WeekLine(week, [&](const MonthCell& c) { return Cell(script(c.description.dayPair), Ink::Navy, useColour); });
+      text += WeekLine(week, [&](const MonthCell& c) { return Cell(script(c.description.dayPair), Ink::Navy, useColour); },
+                       weekBlanks);
     }
     if (officers) {
       text += WeekLine(week, [&](const MonthCell& c) {
         const DayDescription& d = c.description;
         const std::string officer = script(d.officer);
         return Cell(d.auspicious ? officer + "*" : officer, d.auspicious ? Ink::Orange : Ink::Black, useColour);
-      });
+      }, weekBlanks);
     }
     week.assign(kColumns, nullptr);
   };
@@ -141,6 +154,7 @@ nlohmann::ordered_json MonthJson(const MonthSheet& sheet) {
         {"holidayName", TextOrNull(d.holiday.name)},
         {"anniversaries", d.anniversaries},
     };
+    if (sheet.layout.weekNumbers) day["isoWeek"] = d.isoWeek.week;
     if (sheet.withPairs) day["pair"] = sheet.sexagenaryYear ? nlohmann::ordered_json(d.dayPair) : nlohmann::ordered_json();
     if (sheet.withOfficers) {
       day["officer"] = sheet.sexagenaryYear ? nlohmann::ordered_json(d.officer) : nlohmann::ordered_json();

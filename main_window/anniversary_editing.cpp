@@ -71,6 +71,8 @@ void OnGridContextMenu(QPoint at) {
   QMenu menu(grid);
   menu.setObjectName(QStringLiteral("日期画板菜单"));
   if (calendarControls.holidaysItem) menu.addAction(calendarControls.holidaysItem);
+  if (calendarControls.folkDaysItem) menu.addAction(calendarControls.folkDaysItem);
+  if (calendarControls.mondayFirstItem) menu.addAction(calendarControls.mondayFirstItem);
   QAction* importHolidays = menu.addAction(QStringLiteral("导入节假日安排…"));
   const int day = GridDayAt(at.x(), at.y());
   QAction* add = nullptr;

@@ -39,6 +39,8 @@ struct CalendarControls {
   QWidget* sexagenaryLabel = nullptr;            // 年4 "干支"
   QWidget* monthBuildingLabel = nullptr;         // 年5 "月建"
   QAction* holidaysItem = nullptr;               // 节假日菜单项, 日期画板's menu item 显示节假日安排
+  QAction* folkDaysItem = nullptr;               // 民俗节日菜单项, 日期画板's menu item 显示民俗节日
+  QAction* mondayFirstItem = nullptr;            // 周一菜单项, 日期画板's menu item 每周从星期一开始
 };
 
 extern CalendarControls calendarControls;

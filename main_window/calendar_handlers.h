@@ -98,6 +98,13 @@ void OnMonthBuildingLabelPressed();
 // ApplyHolidayPreference: 显示节假日安排 was toggled: redraw, store jr.
 void ApplyHolidayPreference();
 
+// ApplyFolkDayPreference: 显示民俗节日 was toggled: redraw, store ms.
+void ApplyFolkDayPreference();
+
+// ApplyMondayFirstPreference: 每周从星期一开始 was toggled: the weekday
+// heads move to their columns, redraw, store zy.
+void ApplyMondayFirstPreference();
+
 // The values gz, yj and jr are kept in the user's INI settings file, and
 // read from the machine-wide one where the user's has none (see
 // display_preferences.cpp).

@@ -31,6 +31,19 @@ void LoadDisplayPreferences() {
   calendarControls.sexagenaryBox->setChecked(stored[0] == 1);
   calendarControls.monthBuildingBox->setChecked(stored[1] == 1);
   calendarControls.holidaysItem->setChecked(stored[2] != 0);
+  // 显示民俗节日 (ms) is off unless the integer 1 is stored.
+  calendarControls.folkDaysItem->setChecked(ReadStoredInts({QStringLiteral("ms")}, -1)[0] == 1);
+  // 每周从星期一开始 (zy) likewise: Sunday first unless 1 is stored.
+  calendarControls.mondayFirstItem->setChecked(ReadStoredInts({QStringLiteral("zy")}, -1)[0] == 1);
+}
+
+void ApplyMondayFirstPreference() {
+  PlaceWeekdayLabels();
+  ApplyPreference(calendarControls.mondayFirstItem, QStringLiteral("zy"));
+}
+
+void ApplyFolkDayPreference() {
+  ApplyPreference(calendarControls.folkDaysItem, QStringLiteral("ms"));
 }
 
 void ApplyHolidayPreference() {

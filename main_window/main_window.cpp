@@ -158,6 +158,14 @@ WindowRef CreateMainWindow() {
   holidays->setCheckable(true);
   holidays->setChecked(true);
   grid->addAction(holidays);
+  auto* folkDays = new QAction(QStringLiteral("显示民俗节日"), grid);
+  folkDays->setObjectName(QStringLiteral("民俗节日菜单项"));
+  folkDays->setCheckable(true);
+  grid->addAction(folkDays);
+  auto* mondayFirst = new QAction(QStringLiteral("每周从星期一开始"), grid);
+  mondayFirst->setObjectName(QStringLiteral("周一菜单项"));
+  mondayFirst->setCheckable(true);
+  grid->addAction(mondayFirst);
   grid->setContextMenuPolicy(Qt::CustomContextMenu);
 
   // Date entry.

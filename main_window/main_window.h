@@ -7,7 +7,8 @@
 // (each with its spin buttons beside it, named "<box>调节器"), the text box
 // 编辑框1 a QPlainTextEdit, labels and the picture box QLabel, shape boxes
 // QFrame, radio buttons QRadioButton, check boxes QCheckBox. The grid
-// 日期画板 carries the checkable QAction 节假日菜单项 (显示节假日安排) as its
+// 日期画板 carries the checkable QActions 节假日菜单项 (显示节假日安排),
+// 民俗节日菜单项 (显示民俗节日) and 周一菜单项 (每周从星期一开始) as its
 // right-click menu.
 #pragma once
 

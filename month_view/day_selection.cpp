@@ -17,7 +17,7 @@ void OnGridClick(int x, int y) {
   appState.viewMonth = MonthOf(appState.selectedDate);
   const std::optional<int> cell = GridCellAt(ShownGridGeometry(), x, y);
   if (!cell) return;
-  const int day = *cell + 1 - FirstWeekdayOfMonth(appState.viewYear, appState.viewMonth);
+  const int day = *cell + 1 - GridFirstColumn(appState.viewYear, appState.viewMonth);
   if (day == appState.highlightDay) return;
   appState.viewDay = day;
   appState.clickedDay = day;

@@ -118,10 +118,12 @@ void DrawDayCell(int offset, int d, bool filled, bool writeAdvice) {
   }
   if (writeAdvice) ShowAdvice(day);
 
-  if (day.lowerLine.empty()) return;
-  const QString text = QString::fromStdString(day.lowerLine);
+  const bool folkDays = IsTicked(gridControls.folkDaysItem);
+  const std::string& lowerLine = folkDays ? day.lowerLineWithFolkDays : day.lowerLine;
+  if (lowerLine.empty()) return;
+  const QString text = QString::fromStdString(lowerLine);
   const double lx = officersTicked ? x0 + kLowerLineLeftBesideOfficer : x0 + (cw - board->TextWidth(text)) / 2.0;
-  board->SetTextColour(QtColour(day.lowerLineInk));
+  board->SetTextColour(QtColour(folkDays ? day.lowerLineWithFolkDaysInk : day.lowerLineInk));
   board->WriteText(static_cast<int>(std::trunc(lx)), y0 + kLowerLineTop, text);
 }
 
@@ -132,7 +134,7 @@ bool GridReady() {
 
 }  // namespace
 
-// DrawMonthGrid: offset = FirstWeekdayOfMonth(year, month); days 1..N in
+// DrawMonthGrid: offset = GridFirstColumn(year, month); days 1..N in
 // cells offset .. offset + N - 1. Records the month drawn as viewYear and
 // viewMonth.
 void DrawMonthGrid(int year, int month, int day) {
@@ -142,7 +144,7 @@ void DrawMonthGrid(int year, int month, int day) {
   if (!GridReady()) return;
   appState.viewYear = year;
   appState.viewMonth = month;
-  const int offset = FirstWeekdayOfMonth(year, month);
+  const int offset = GridFirstColumn(year, month);
   const int n = DaysInMonth(year, month);
   gridControls.dateBoard->SetFillColour(ColourFromValue(HighlightColour));
   for (int d = 1; d <= n; ++d) DrawDayCell(offset, d, d == day, false);
@@ -152,7 +154,7 @@ void DrawGridCell(int month, int day, int fill) {
   ++testSeamCounts.drawGridCell;
   if (!GridReady()) return;
   appState.viewMonth = month;
-  const int offset = FirstWeekdayOfMonth(appState.viewYear, month);
+  const int offset = GridFirstColumn(appState.viewYear, month);
   if (day < 1 || day > DaysInMonth(appState.viewYear, month)) return;
   gridControls.dateBoard->SetFillColour(ColourFromValue(fill));
   DrawDayCell(offset, day, true, appState.adviceRequested == 1);

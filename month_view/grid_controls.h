@@ -23,6 +23,8 @@ struct GridControls {
   QAbstractButton* solarMode = nullptr;          // 阳历选框
   QAbstractButton* lunarMode = nullptr;          // 阴框
   QAction* holidaysItem = nullptr;               // 节假日菜单项: draw the 休/班 marks
+  QAction* folkDaysItem = nullptr;               // 民俗节日菜单项: folk days on the lower line
+  QAction* mondayFirstItem = nullptr;            // 周一菜单项: weeks from Monday
 };
 
 extern GridControls gridControls;
@@ -31,3 +33,6 @@ extern GridControls gridControls;
 // item (false for null).
 inline bool IsTicked(const QAbstractButton* box) { return box && box->isChecked(); }
 inline bool IsTicked(const QAction* item) { return item && item->isChecked(); }
+
+// MondayFirst: the grid lays its weeks out from Monday (每周从星期一开始).
+inline bool MondayFirst() { return IsTicked(gridControls.mondayFirstItem); }

@@ -23,7 +23,7 @@ int GridDayAt(int x, int y, QRect* area) {
   const GridGeometry grid = ShownGridGeometry();
   const std::optional<int> cell = GridCellAt(grid, x, y);
   if (!cell) return 0;
-  const int day = *cell + 1 - FirstWeekdayOfMonth(appState.viewYear, appState.viewMonth);
+  const int day = *cell + 1 - GridFirstColumn(appState.viewYear, appState.viewMonth);
   if (day < 1 || day > DaysInMonth(appState.viewYear, appState.viewMonth)) return 0;
   const CellCorner corner = CellCornerOf(grid, *cell);
   if (area) *area = QRect(corner.x, corner.y, grid.cellWidth + 1, grid.cellHeight + 1);
@@ -36,11 +36,17 @@ QString GridCellToolTip(int x, int y, QRect* area) {
 
   const DayDescription d = DescribeDay(MakeDate(appState.viewYear, appState.viewMonth, day, 0, 0, 0));
   QStringList lines;
-  lines << QStringLiteral("%1年%2月%3日 %4").arg(d.year).arg(d.month).arg(d.day).arg(Text(d.weekdayName));
+  // The ISO week, with its year where that is not the day's (2021-01-03 lies
+  // in week 53 of 2020).
+  const QString week = d.isoWeek.year == d.year ? QStringLiteral("第%1周").arg(d.isoWeek.week)
+                                                : QStringLiteral("%1年第%2周").arg(d.isoWeek.year).arg(d.isoWeek.week);
+  lines << QStringLiteral("%1年%2月%3日 %4 %5").arg(d.year).arg(d.month).arg(d.day).arg(Text(d.weekdayName), week);
   if (d.inLunarTable) lines << QStringLiteral("农历") + Text(LunarDateText(d.lunar));
   QStringList days;
   for (const std::string* name : {&d.lunarFestival, &d.solarTermName, &d.gregorianFestival})
     if (!name->empty()) days << Text(*name);
+  if (IsTicked(gridControls.folkDaysItem))
+    for (const FolkDay& folk : d.folkDays) days << Text(folk.name);
   if (!days.isEmpty()) lines << days.join(QStringLiteral("、"));
 
   for (const std::string& title : d.anniversaries) lines << QStringLiteral("纪念日：") + Text(title);

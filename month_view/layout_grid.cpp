@@ -1,4 +1,5 @@
 #include "runtime/app_state.h"
+#include "core/weeks.h"
 #include "month_view/grid_controls.h"
 #include "month_view/grid_geometry.h"
 #include "month_view/test_seam.h"
@@ -8,8 +9,7 @@
 
 // LayoutGrid: 421 x 241 pixels give cells of 60 x 40, vertical lines at
 // x = 0, 60 .. 420 and horizontal lines at y = 0, 40 .. 240; the weekday
-// labels stand at the board's left edge + k * cellWidth, keeping their top
-// and size.
+// labels stand over their columns (PlaceWeekdayLabels).
 void LayoutGrid() {
   ++testSeamCounts.layoutGrid;
   DrawingBoard* board = gridControls.dateBoard;
@@ -25,11 +25,19 @@ void LayoutGrid() {
   for (int k = 0; k <= appState.gridRows; ++k)
     board->DrawLine(0, k * appState.cellHeight, right, k * appState.cellHeight);
 
+  PlaceWeekdayLabels();
+}
+
+void PlaceWeekdayLabels() {
+  const DrawingBoard* board = gridControls.dateBoard;
+  if (!board) return;
   for (int k = 0; k < 7; ++k) {
     QWidget* label = gridControls.weekdayLabels[k];
-    if (label) label->move(board->x() + k * appState.cellWidth, label->y());
+    if (label) label->move(board->x() + WeekColumn(k + 1, MondayFirst()) * appState.cellWidth, label->y());
   }
 }
+
+int GridFirstColumn(int year, int month) { return FirstColumnOfMonth(year, month, MondayFirst()); }
 
 GridGeometry ShownGridGeometry() {
   return {appState.gridColumns, appState.gridRows, appState.cellWidth, appState.cellHeight};

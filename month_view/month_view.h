@@ -1,4 +1,4 @@
-// The month grid: 7 columns (Sunday first) by 6 rows of day cells on the
+// The month grid: 7 columns (Sunday first, or Monday) by 6 rows of day cells on the
 // drawing board 日期画板, its drawing and the selection of a day by click.
 //
 // Cells are numbered 0..41 row by row (month_view/grid_geometry.h); a
@@ -25,6 +25,15 @@ constexpr int UnselectedColour = ColourValue(kWhiteRgb);
 // Notes:    Called once, at start-up. The lines are silver and drawn once;
 //           all later drawing stays inside the cell interiors.
 void LayoutGrid();
+
+// PlaceWeekdayLabels: each weekday label at the board's left edge + its
+// column * cellWidth, keeping its top and size: Sunday in column 0, or in
+// column 6 while 每周从星期一开始 is ticked.
+void PlaceWeekdayLabels();
+
+// GridFirstColumn: the column of the 1st of (year, month) in the grid's
+// layout (Sunday or Monday first); its days 1..N fill the cells from it on.
+int GridFirstColumn(int year, int month);
 
 // ShownGridGeometry: the grid as LayoutGrid laid it out (appState's
 // gridColumns, gridRows, cellWidth and cellHeight).

@@ -59,7 +59,7 @@ _qorvel_cal() {
     holidays) options='-h --help --dry-run --format --output' ;;
     today) options='-h --help --format --json' ;;
     upcoming) options='-h --help --json' ;;
-    *) options='-h --help --version -g -o --json --color' ;;
+    *) options='-h --help --version -g -o -M --monday -w --week-numbers --json --color' ;;
   esac
   options+=' --script'  # every command takes it
 

@@ -24,6 +24,8 @@ complete -c qorvel-cal -n $month_view -a upcoming -d 'What comes in the next day
 complete -c qorvel-cal -n $month_view -l version -d 'Print the version and exit'
 complete -c qorvel-cal -n $month_view -s g -d 'Add the stem-branch pair of each day'
 complete -c qorvel-cal -n $month_view -s o -d 'Add the officer of each day'
+complete -c qorvel-cal -n $month_view -s M -l monday -d 'Start the weeks on Monday'
+complete -c qorvel-cal -n $month_view -s w -l week-numbers -d 'Add the ISO week numbers'
 complete -c qorvel-cal -n $month_view -l json -d 'Print JSON'
 complete -c qorvel-cal -n $month_view -l color -x -a 'auto always never' -d 'When to colour the output'
 

@@ -60,6 +60,43 @@ TEST(FolkDays, BesideTheWindowsFestival) {
   EXPECT_EQ(d.folkDays[0].name, "寒衣节");
 }
 
+// The grid's lower line with 显示民俗节日 ticked: the first folk day below a
+// lunar festival and above the term, the month start and a Gregorian
+// festival, in the festivals' red; a day without one keeps its line.
+TEST(FolkDays, OnTheLowerLineOnRequest) {
+  struct Case {
+    const char* name;
+    int y, m, d;
+    const char* lowerLine;
+    const char* withFolkDays;
+  } const cases[] = {
+      {"除夕 on 廿九 of a 29-day 腊月", 2026, 2, 16, "廿九", "除夕"},
+      {"除夕 on 三十 of a 30-day 腊月", 2024, 2, 9, "三十", "除夕"},
+      {"寒衣节 over the month start", 2024, 11, 1, "十月大", "寒衣节"},
+      {"the first of two folk days", 2003, 4, 4, "初三", "上巳节"},
+      {"no folk day: the line as it is", 2024, 2, 10, "春节", "春节"},
+      {"a plain day stays black", 2024, 2, 8, "廿九", "廿九"},
+  };
+  for (const auto& c : cases) {
+    const DayDescription d = Describe(c.y, c.m, c.d);
+    EXPECT_EQ(d.lowerLine, c.lowerLine) << c.name;
+    EXPECT_EQ(d.lowerLineWithFolkDays, c.withFolkDays) << c.name;
+    EXPECT_EQ(d.lowerLineWithFolkDaysInk, c.lowerLine == std::string(c.withFolkDays) ? d.lowerLineInk : Ink::Red)
+        << c.name;
+  }
+  // Over the whole table, a folk day outranks every term it meets and never
+  // a lunar festival.
+  int overTerms = 0;
+  for (DateValue day = kLunarTableFirst; day <= kLunarTableLast; day += 1) {
+    const DayDescription d = DescribeLunarDay(day);
+    if (d.folkDays.empty()) continue;
+    const std::string expected = d.lunarFestival.empty() ? std::string(d.folkDays.front().name) : d.lunarFestival;
+    ASSERT_EQ(d.lowerLineWithFolkDays, expected) << d.year << "-" << d.month << "-" << d.day;
+    overTerms += d.solarTerm != 0 ? 1 : 0;
+  }
+  EXPECT_GT(overTerms, 0);
+}
+
 // Over the whole table: 除夕 is exactly the eve of every 春节 (so no leap
 // twelfth month or month length is missed), 寒食节 the eve of 清明 once in
 // every year, and each other folk day once a lunar year.

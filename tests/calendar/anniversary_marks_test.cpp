@@ -162,7 +162,7 @@ class AnniversaryMarksTest : public QObject {
     QHelpEvent event(QEvent::ToolTip, at, board->mapToGlobal(at));
     QApplication::sendEvent(board, &event);
     QTRY_VERIFY(QToolTip::isVisible());
-    QCOMPARE(QToolTip::text(), QStringLiteral("2024年2月12日 星期一\n农历正月初三\n纪念日：妈妈 70 岁生日\n春节 · 休"));
+    QCOMPARE(QToolTip::text(), QStringLiteral("2024年2月12日 星期一 第7周\n农历正月初三\n纪念日：妈妈 70 岁生日\n春节 · 休"));
     QToolTip::hideText();
   }
 
@@ -184,8 +184,9 @@ class AnniversaryMarksTest : public QObject {
     });
     QStringList offered;
     ChooseFromMenu(20, QStringLiteral("添加纪念日"), &offered);
-    QCOMPARE(offered, (QStringList{QStringLiteral("显示节假日安排"), QStringLiteral("导入节假日安排…"), QString(), QStringLiteral("查看黄历"),
-                                   QStringLiteral("添加纪念日…")}));
+    QCOMPARE(offered, (QStringList{QStringLiteral("显示节假日安排"), QStringLiteral("显示民俗节日"),
+                                   QStringLiteral("每周从星期一开始"), QStringLiteral("导入节假日安排…"), QString(),
+                                   QStringLiteral("查看黄历"), QStringLiteral("添加纪念日…")}));
     QCOMPARE(prefilled, QStringLiteral("正月十一"));
     QCOMPARE(ReadAnniversaryFile(), kFile + QStringLiteral("正月十一\t1950\t爸爸生日\n").toUtf8());
     QVERIFY(MarkDrawn(Board(), DayCell(20)));

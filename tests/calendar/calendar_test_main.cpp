@@ -21,6 +21,7 @@ int RunNavigationTests(int argc, char** argv);
 int RunAnniversaryMarksTests(int argc, char** argv);
 int RunAlmanacWindowTests(int argc, char** argv);
 int RunHolidayImportWindowTests(int argc, char** argv);
+int RunFolkDaysAndWeeksTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
   QTemporaryDir session;
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
   failed += RunAnniversaryMarksTests(argc, argv);
   failed += RunAlmanacWindowTests(argc, argv);
   failed += RunHolidayImportWindowTests(argc, argv);
+  failed += RunFolkDaysAndWeeksTests(argc, argv);
   failed += RunPreferencesTests(argc, argv);  // last: it leaves unwritten settings in memory
   return failed == 0 ? 0 : 1;
 }

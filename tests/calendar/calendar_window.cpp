@@ -16,6 +16,7 @@
 #include "main_window/main_window.h"
 #include "main_window/program_entry.h"
 #include "main_window/calendar_controls.h"
+#include "month_view/month_view.h"
 #include "month_view/test_seam.h"
 #include "runtime/control_text.h"
 #include "runtime/drawing_board.h"
@@ -76,6 +77,8 @@ void RunSteps(const QString& steps) {
     else if (step == QLatin1String("gz")) c.sexagenaryBox->click();
     else if (step == QLatin1String("yj")) c.monthBuildingBox->click();
     else if (step == QLatin1String("jr")) c.holidaysItem->trigger();
+    else if (step == QLatin1String("ms")) c.folkDaysItem->trigger();
+    else if (step == QLatin1String("zy")) c.mondayFirstItem->trigger();
     else if (step == QLatin1String("out")) appState.dayFromGridClick = 0;
     else if (step.startsWith(QLatin1String("L"))) {
       QWidget* label = MainControl(QStringLiteral("年") + step.mid(1));
@@ -149,7 +152,7 @@ QRect LowerLineArea(int cell) {
 }
 
 int DayCell(int day) {
-  return WeekdayOf(MakeDate(appState.viewYear, appState.viewMonth, 1, 0, 0, 0)) - 1 + day - 1;
+  return GridFirstColumn(appState.viewYear, appState.viewMonth) + day - 1;
 }
 
 QImage Board() { return calendarControls.dateBoard->Snapshot(); }

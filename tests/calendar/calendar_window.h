@@ -46,6 +46,8 @@ void Type(NumberBox* box, const QString& text);
 //   L1, L2, L3, L4, L5               press the label 年1 .. 年5
 //   gz, yj                           click 干支选框 or 月建选框
 //   jr                               trigger the grid menu's 显示节假日安排
+//   ms                               trigger the grid menu's 显示民俗节日
+//   zy                               trigger the grid menu's 每周从星期一开始
 //   c:17                             click the cell of day 17 of the shown month
 //   cell:0                           click grid cell number 0..41
 //   xy:420,60                        click the board at that point
@@ -60,7 +62,8 @@ void RunSteps(const QString& steps);
 void Wheel(QWidget* target, int delta, Qt::ScrollPhase phase);
 
 // CellRect: the rectangle between the grid lines of cell c; DayCell: the cell
-// of a day of the month the grid shows (viewYear, viewMonth).
+// of a day of the month the grid shows (viewYear, viewMonth), in its layout
+// (Sunday or Monday first).
 QRect CellRect(int cell);
 int DayCell(int day);
 

@@ -192,22 +192,22 @@ class HolidayMarksTest : public QObject {
     QVERIFY(calendarControls.holidaysItem->isChecked());
   }
 
-  // The tooltip of a cell: date and weekday, lunar date, festival or term,
+  // The tooltip of a cell: date, weekday and ISO week, lunar date, festival or term,
   // and the holiday, or that the year's arrangement is not known.
   void tooltip_data() {
     QTest::addColumn<QString>("steps");
     QTest::addColumn<int>("day");
     QTest::addColumn<QString>("text");
     QTest::newRow("春节 2024, a day off")
-        << "y:2024 m:2 d:20" << 10 << QStringLiteral("2024年2月10日 星期六\n农历正月初一\n春节\n春节 · 休");
+        << "y:2024 m:2 d:20" << 10 << QStringLiteral("2024年2月10日 星期六 第6周\n农历正月初一\n春节\n春节 · 休");
     QTest::newRow("立春 2024, a make-up working day")
-        << "y:2024 m:2 d:20" << 4 << QStringLiteral("2024年2月4日 星期日\n农历腊月廿五\n立春\n春节调休 · 班");
-    QTest::newRow("an ordinary day") << "y:2024 m:2 d:20" << 20 << QStringLiteral("2024年2月20日 星期二\n农历正月十一");
+        << "y:2024 m:2 d:20" << 4 << QStringLiteral("2024年2月4日 星期日 第5周\n农历腊月廿五\n立春\n春节调休 · 班");
+    QTest::newRow("an ordinary day") << "y:2024 m:2 d:20" << 20 << QStringLiteral("2024年2月20日 星期二 第8周\n农历正月十一");
     QTest::newRow("a year not known")
-        << "y:2030 m:10 d:2" << 2 << QStringLiteral("2030年10月2日 星期三\n农历九月初六\n2030年节假日安排未知\n可在右键菜单“导入节假日安排…”导入");
+        << "y:2030 m:10 d:2" << 2 << QStringLiteral("2030年10月2日 星期三 第40周\n农历九月初六\n2030年节假日安排未知\n可在右键菜单“导入节假日安排…”导入");
     QTest::newRow("marks off: no holiday line")
-        << "y:2024 m:2 d:20 jr" << 10 << QStringLiteral("2024年2月10日 星期六\n农历正月初一\n春节");
-    QTest::newRow("before the lunar table") << "y:1850 m:1 d:1" << 1 << QStringLiteral("1850年1月1日 星期二\n1850年节假日安排未知");
+        << "y:2024 m:2 d:20 jr" << 10 << QStringLiteral("2024年2月10日 星期六 第6周\n农历正月初一\n春节");
+    QTest::newRow("before the lunar table") << "y:1850 m:1 d:1" << 1 << QStringLiteral("1850年1月1日 星期二 第1周\n1850年节假日安排未知");
   }
   void tooltip() {
     QFETCH(QString, steps);

@@ -104,6 +104,18 @@ const GoldenCase kGoldenCases[] = {
     {"almanac-2024-09-21.txt", {"almanac", "2024-09-21"}},
     {"almanac-2024-09-21.json", {"almanac", "2024-09-21", "--json"}},
     {"almanac-0100-01-01-hant.txt", {"almanac", "0100-01-01", "--script", "hant"}},
+    // Weeks from Monday (-M) and ISO week numbers (-w): March 2026 starts on
+    // a Sunday, which then needs a sixth row; January 2021 starts in week 53
+    // of 2020; the first and last months of the range, whose first and last
+    // rows have their Monday outside 0100..9999 (week 53 of the year 99).
+    {"month-2026-03-monday-weeks.txt", {"2026", "3", "-M", "-w"}},
+    {"month-2026-03-monday-weeks-tw.txt", {"2026", "3", "--monday", "--week-numbers", "--script", "tw"}},
+    {"month-2021-01-weeks.txt", {"2021", "1", "-w"}},
+    {"month-2021-01-monday-weeks.json", {"2021", "1", "-M", "-w", "--json"}},
+    {"month-0100-01-monday-weeks.txt", {"100", "1", "-M", "-w"},
+     "qorvel-cal: note: the holiday arrangement of 100 is not known; ordinary weekends are assumed\n"},
+    {"month-9999-12-monday-weeks.txt", {"9999", "12", "-M", "-w", "-g"},
+     "qorvel-cal: note: the holiday arrangement of 9999 is not known; ordinary weekends are assumed\n"},
     {"export-1900-12-30-to-1901-01-02.json",
      {"export", "1900-12-30", "1901-01-02", "--format", "json"},
      "qorvel-cal: note: the holiday arrangements of 1900..1901 are not known; ordinary weekends are assumed\n"},
