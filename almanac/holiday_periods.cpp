@@ -1,47 +1,30 @@
 #include "almanac/holiday_periods.h"
 
-#include <chrono>
-
 #include "almanac/holiday_arrangement.h"
-#include "core/date_conversions.h"
-#include "core/date_value.h"
+#include "core/date_arithmetic.h"
+#include "holidays/holiday_periods.h"
+#include "holidays/holidays_in_force.h"
 
 namespace {
 
-using std::chrono::days;
-using std::chrono::sys_days;
-
-HolidayDay DayOf(sys_days day) {
-  const std::chrono::year_month_day ymd{day};
-  return {static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
-          static_cast<int>(static_cast<unsigned>(ymd.day()))};
-}
-
-// OffFor: the day is 休 of that holiday. No day outside
-// 0100-01-01..9999-12-31 is: DescribeHoliday would clamp it onto the end
-// day, and a period on that day would never end.
-bool OffFor(sys_days day, const std::string& name) {
-  const DateValue date = DateValueOfSysDays(day);
-  if (date < kFirstDate || date > kLastDate) return false;
-  const HolidayArrangement a = DescribeHoliday(date);
-  return a.status == HolidayStatus::Off && a.name == name;
-}
+HolidayDay HolidayDayOf(DateValue day) { return {YearOf(day), MonthOf(day), DayOf(day)}; }
 
 }  // namespace
 
 YearHolidays HolidaysOfYear(int year) {
+  const HolidayTable& table = HolidaysInForce();
+  const DateValue first = MakeDate(year, 1, 1, 0, 0, 0), last = MakeDate(year, 12, 31, 0, 0, 0);
   YearHolidays result;
-  const sys_days first = std::chrono::year{year} / 1 / 1, last = std::chrono::year{year} / 12 / 31;
-  result.known = DescribeHoliday(DateValueOfSysDays(first)).known;
-  for (sys_days day = first; day <= last; day += days{1}) {
-    const HolidayArrangement a = DescribeHoliday(DateValueOfSysDays(day));
-    if (a.status == HolidayStatus::Work) result.workdays.push_back({a.name, DayOf(day)});
-    if (a.status != HolidayStatus::Off) continue;
-    if (day != first && OffFor(day - days{1}, a.name)) continue;  // inside a period already taken
-    sys_days start = day, end = day;
-    while (OffFor(start - days{1}, a.name)) start -= days{1};  // a period begun the year before
-    while (OffFor(end + days{1}, a.name)) end += days{1};
-    result.periods.push_back({a.name, DayOf(start), DayOf(end), static_cast<int>((end - start).count()) + 1});
+  result.known = DescribeHoliday(first).known;
+  for (DateValue day = first; day <= last; day += 1) {
+    const HolidayArrangement a = DescribeHoliday(day);
+    if (a.status == HolidayStatus::Work) result.workdays.push_back({a.name, HolidayDayOf(day)});
+    // A period is taken on its first day, or on 1 January when it began the
+    // year before.
+    if (a.status != HolidayStatus::Off || (day != first && !StartsHolidayPeriod(table, day))) continue;
+    const DateValue start = HolidayPeriodStart(table, day), end = HolidayPeriodEnd(table, day);
+    result.periods.push_back(
+        {a.name, HolidayDayOf(start), HolidayDayOf(end), static_cast<int>(DayNumber(end) - DayNumber(start)) + 1});
   }
   return result;
 }

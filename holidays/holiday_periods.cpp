@@ -13,6 +13,22 @@ const HolidayEntry* OffEntry(const HolidayTable& table, DateValue day) {
   return e != nullptr && e->status == HolidayStatus::Off ? e : nullptr;
 }
 
+// RunEnd: the last day of the run of 休 days named as `day`'s, walking in
+// steps of `step` (+1 forwards, -1 backwards).
+DateValue RunEnd(const HolidayTable& table, DateValue day, int step) {
+  const HolidayEntry* e = OffEntry(table, day);
+  if (e == nullptr) return day;
+  const std::string name = e->name;
+  DateValue end = day;
+  // The bound only guards a table that lists a whole year as one holiday.
+  for (int i = 0; i < 400; ++i) {
+    const HolidayEntry* next = OffEntry(table, end + step);
+    if (next == nullptr || next->name != name) break;
+    end += step;
+  }
+  return end;
+}
+
 }  // namespace
 
 bool StartsHolidayPeriod(const HolidayTable& table, DateValue day) {
@@ -22,16 +38,6 @@ bool StartsHolidayPeriod(const HolidayTable& table, DateValue day) {
   return before == nullptr || before->name != e->name;
 }
 
-DateValue HolidayPeriodEnd(const HolidayTable& table, DateValue first) {
-  const HolidayEntry* e = OffEntry(table, first);
-  if (e == nullptr) return first;
-  const std::string name = e->name;
-  DateValue last = first;
-  // The bound only guards a table that lists a whole year as one holiday.
-  for (int i = 0; i < 400; ++i) {
-    const HolidayEntry* next = OffEntry(table, last + 1);
-    if (next == nullptr || next->name != name) break;
-    last += 1;
-  }
-  return last;
-}
+DateValue HolidayPeriodStart(const HolidayTable& table, DateValue day) { return RunEnd(table, day, -1); }
+
+DateValue HolidayPeriodEnd(const HolidayTable& table, DateValue first) { return RunEnd(table, first, +1); }
