@@ -7,17 +7,11 @@
 #include <unistd.h>
 
 #include "core/file_writing.h"
+#include "core/xdg_user_folder.h"
 
 std::string AutostartPath(const char* configHome, const char* home, const std::string& desktopId) {
-  std::string folder;
-  if (configHome != nullptr && configHome[0] == '/') {
-    folder = configHome;
-  } else if (home != nullptr && home[0] == '/') {
-    folder = std::string(home) + "/.config";
-  } else {
-    return "";
-  }
-  return folder + "/autostart/" + desktopId + ".desktop";
+  const std::string folder = XdgUserFolder(configHome, home, ".config");
+  return folder.empty() ? folder : folder + "/autostart/" + desktopId + ".desktop";
 }
 
 std::string AutostartEntryText(const std::string& desktopId) {

@@ -9,6 +9,7 @@
 #include "core/date_arithmetic.h"
 #include "core/date_text.h"
 #include "core/file_writing.h"
+#include "core/xdg_user_folder.h"
 
 namespace {
 
@@ -95,16 +96,8 @@ SentReminders DropOldReminders(const SentReminders& sent, DateValue today) {
 }
 
 std::string SentRemindersPath(const char* stateHome, const char* home) {
-  // A relative XDG_STATE_HOME is invalid by the XDG base directory rules.
-  std::string folder;
-  if (stateHome != nullptr && stateHome[0] == '/') {
-    folder = stateHome;
-  } else if (home != nullptr && home[0] == '/') {
-    folder = std::string(home) + "/.local/state";
-  } else {
-    return "";
-  }
-  return folder + "/qorvel/reminders-sent.tsv";
+  const std::string folder = XdgUserFolder(stateHome, home, ".local/state");
+  return folder.empty() ? folder : folder + "/qorvel/reminders-sent.tsv";
 }
 
 SentReminders LoadSentReminders(const std::string& path) {

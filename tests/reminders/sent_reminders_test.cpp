@@ -73,6 +73,7 @@ TEST(SentReminders, EntriesOlderThanAYearAreDropped) {
 
 TEST(SentReminders, PathFollowsXdgStateHome) {
   EXPECT_EQ(SentRemindersPath("/s", "/home/u"), "/s/qorvel/reminders-sent.tsv");
+  EXPECT_EQ(SentRemindersPath("/s/", "/home/u"), "/s/qorvel/reminders-sent.tsv");
   EXPECT_EQ(SentRemindersPath(nullptr, "/home/u"), "/home/u/.local/state/qorvel/reminders-sent.tsv");
   EXPECT_EQ(SentRemindersPath("", "/home/u"), "/home/u/.local/state/qorvel/reminders-sent.tsv");
   EXPECT_EQ(SentRemindersPath("relative", "/home/u"), "/home/u/.local/state/qorvel/reminders-sent.tsv");
