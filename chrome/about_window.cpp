@@ -16,11 +16,12 @@
 #include "runtime/event_loop.h"
 #include "runtime/hyperlink_box.h"
 #include "runtime/song_font.h"
+#include "runtime/window_script.h"
 
 namespace {
 
 QLabel* Label(QWidget* parent, const char* name, QRect r, const QString& text) {
-  auto* label = new QLabel(text, parent);
+  auto* label = new QLabel(InWindowScript(text), parent);
   label->setObjectName(QString::fromUtf8(name));
   label->setTextFormat(Qt::PlainText);
   label->setGeometry(r);
@@ -53,7 +54,7 @@ WindowRef CreateAboutWindow() {
   about->setObjectName(QStringLiteral("版本信息窗口"));
   about->setAttribute(Qt::WA_DeleteOnClose);
   about->setWindowModality(Qt::ApplicationModal);
-  about->setWindowTitle(QStringLiteral("版本信息"));
+  about->setWindowTitle(InWindowScript(QStringLiteral("版本信息")));
   about->setWindowIcon(ProgramWindowIcon());
   about->setGeometry(50, 50, 425, 377);
 
@@ -97,7 +98,7 @@ WindowRef CreateAboutWindow() {
 
 void OnAboutWindowCreated(WindowRef about) {
   ApplyWindowSkin(about, about->findChild<QWidget*>(QStringLiteral("画板1")), ProgramIcon());
-  SetControlText(about->findChild<QWidget*>(QStringLiteral("编辑框1")), AboutText());
+  SetControlText(about->findChild<QWidget*>(QStringLiteral("编辑框1")), InWindowScript(AboutText()));
 }
 
 void OpenAboutWindow() {

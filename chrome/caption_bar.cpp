@@ -9,6 +9,7 @@
 #include "runtime/event_loop.h"
 #include "runtime/shaped_window.h"
 #include "runtime/tooltip.h"
+#include "runtime/window_script.h"
 
 void DrawCaptionButton(DrawingBoard* board, CaptionButton which, bool hot) {
   const FramePicture picture =
@@ -25,7 +26,7 @@ void UpdateCaptionHover(WindowRef window, ControlRef board) {
   if (!window || !b) return;
 
   if (InCloseArea(PointerPosition(), window->frameGeometry())) {
-    SetToolTipText(b, QStringLiteral("关闭"));
+    SetToolTipText(b, InWindowScript(QStringLiteral("关闭")));
     DrawCaptionButton(b, CaptionButton::kClose, true);
   } else {
     DrawCaptionButton(b, CaptionButton::kClose, false);
@@ -33,7 +34,7 @@ void UpdateCaptionHover(WindowRef window, ControlRef board) {
   }
   if (window != appState.mainFrameWindow) return;
   if (InMinimizeArea(PointerPosition(), window->frameGeometry())) {
-    SetToolTipText(b, QStringLiteral("最小化"));
+    SetToolTipText(b, InWindowScript(QStringLiteral("最小化")));
     DrawCaptionButton(b, CaptionButton::kMinimize, true);
   } else {
     DrawCaptionButton(b, CaptionButton::kMinimize, false);

@@ -9,7 +9,7 @@
 
 #include "almanac/almanac_page.h"
 #include "almanac/day_almanac.h"
-#include "cli/script_converter.h"
+#include "script/script_converter.h"
 
 // AlmanacJson: the almanac fields of a day as a JSON object (in the
 // calendar's own script): clash {animal, pair, sha, text}, nayin {year,

@@ -9,7 +9,7 @@
 
 #include "anniversaries/anniversary.h"
 #include "anniversaries/anniversary_occurrences.h"
-#include "cli/script_converter.h"
+#include "script/script_converter.h"
 #include "core/date_value.h"
 
 struct AnniversaryListEntry {

@@ -5,7 +5,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "cli/script_choice.h"
+#include "script/script_choice.h"
 #include "core/date_value.h"
 
 void AddJsonFlag(CLI::App& command, SharedOptions& shared) { command.add_flag("--json", shared.json, "print JSON"); }

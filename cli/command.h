@@ -17,7 +17,7 @@
 
 #include "cli/cli_environment.h"
 #include "cli/cli_error.h"
-#include "cli/script_converter.h"
+#include "script/script_converter.h"
 
 namespace CLI {
 class App;

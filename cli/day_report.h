@@ -11,7 +11,7 @@
 #include "almanac/moment_description.h"
 #include "cli/date_input.h"
 #include "cli/reader_zone.h"
-#include "cli/script_converter.h"
+#include "script/script_converter.h"
 
 struct DayReport {
   bool lunarInput = false;     // the date was given as a lunar date

@@ -34,7 +34,7 @@
 
 #include "almanac/day_description.h"
 #include "cli/date_input.h"
-#include "cli/script_converter.h"
+#include "script/script_converter.h"
 
 // The column names, in order, as the TSV header and the JSON keys.
 constexpr int kExportColumnCount = 39;

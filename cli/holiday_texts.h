@@ -6,7 +6,7 @@
 #include <ctime>
 #include <string>
 
-#include "cli/script_converter.h"
+#include "script/script_converter.h"
 #include "core/date_value.h"
 #include "holiday_import/holiday_import.h"
 #include "holidays/holiday_files.h"

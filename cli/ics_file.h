@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "anniversaries/anniversary.h"
-#include "cli/script_converter.h"
+#include "script/script_converter.h"
 
 // The user's anniversaries for `--anniversaries FROM_YEAR TO_YEAR`: one
 // all-day event per anniversary per Gregorian year FROM..TO on the day it

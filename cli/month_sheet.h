@@ -12,7 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "almanac/day_description.h"
-#include "cli/script_converter.h"
+#include "script/script_converter.h"
 #include "cli/terminal_colour.h"
 
 struct MonthCell {

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/reader_zone.h"
-#include "cli/script_converter.h"
+#include "script/script_converter.h"
 
 // MoonListText: a title line, then one line per phase whose civil day lies
 // in the year, in time order: name and moment ("望    2024-09-18 10:34:00").

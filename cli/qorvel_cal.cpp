@@ -12,8 +12,8 @@
 #include "cli/commands.h"
 #include "cli/holiday_note.h"
 #include "cli/output_file.h"
-#include "cli/script_choice.h"
-#include "cli/script_converter.h"
+#include "script/script_choice.h"
+#include "script/script_converter.h"
 #include "holidays/holidays_in_force.h"
 
 #ifndef QORVEL_VERSION

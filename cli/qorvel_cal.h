@@ -14,7 +14,7 @@
 //           `err`), and after their output write one note on `err` when a
 //           year they cover is not known to the holiday table. Every text
 //           is written in one script: --script, else the locale's
-//           (cli/script_choice.h); OpenCC's configuration for it is opened
+//           (script/script_choice.h); OpenCC's configuration for it is opened
 //           before anything is computed, and a missing one is an error.
 //           The commands themselves are units of their own, listed in
 //           cli/commands.h; this function parses the command line, runs

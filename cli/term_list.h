@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/reader_zone.h"
-#include "cli/script_converter.h"
+#include "script/script_converter.h"
 #include "core/date_value.h"
 
 struct TermEntry {

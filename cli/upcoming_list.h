@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "almanac/upcoming_events.h"
-#include "cli/script_converter.h"
+#include "script/script_converter.h"
 #include "core/date_value.h"
 
 // UpcomingListText: one line each: date, weekday, the days until it (今天,

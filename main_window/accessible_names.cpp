@@ -7,6 +7,7 @@
 #include "runtime/control_text.h"
 #include "runtime/drawing_board.h"
 #include "runtime/number_box.h"
+#include "runtime/window_script.h"
 
 namespace {
 
@@ -35,19 +36,20 @@ void NameControlsForScreenReaders() {
   };
   for (const auto& [control, label] : besideLabels) NameFromLabel(control, label);
 
-  c.termField->setAccessibleName(QStringLiteral("节气"));
-  c.termField->setAccessibleDescription(QStringLiteral("节气序号，1 立春至 24 大寒"));
-  c.dateBoard->setAccessibleName(QStringLiteral("月历"));
-  c.dateBoard->setAccessibleDescription(QStringLiteral("方向键选日，翻页键选月，Ctrl+翻页键选年，Home 键回到今天"));
-  c.textBox->setAccessibleName(QStringLiteral("宜忌"));
+  c.termField->setAccessibleName(InWindowScript(QStringLiteral("节气")));
+  c.termField->setAccessibleDescription(InWindowScript(QStringLiteral("节气序号，1 立春至 24 大寒")));
+  c.dateBoard->setAccessibleName(InWindowScript(QStringLiteral("月历")));
+  c.dateBoard->setAccessibleDescription(
+      InWindowScript(QStringLiteral("方向键选日，翻页键选月，Ctrl+翻页键选年，Home 键回到今天")));
+  c.textBox->setAccessibleName(InWindowScript(QStringLiteral("宜忌")));
   const std::pair<QWidget*, const char*> lines[] = {
       {c.dateLabel, "公历"},   {c.lunarLabel, "农历"}, {c.pairsLabel, "干支"},
       {c.weekLabel, "星座与星期"}, {c.zodiacLabel, "属相"}, {c.leapYearLabel, "闰年"},
       {c.termLabel, "节气时刻"},
   };
-  for (const auto& [line, what] : lines) line->setAccessibleDescription(QString::fromUtf8(what));
+  for (const auto& [line, what] : lines) line->setAccessibleDescription(InWindowScript(QString::fromUtf8(what)));
   if (QWidget* logo = c.window->findChild<QWidget*>(QStringLiteral("图片框2")))
-    logo->setAccessibleName(QStringLiteral("版本信息"));
+    logo->setAccessibleName(InWindowScript(QStringLiteral("版本信息")));
 }
 
 // SelectedDateSpeech: "公元2006年8月24日 星期四 农历2006年闰七月初一", from the

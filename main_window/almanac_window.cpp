@@ -15,6 +15,7 @@
 #include "core/palette.h"
 #include "runtime/colour.h"
 #include "runtime/song_font.h"
+#include "runtime/window_script.h"
 
 namespace {
 
@@ -43,14 +44,15 @@ void SetInk(QLabel* label, Ink ink) {
   label->setPalette(palette);
 }
 
-QString Text(const std::string& text) { return QString::fromStdString(text); }
+// Text: a text of the almanac's page, in the window's script.
+QString Text(const std::string& text) { return InWindowScript(QString::fromStdString(text)); }
 
 }  // namespace
 
 AlmanacWindow::AlmanacWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("黄历窗口"));
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QStringLiteral("黄历"));
+  setWindowTitle(InWindowScript(QStringLiteral("黄历")));
   setAutoFillBackground(true);
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, QtColour(kWhiteRgb));
@@ -60,9 +62,9 @@ AlmanacWindow::AlmanacWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   page->setSpacing(6);
 
   auto* top = new QHBoxLayout;
-  auto* before = new QPushButton(QStringLiteral("← 前一天"), this);
+  auto* before = new QPushButton(InWindowScript(QStringLiteral("← 前一天")), this);
   before->setObjectName(QStringLiteral("前一天"));
-  auto* after = new QPushButton(QStringLiteral("后一天 →"), this);
+  auto* after = new QPushButton(InWindowScript(QStringLiteral("后一天 →")), this);
   after->setObjectName(QStringLiteral("后一天"));
   for (QPushButton* button : {before, after}) {
     button->setFont(SongFont(kBodyPixels));
@@ -146,7 +148,7 @@ void AlmanacWindow::ShowDay(DateValue day) {
   const AlmanacPage page = DescribeAlmanacPage(day_);
   date_->setText(Text(page.dateText));
   SetInk(date_, page.day.numberInk);
-  lunar_->setText(QStringLiteral("农历 ") + Text(page.lunarText));
+  lunar_->setText(InWindowScript(QStringLiteral("农历 ")) + Text(page.lunarText));
   for (std::size_t i = 0; i < 4; ++i) {
     pairs_[i]->setText(Text(page.pairs[i]));
     nayins_[i]->setText(Text(page.nayins[i]));
@@ -171,7 +173,7 @@ void AlmanacWindow::ShowDay(DateValue day) {
     for (std::size_t c = 0; c < 4; ++c) hours_[r][c]->setText(Text(page.hours[r][static_cast<std::size_t>(kHourCellColumns[c])]));
     SetInk(hours_[r][0], yellow ? Ink::Red : Ink::Black);
   }
-  setWindowTitle(QStringLiteral("黄历 ") + Text(page.dateText));
+  setWindowTitle(InWindowScript(QStringLiteral("黄历 ")) + Text(page.dateText));
 }
 
 void AlmanacWindow::StepDay(int days) { ShowDay(ClampDate(day_ + days)); }

@@ -13,9 +13,11 @@
 #include "main_window/anniversary_dialog.h"
 #include "main_window/calendar_controls.h"
 #include "main_window/calendar_handlers.h"
+#include "main_window/script_preference.h"
 #include "month_view/month_view.h"
 #include "runtime/app_state.h"
 #include "runtime/drawing_board.h"
+#include "runtime/window_script.h"
 
 namespace {
 
@@ -36,8 +38,8 @@ void Reload(bool logWarnings) {
 // for it, so a box is the answer).
 void Finish(const std::string& failure, const QString& what) {
   if (!failure.empty()) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("纪念日"),
-                    what + QStringLiteral("未能保存，文件没有改动：\n") + QString::fromStdString(failure),
+    QMessageBox box(QMessageBox::Warning, InWindowScript(QStringLiteral("纪念日")),
+                    InWindowScript(what + QStringLiteral("未能保存，文件没有改动：\n")) + QString::fromStdString(failure),
                     QMessageBox::Ok, calendarControls.window);
     box.setObjectName(QStringLiteral("纪念日错误框"));
     box.exec();
@@ -73,18 +75,19 @@ void OnGridContextMenu(QPoint at) {
   if (calendarControls.holidaysItem) menu.addAction(calendarControls.holidaysItem);
   if (calendarControls.folkDaysItem) menu.addAction(calendarControls.folkDaysItem);
   if (calendarControls.mondayFirstItem) menu.addAction(calendarControls.mondayFirstItem);
-  QAction* importHolidays = menu.addAction(QStringLiteral("导入节假日安排…"));
+  AddScriptMenu(menu);
+  QAction* importHolidays = menu.addAction(InWindowScript(QStringLiteral("导入节假日安排…")));
   const int day = GridDayAt(at.x(), at.y());
   QAction* add = nullptr;
   std::vector<std::pair<QAction*, Anniversary>> removals;
   if (day > 0) {
     const DateValue date = MakeDate(appState.viewYear, appState.viewMonth, day, 0, 0, 0);
     menu.addSeparator();
-    QAction* almanac = menu.addAction(QStringLiteral("查看黄历"));
-    add = menu.addAction(QStringLiteral("添加纪念日…"));
+    QAction* almanac = menu.addAction(InWindowScript(QStringLiteral("查看黄历")));
+    add = menu.addAction(InWindowScript(QStringLiteral("添加纪念日…")));
     for (const AnniversaryOccurrence& o : AnniversariesOnDay(date)) {
       const Anniversary& a = AnniversariesInForce()[o.index];
-      removals.emplace_back(menu.addAction(QStringLiteral("删除纪念日「%1」").arg(QString::fromStdString(a.name))), a);
+      removals.emplace_back(menu.addAction(InWindowScript(QStringLiteral("删除纪念日「%1」").arg(QString::fromStdString(a.name)))), a);
     }
     // The choice is carried out after the menu has closed.
     QAction* chosen = menu.exec(grid->mapToGlobal(at));

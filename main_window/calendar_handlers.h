@@ -88,8 +88,8 @@ QString SelectedDateSpeech(const MomentDescription& m);
 
 // LoadDisplayPreferences: ticks 干支选框 and 月建选框 from the stored values
 // gz and yj (1 ticks, anything else or nothing clears), and the grid menu's
-// 显示节假日安排 from jr (0 clears, anything else or nothing ticks). Raises
-// no event.
+// 显示节假日安排 from jr (0 clears, anything else or nothing ticks), and the
+// window's script (LoadScriptPreference). Raises no event.
 void LoadDisplayPreferences();
 void ApplySexagenaryPreference();
 void OnSexagenaryLabelPressed();

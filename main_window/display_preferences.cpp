@@ -4,6 +4,7 @@
 #include "core/date_arithmetic.h"
 #include "main_window/calendar_handlers.h"
 #include "main_window/calendar_controls.h"
+#include "main_window/script_preference.h"
 #include "month_view/month_view.h"
 #include "runtime/settings_store.h"
 
@@ -35,6 +36,8 @@ void LoadDisplayPreferences() {
   calendarControls.folkDaysItem->setChecked(ReadStoredInts({QStringLiteral("ms")}, -1)[0] == 1);
   // 每周从星期一开始 (zy) likewise: Sunday first unless 1 is stored.
   calendarControls.mondayFirstItem->setChecked(ReadStoredInts({QStringLiteral("zy")}, -1)[0] == 1);
+  // 文字 (wz), or the locale's script.
+  LoadScriptPreference();
 }
 
 void ApplyMondayFirstPreference() {

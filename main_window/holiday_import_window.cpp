@@ -18,6 +18,7 @@
 #include "main_window/window_clock.h"
 #include "month_view/month_view.h"
 #include "runtime/app_state.h"
+#include "runtime/window_script.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ QString Summary(const HolidayImportPlan& plan) {
 }
 
 void ShowBox(QMessageBox::Icon icon, const QString& text) {
-  QMessageBox box(icon, QStringLiteral("导入节假日安排"), text, QMessageBox::Ok, calendarControls.window);
+  QMessageBox box(icon, InWindowScript(QStringLiteral("导入节假日安排")), text, QMessageBox::Ok, calendarControls.window);
   box.setObjectName(QStringLiteral("节假日导入框"));
   box.exec();
 }
@@ -88,7 +89,7 @@ void ImportHolidayFiles() {
   std::string failure = plan.error;
   if (failure.empty()) failure = CarryOutHolidayImport(plan);
   if (!failure.empty()) {
-    ShowBox(QMessageBox::Warning, QStringLiteral("没有导入，文件没有改动：\n") + Text(failure));
+    ShowBox(QMessageBox::Warning, InWindowScript(QStringLiteral("没有导入，文件没有改动：")) + QLatin1Char('\n') + Text(failure));
     return;
   }
   if (!plan.changes.empty()) {

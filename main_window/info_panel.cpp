@@ -11,11 +11,12 @@
 #include "runtime/app_state.h"
 #include "runtime/control_text.h"
 #include "runtime/drawing_board.h"
+#include "runtime/window_script.h"
 
 namespace {
 
 void SetText(QWidget* control, const std::string& text) {
-  SetControlText(control, QString::fromStdString(text));
+  SetScriptText(control, QString::fromStdString(text));
 }
 
 }  // namespace
@@ -118,5 +119,5 @@ void RefreshInfoPanel() {
   SetText(c.pairsLabel, m.pairsText.empty() ? "" : std::string(13, ' ') + m.pairsText);
   SetText(c.zodiacLabel, m.zodiac);
   SetText(c.lunarLabel, m.lunarText);
-  c.dateBoard->SetAccessibleValue(SelectedDateSpeech(m));
+  c.dateBoard->SetAccessibleValue(InWindowScript(SelectedDateSpeech(m)));
 }

@@ -21,6 +21,7 @@
 #include "runtime/number_box.h"
 #include "runtime/press_hook.h"
 #include "runtime/song_font.h"
+#include "runtime/window_script.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ QLabel* Label(QWidget* parent, const char* name, QRect r, const QString& text, Q
   }
   label->setPalette(pal);
   if (songPixels > 0) label->setFont(SongFont(songPixels));
+  if (!text.isEmpty()) KeepScriptText(label);  // written again when the script changes
   return label;
 }
 
@@ -157,14 +159,17 @@ WindowRef CreateMainWindow() {
   holidays->setObjectName(QStringLiteral("节假日菜单项"));
   holidays->setCheckable(true);
   holidays->setChecked(true);
+  KeepScriptText(holidays);
   grid->addAction(holidays);
   auto* folkDays = new QAction(QStringLiteral("显示民俗节日"), grid);
   folkDays->setObjectName(QStringLiteral("民俗节日菜单项"));
   folkDays->setCheckable(true);
+  KeepScriptText(folkDays);
   grid->addAction(folkDays);
   auto* mondayFirst = new QAction(QStringLiteral("每周从星期一开始"), grid);
   mondayFirst->setObjectName(QStringLiteral("周一菜单项"));
   mondayFirst->setCheckable(true);
+  KeepScriptText(mondayFirst);
   grid->addAction(mondayFirst);
   grid->setContextMenuPolicy(Qt::CustomContextMenu);
 

@@ -9,6 +9,7 @@
 #include "main_window/main_window.h"
 #include "runtime/control_text.h"
 #include "runtime/event_loop.h"
+#include "runtime/window_script.h"
 
 QString DescriptionText() {
   const auto year = [](int y) { return QStringLiteral("%1").arg(y, 4, 10, QLatin1Char('0')); };
@@ -25,7 +26,7 @@ void OnMainWindowCreated() {
   if (!window) return;
 
   // The description text.
-  SetControlText(MainControl("编辑框1"), DescriptionText());
+  SetScriptText(MainControl("编辑框1"), DescriptionText());
 
   // Display preferences, once the calendar's handlers are bound to their
   //  controls.

@@ -9,6 +9,7 @@
 #include "main_window/field_numbers.h"
 #include "runtime/app_state.h"
 #include "runtime/control_text.h"
+#include "runtime/window_script.h"
 
 // SetTermForSelectedDate: the half-month term of (m, d) of selectedDate:
 // the month-opening term for days 1..15, the mid-month term from day 16 on
@@ -32,7 +33,7 @@ void ShowTermMoment() {
   const int year = IsTicked(c.lunarMode) ? YearOf(appState.selectedDate) : FieldInteger(c.yearField);
   const TermLine line = TermLineOf(year, FieldInteger(c.termField));
   if (!line.moment) {
-    SetControlText(c.termLabel, QString());
+    SetScriptText(c.termLabel, QString());
     return;
   }
   const LunarDate lunar = SolarToLunar(*line.moment);
@@ -40,5 +41,5 @@ void ShowTermMoment() {
   appState.lunarMonth = lunar.month;
   appState.lunarDay = lunar.day;
   appState.lunarLeap = lunar.leap ? 1 : 0;
-  SetControlText(c.termLabel, QString::fromStdString(line.text));
+  SetScriptText(c.termLabel, QString::fromStdString(line.text));
 }

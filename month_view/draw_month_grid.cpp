@@ -15,6 +15,7 @@
 #include "runtime/colour.h"
 #include "runtime/control_text.h"
 #include "runtime/drawing_board.h"
+#include "runtime/window_script.h"
 
 namespace {
 
@@ -34,8 +35,8 @@ void DrawHolidayBadge(DrawingBoard* board, int x0, int y0, const HolidayArrangem
   board->FillRect(left, top, left + kBadgeSize, top + kBadgeSize);
   board->SetFillColour(fill);
 
-  const QString mark = QString::fromUtf8(HolidayMark(holiday.status).data(),
-                                         static_cast<qsizetype>(HolidayMark(holiday.status).size()));
+  const QString mark = InWindowScript(QString::fromUtf8(HolidayMark(holiday.status).data(),
+                                                        static_cast<qsizetype>(HolidayMark(holiday.status).size())));
   // The glyph's ink (not its line box) centred in the square; bold, since
   // the light Song strokes thin out in white on a colour.
   board->SetFontSize(kTextPoints);
@@ -64,7 +65,7 @@ void DrawAnniversaryMark(DrawingBoard* board, int x0, int y0, int cw) {
 // ShowAdvice: the advice box describes the day: its advice, or nothing for a
 // day outside the years that have advice (never another day's advice).
 void ShowAdvice(const DayDescription& day) {
-  if (gridControls.textBox) SetControlText(gridControls.textBox, QString::fromStdString(day.advice));
+  if (gridControls.textBox) SetScriptText(gridControls.textBox, QString::fromStdString(day.advice));
 }
 
 // DrawDayCell: the cell of day d of (viewYear, viewMonth), whose 1st lies in
@@ -109,11 +110,11 @@ void DrawDayCell(int offset, int d, bool filled, bool writeAdvice) {
   if (day.inAlmanacYears) {
     if (pairsTicked) {
       board->SetTextColour(QtColour(Ink::Navy));
-      board->WriteText(x0 + kPairLeft, y0 + kPairTop, QString::fromStdString(day.dayPair));
+      board->WriteText(x0 + kPairLeft, y0 + kPairTop, InWindowScript(QString::fromStdString(day.dayPair)));
     }
     if (officersTicked) {
       board->SetTextColour(QtColour(day.auspicious ? Ink::Orange : Ink::Black));
-      board->WriteText(x0 + kOfficerLeft, y0 + kLowerLineTop, QString::fromStdString(day.officer));
+      board->WriteText(x0 + kOfficerLeft, y0 + kLowerLineTop, InWindowScript(QString::fromStdString(day.officer)));
     }
   }
   if (writeAdvice) ShowAdvice(day);
@@ -121,7 +122,7 @@ void DrawDayCell(int offset, int d, bool filled, bool writeAdvice) {
   const bool folkDays = IsTicked(gridControls.folkDaysItem);
   const std::string& lowerLine = folkDays ? day.lowerLineWithFolkDays : day.lowerLine;
   if (lowerLine.empty()) return;
-  const QString text = QString::fromStdString(lowerLine);
+  const QString text = InWindowScript(QString::fromStdString(lowerLine));
   const double lx = officersTicked ? x0 + kLowerLineLeftBesideOfficer : x0 + (cw - board->TextWidth(text)) / 2.0;
   board->SetTextColour(QtColour(folkDays ? day.lowerLineWithFolkDaysInk : day.lowerLineInk));
   board->WriteText(static_cast<int>(std::trunc(lx)), y0 + kLowerLineTop, text);

@@ -8,6 +8,7 @@
 #include "month_view/grid_controls.h"
 #include "month_view/month_view.h"
 #include "runtime/app_state.h"
+#include "runtime/window_script.h"
 
 namespace {
 
@@ -58,5 +59,5 @@ QString GridCellToolTip(int x, int y, QRect* area) {
     // is published (the importer takes the years from 1949 on).
     if (!d.holiday.known && d.year >= kFirstImportYear) lines << QStringLiteral("可在右键菜单“导入节假日安排…”导入");
   }
-  return lines.join(QLatin1Char('\n'));
+  return InWindowScript(lines.join(QLatin1Char('\n')));
 }

@@ -18,7 +18,7 @@
 #include "almanac/almanac_page.h"
 #include "cli/almanac_report.h"
 #include "cli/date_time_text.h"
-#include "cli/script_converter.h"
+#include "script/script_converter.h"
 #include "core/date_arithmetic.h"
 #include "main_window/almanac_window.h"
 #include "main_window/calendar_controls.h"

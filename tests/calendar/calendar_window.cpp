@@ -37,6 +37,10 @@ bool PreparePrivateSession(const QTemporaryDir& session) {
   qputenv("XDG_DATA_HOME", session.filePath(QStringLiteral("data")).toLocal8Bit());
   qputenv("XDG_DATA_DIRS", session.filePath(QStringLiteral("shared-data")).toLocal8Bit());
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The window's script follows the locale of messages: the tests start in
+  // simplified script whatever the tester's locale.
+  qunsetenv("LC_ALL");
+  qputenv("LC_MESSAGES", "C");
   return true;
 }
 

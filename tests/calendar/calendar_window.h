@@ -20,7 +20,8 @@ class QTemporaryDir;
 // session into `session`: XDG_RUNTIME_DIR a new 0700 folder, XDG_CONFIG_HOME
 // (the user's settings), XDG_CONFIG_DIRS (the machine-wide settings),
 // XDG_DATA_HOME and XDG_DATA_DIRS (the holiday files) temporary folders, the
-// offscreen platform unless another is asked for.
+// offscreen platform unless another is asked for, the messages' locale C
+// (the window in simplified script).
 // False when the folder could not be made.
 bool PreparePrivateSession(const QTemporaryDir& session);
 

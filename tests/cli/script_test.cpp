@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/text_width.h"
-#include "cli/script_choice.h"
+#include "script/script_choice.h"
 #include "cli_test_support.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "cli/script_choice.h"
+#include "script/script_choice.h"
 
 #include <algorithm>
 #include <cctype>

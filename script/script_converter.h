@@ -1,22 +1,28 @@
-// ScriptConverter: writes qorvel-cal's texts in the script the reader asked
-// for, through OpenCC (Debian's libopencc1.1) and its own configuration
-// files: s2t.json (traditional), s2hk.json (Hong Kong), s2tw.json (Taiwan).
+// ScriptConverter: writes the calendar's texts, qorvel-cal's and the
+// window's, in the script the reader asked for, through OpenCC (Debian's
+// libopencc1.1) and its own configuration files: s2t.json (traditional), s2hk.json (Hong Kong), s2tw.json (Taiwan).
 // Simplified is the calendar's own script and opens nothing.
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
-#include "cli/script_choice.h"
+#include "script/script_choice.h"
+
+// ScriptError: OpenCC could not open a configuration or convert a text.
+struct ScriptError : std::runtime_error {
+  explicit ScriptError(const std::string& message) : std::runtime_error(message) {}
+};
 
 class ScriptConverter {
  public:
   // Opens OpenCC's configuration of the script, by name from OpenCC's data
   // folder (/usr/share/opencc), or from `configFolder` when it is not empty.
-  // Throws CliError, naming the file and OpenCC's reason, when the
+  // Throws ScriptError, naming the file and OpenCC's reason, when the
   // configuration or a dictionary it names cannot be opened.
   explicit ScriptConverter(Script script, const std::string& configFolder = {});
   ~ScriptConverter();

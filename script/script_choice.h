@@ -1,5 +1,6 @@
-// Which Chinese script qorvel-cal writes: simplified (the texts as the
-// calendar holds them), traditional, or the Hong Kong or Taiwan standard.
+// Which Chinese script the calendar writes, in qorvel-cal and in the window:
+// simplified (the texts as the calendar holds them), traditional, or the
+// Hong Kong or Taiwan standard.
 #pragma once
 
 #include <optional>

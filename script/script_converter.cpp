@@ -1,8 +1,7 @@
-#include "cli/script_converter.h"
+#include "script/script_converter.h"
 
 #include <opencc.h>
 
-#include "cli/cli_error.h"
 
 namespace {
 
@@ -34,7 +33,7 @@ ScriptConverter::ScriptConverter(Script script, const std::string& configFolder)
     const char* reason = opencc_error();
     // OpenCC's reason ends with a full stop; Debian ships the configurations
     // in libopencc-data, the dictionaries in libopencc1.1.
-    throw CliError("cannot open the OpenCC configuration " + path + " for the " +
+    throw ScriptError("cannot open the OpenCC configuration " + path + " for the " +
                    std::string(kScriptNames[static_cast<int>(script)]) + " script: " +
                    (reason != nullptr ? reason : "unknown error") +
                    " (Debian's libopencc-data and libopencc1.1 install them)");
@@ -53,7 +52,7 @@ std::string ScriptConverter::operator()(std::string_view text) const {
   char* result = opencc_convert_utf8(Handle(opencc_), key.data(), key.size());
   if (result == nullptr) {
     const char* reason = opencc_error();
-    throw CliError(std::string("OpenCC could not convert a text: ") + (reason != nullptr ? reason : "unknown error"));
+    throw ScriptError(std::string("OpenCC could not convert a text: ") + (reason != nullptr ? reason : "unknown error"));
   }
   std::string value(result);
   opencc_convert_utf8_free(result);

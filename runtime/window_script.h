@@ -1,0 +1,43 @@
+// The script of the window's texts: simplified, the calendar's own, or one
+// OpenCC writes (traditional, Hong Kong, Taiwan) through the converter
+// qorvel-cal writes with (script/script_converter.h).
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <string>
+
+#include "script/script_choice.h"
+
+// SetWindowScript: the script the window writes from now on.
+//
+// Given:    script         the script asked for
+//           configFolder   where OpenCC's configuration files are read;
+//                          empty for OpenCC's own data folder
+// Returns:  the script in force: `script`, or simplified when OpenCC's
+//           configuration cannot be opened (then one warning goes to the
+//           message log).
+Script SetWindowScript(Script script, const std::string& configFolder = {});
+
+// WindowScript: the script in force (simplified until one is set).
+Script WindowScript();
+
+// InWindowScript: a simplified text in the window's script. In simplified
+// script it is the very text given; a text OpenCC cannot convert is given
+// as it is. Each distinct text is converted once.
+QString InWindowScript(const QString& text);
+
+// SetScriptText: writes a simplified text into a control (SetControlText)
+// or a menu item (QAction::setText) in the window's script; the object
+// keeps the simplified text, for RewriteScriptTexts.
+void SetScriptText(QObject* target, const QString& simplified);
+
+// KeepScriptText: marks the object's present text as a simplified text of
+// the window (a label's caption, a menu item), for RewriteScriptTexts;
+// writes nothing.
+void KeepScriptText(QObject* target);
+
+// RewriteScriptTexts: every object under root (root included) that holds a
+// simplified text (SetScriptText, KeepScriptText) written again in the
+// window's script.
+void RewriteScriptTexts(QObject* root);
