@@ -1,9 +1,11 @@
 // The month grid's drawing in the real main window (offscreen): a full
 // redraw of a month with both display boxes ticked (ClearGridCells and
-// DrawMonthGrid), also with 1,000 anniversaries, a move of the selection (MoveHighlight, two cells and
-// the advice), and what the user does: keys on the grid (a new month, the
-// same month, lunar months), a click, a wheel notch; and the almanac window
-// opened on a day, drawn once and closed (target: under 50 ms). Run with QT_QPA_PLATFORM=offscreen (set here when unset).
+// DrawMonthGrid), also in traditional script and with 1,000 anniversaries,
+// a move of the selection (MoveHighlight, two cells and the advice), and
+// what the user does: keys on the grid (a new month, the same month, lunar
+// months), a click, a wheel notch; and the almanac window opened on a day,
+// drawn once and closed (target: under 50 ms). Run with
+// QT_QPA_PLATFORM=offscreen (set here when unset).
 #include <benchmark/benchmark.h>
 
 #include <QAbstractButton>
@@ -22,6 +24,7 @@
 #include "runtime/drawing_board.h"
 #include "runtime/number_box.h"
 #include "runtime/song_font.h"
+#include "runtime/window_script.h"
 
 namespace {
 
@@ -43,6 +46,20 @@ void BM_FullMonthRedraw(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FullMonthRedraw)->Unit(benchmark::kMillisecond);
+
+// The same redraw in traditional script, every text of the cells through
+// the converter (each distinct text converted once, on the first draw).
+// Target: under 2 ms, beside the simplified figure above.
+void BM_FullMonthRedrawTraditional(benchmark::State& state) {
+  SetWindowScript(Script::Traditional);
+  ShowAugust2006();
+  for (auto _ : state) {
+    ClearGridCells();
+    DrawMonthGrid(2006, 8, 15);
+  }
+  SetWindowScript(Script::Simplified);
+}
+BENCHMARK(BM_FullMonthRedrawTraditional)->Unit(benchmark::kMillisecond);
 
 // The same redraw with 1,000 anniversaries in force, several on most days
 // of the month (their days of 2006 worked out once, on the first draw).
