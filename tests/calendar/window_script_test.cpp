@@ -269,6 +269,36 @@ class WindowScriptTest : public QObject {
     QCOMPARE(date->text(), QStringLiteral("1月25日"));
   }
 
+  // The user's texts inside a system text stay as they are wherever they
+  // stand; the rest is converted.
+  void userTextsKept_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("kept");
+    QTest::addColumn<QString>("traditional");
+    QTest::newRow("after a head") << QStringLiteral("纪念日：妈妈生日") << QStringList{QStringLiteral("妈妈生日")}
+                                  << QStringLiteral("紀念日：妈妈生日");
+    QTest::newRow("at the start, twice")
+        << QStringLiteral("妈妈生日 70 岁生日 妈妈生日") << QStringList{QStringLiteral("妈妈生日")}
+        << QStringLiteral("妈妈生日 70 歲生日 妈妈生日");
+    QTest::newRow("two names") << QStringLiteral("两个：妈妈生日、爸爸生日")
+                               << QStringList{QStringLiteral("爸爸生日"), QStringLiteral("妈妈生日")}
+                               << QStringLiteral("兩個：妈妈生日、爸爸生日");
+    QTest::newRow("the longer of two at one place")
+        << QStringLiteral("删除妈妈生日") << QStringList{QStringLiteral("妈妈"), QStringLiteral("妈妈生日")}
+        << QStringLiteral("刪除妈妈生日");
+    QTest::newRow("an empty name") << QStringLiteral("阴历") << QStringList{QString()} << QStringLiteral("陰曆");
+    QTest::newRow("a name not there") << QStringLiteral("阴历") << QStringList{QStringLiteral("张三")}
+                                      << QStringLiteral("陰曆");
+  }
+  void userTextsKept() {
+    QFETCH(QString, text);
+    QFETCH(QStringList, kept);
+    QFETCH(QString, traditional);
+    QCOMPARE(InWindowScriptKeeping(text, kept), text);  // simplified
+    SetWindowScript(Script::Traditional);
+    QCOMPARE(InWindowScriptKeeping(text, kept), traditional);
+  }
+
   // The grid's menu and tooltip name an anniversary as the user typed it,
   // in every script; only the words around the name are converted.
   void anniversaryNamesKept() {
@@ -287,7 +317,7 @@ class WindowScriptTest : public QObject {
   void importBoxKeepsPaths() {
     OpenCalendar();
     QTemporaryDir folder;
-    const QString file = folder.path() + QStringLiteral("/国庆节假日.tsv");
+    const QString file = folder.path() + QStringLiteral("/国庆%2节假日.tsv");
     {
       QFile f(file);
       QVERIFY(f.open(QIODevice::WriteOnly));
@@ -297,7 +327,7 @@ class WindowScriptTest : public QObject {
     const QString text = ImportBoxText({file});
     const QString userFile = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/qorvel/holidays.tsv");
     QCOMPARE(text, Converted(Script::Traditional, QStringLiteral("导入节假日安排")) + QLatin1Char('\n') +
-                       QStringLiteral("国庆节假日.tsv") +
+                       QStringLiteral("国庆%2节假日.tsv") +
                        Converted(Script::Traditional, QStringLiteral("：2027年节假日安排，1 天\n新增 1 天，删除 0 天，更改 0 天，已写入 ")) +
                        userFile + Converted(Script::Traditional, QStringLiteral("。")));
     QFile::remove(userFile);
