@@ -50,9 +50,9 @@ struct PartName {
 // LunarNames: the names a lunar date is read from, made from the names the
 // calendar writes (core/lunar_texts.h): the leap mark 闰, the months (正 ..
 // 腊, and the numerals 一 .. 十二), the word 月 and the days (初一 .. 三十,
-// and 二十 for day 20). In every script, these names in each of the scripts
-// OpenCC writes as well (閏, 臘). Longest first, so that 十一 is not read
-// as 十.
+// and 二十 for day 20). With everyScript each name is also taken in the
+// forms OpenCC writes it in traditional, Hong Kong and Taiwan script (閏,
+// 臘). Months longest first, so that 十一 is not read as 十.
 struct LunarNames {
   std::vector<std::string> leapMarks, monthWords;
   std::vector<PartName> months, days;
