@@ -336,7 +336,16 @@ class WindowScriptTest : public QObject {
   // An almanac window and an About window open while the script changes
   // are written again at once: every text the converter's writing of the
   // simplified one; back in simplified, exactly what they were.
+  void openWindowsFollow_data() {
+    QTest::addColumn<Script>("script");
+    QTest::addColumn<QByteArray>("item");
+    QTest::newRow("traditional") << Script::Traditional << QByteArray("hant");
+    QTest::newRow("Hong Kong") << Script::HongKong << QByteArray("hk");
+    QTest::newRow("Taiwan") << Script::Taiwan << QByteArray("tw");
+  }
   void openWindowsFollow() {
+    QFETCH(Script, script);
+    QFETCH(QByteArray, item);
     OpenCalendar();
     OpenAlmanacOn(MakeDate(2026, 2, 17, 0, 0, 0));
     auto* almanac = calendarControls.window->findChild<QWidget*>(QStringLiteral("黄历窗口"));
@@ -345,25 +354,26 @@ class WindowScriptTest : public QObject {
     OnAboutWindowCreated(about);
     const std::map<QString, QString> almanacSimplified = ShownTexts(almanac), aboutSimplified = ShownTexts(about);
 
-    QVERIFY(ScriptItem("tw") != nullptr);
+    QVERIFY(ScriptItem(item.constData()) != nullptr);
     int changed = 0;
     for (const auto& [window, simplified] :
          {std::pair<QWidget*, std::map<QString, QString>>{almanac, almanacSimplified}, {about, aboutSimplified}}) {
       const std::map<QString, QString> shown = ShownTexts(window);
       for (const auto& [name, text] : simplified) {
-        QCOMPARE(shown.at(name), Converted(Script::Taiwan, text));
+        QCOMPARE(shown.at(name), Converted(script, text));
         changed += shown.at(name) != text ? 1 : 0;
       }
     }
     QVERIFY(changed > 10);
+    QCOMPARE(almanac->windowTitle(), Converted(script, almanacSimplified.at(QStringLiteral("(title)"))));
     // The main window's accessible names follow at once too.
     QCOMPARE(calendarControls.dateBoard->accessibleName(), QStringLiteral("月曆"));
-    QCOMPARE(calendarControls.lunarMode->accessibleName(), Converted(Script::Taiwan, QStringLiteral("阴历")));
-    QCOMPARE(almanac->windowTitle(), Converted(Script::Taiwan, almanacSimplified.at(QStringLiteral("(title)"))));
+    QCOMPARE(calendarControls.lunarMode->accessibleName(), Converted(script, QStringLiteral("阴历")));
 
     QVERIFY(ScriptItem("hans") != nullptr);
     QVERIFY(ShownTexts(almanac) == almanacSimplified);
     QVERIFY(ShownTexts(about) == aboutSimplified);
+    QCOMPARE(calendarControls.dateBoard->accessibleName(), QStringLiteral("月历"));
     delete about;
     almanac->close();
   }

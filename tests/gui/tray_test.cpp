@@ -202,11 +202,18 @@ class TrayTest : public QObject {
     QVERIFY(tray.Icon().toolTip().startsWith(QStringLiteral("2026年2月18日 星期三")));
   }
 
-  // In Taiwan script the tooltip, the menu and 近期 are the converter's
+  // In each script the tooltip, the menu and 近期 are the converter's
   // writing of the simplified texts, at once when the script changes; the
   // anniversary's name (which the converter would change) stays as typed.
   // Back in simplified script they are as they were.
+  void followsTheScript_data() {
+    QTest::addColumn<int>("script");
+    QTest::newRow("traditional") << static_cast<int>(Script::Traditional);
+    QTest::newRow("Hong Kong") << static_cast<int>(Script::HongKong);
+    QTest::newRow("Taiwan") << static_cast<int>(Script::Taiwan);
+  }
   void followsTheScript() {
+    QFETCH(int, script);
     PutAnniversariesInForce({{{AnniversaryCalendar::Gregorian, 2, 16, false}, 0, "开张纪念"}});
     StopWindowClockAt(MakeDate(2026, 2, 16, 9, 0, 0));
     Tray tray(kId, std::string());
@@ -227,20 +234,20 @@ class TrayTest : public QObject {
     QVERIFY(simplified.contains(QStringLiteral("登录时启动")));
     QVERIFY(simplified.contains(QStringLiteral("纪念日提前3天提醒")));
 
-    const ScriptConverter convert(Script::Taiwan);
+    const ScriptConverter convert(static_cast<Script>(script));
     const QString name = QStringLiteral("开张纪念");
     QVERIFY(QString::fromStdString(convert(name.toStdString())) != name);  // the name would change
-    SetWindowScript(Script::Taiwan);
-    const QStringList taiwan = texts();
-    QCOMPARE(taiwan.size(), simplified.size());
-    for (int i = 0; i < taiwan.size(); ++i) {
+    SetWindowScript(static_cast<Script>(script));
+    const QStringList converted = texts();
+    QCOMPARE(converted.size(), simplified.size());
+    for (int i = 0; i < converted.size(); ++i) {
       // Each text converted around the name, which is kept.
       QStringList pieces = simplified[i].split(name);
       for (QString& piece : pieces) piece = QString::fromStdString(convert(piece.toStdString()));
-      QCOMPARE(taiwan[i], pieces.join(name));
+      QCOMPARE(converted[i], pieces.join(name));
     }
-    QVERIFY(taiwan.contains(QStringLiteral("打開萬年曆")));
-    QVERIFY(taiwan[0].contains(QStringLiteral("紀念日：开张纪念")));
+    QVERIFY(converted.contains(QStringLiteral("打開萬年曆")));
+    QVERIFY(converted[0].contains(QStringLiteral("紀念日：开张纪念")));
 
     SetWindowScript(Script::Simplified);
     QCOMPARE(texts(), simplified);
