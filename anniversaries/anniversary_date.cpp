@@ -1,22 +1,15 @@
 #include "anniversaries/anniversary_date.h"
 
-#include <array>
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "core/date_arithmetic.h"
 #include "core/lunar_texts.h"
+#include "core/numbers.h"
+#include "script/script_forms.h"
 
 namespace {
-
-// The month names people write, longest first so that 十一 is not read as 十.
-struct MonthName {
-  std::string_view text;
-  int month;
-};
-constexpr std::array<MonthName, 16> kMonthNames{{
-    {"十一", 11}, {"十二", 12}, {"正", 1}, {"一", 1}, {"二", 2}, {"三", 3}, {"四", 4}, {"五", 5},
-    {"六", 6}, {"七", 7}, {"八", 8}, {"九", 9}, {"十", 10}, {"冬", 11}, {"腊", 12}, {"臘", 12},
-}};
 
 bool TakePrefix(std::string_view& text, std::string_view prefix) {
   if (text.substr(0, prefix.size()) != prefix) return false;
@@ -48,25 +41,73 @@ std::optional<AnniversaryDate> ParseDigits(std::string_view text) {
   return date;
 }
 
-std::optional<AnniversaryDate> ParseChinese(std::string_view text) {
+// A name of the lunar date's parts and the number it stands for.
+struct PartName {
+  std::string text;
+  int number;
+};
+
+// LunarNames: the names a lunar date is read from, made from the names the
+// calendar writes (core/lunar_texts.h): the leap mark 闰, the months (正 ..
+// 腊, and the numerals 一 .. 十二), the word 月 and the days (初一 .. 三十,
+// and 二十 for day 20). With everyScript each name is also taken in the
+// forms OpenCC writes it in traditional, Hong Kong and Taiwan script (閏,
+// 臘). Months longest first, so that 十一 is not read as 十.
+struct LunarNames {
+  std::vector<std::string> leapMarks, monthWords;
+  std::vector<PartName> months, days;
+
+  explicit LunarNames(bool everyScript) {
+    const auto forms = [everyScript](const std::string& simplified) {
+      return everyScript ? ScriptForms(simplified) : std::vector<std::string>{simplified};
+    };
+    leapMarks = forms("闰");
+    monthWords = forms("月");
+    for (int month = 1; month <= 12; ++month) {
+      for (const std::string& name : {LunarMonthName(month), ChineseNumeral(month)}) {
+        for (std::string& form : forms(name)) months.push_back({std::move(form), month});
+      }
+    }
+    for (int day = 1; day <= 30; ++day) {
+      for (std::string& form : forms(LunarDayName(day))) days.push_back({std::move(form), day});
+    }
+    for (std::string& form : forms(ChineseNumeral(20))) days.push_back({std::move(form), 20});
+    const auto longerFirst = [](const PartName& a, const PartName& b) { return a.text.size() > b.text.size(); };
+    std::stable_sort(months.begin(), months.end(), longerFirst);
+  }
+};
+
+std::optional<AnniversaryDate> ParseChineseWith(std::string_view text, const LunarNames& names) {
   AnniversaryDate date;
-  date.leap = TakePrefix(text, "闰") || TakePrefix(text, "閏");
+  date.leap = std::any_of(names.leapMarks.begin(), names.leapMarks.end(),
+                          [&text](const std::string& mark) { return TakePrefix(text, mark); });
   date.month = 0;
-  for (const MonthName& m : kMonthNames) {
+  for (const PartName& m : names.months) {
     if (TakePrefix(text, m.text)) {
-      date.month = m.month;
+      date.month = m.number;
       break;
     }
   }
-  if (date.month == 0 || !TakePrefix(text, "月")) return std::nullopt;
-  if (text == "二十") text = "廿十";  // the calendar's own name of day 20 is 廿十
-  for (int day = 1; day <= 30; ++day) {
-    if (text == LunarDayName(day)) {
-      date.day = day;
+  if (date.month == 0 || std::none_of(names.monthWords.begin(), names.monthWords.end(),
+                                      [&text](const std::string& word) { return TakePrefix(text, word); })) {
+    return std::nullopt;
+  }
+  for (const PartName& d : names.days) {
+    if (text == d.text) {
+      date.day = d.number;
       return date;
     }
   }
   return std::nullopt;
+}
+
+// ParseChinese: the calendar's own names first; only a text they do not
+// read opens OpenCC, so a file in the calendar's own words never does.
+std::optional<AnniversaryDate> ParseChinese(std::string_view text) {
+  static const LunarNames simplified(false);
+  if (std::optional<AnniversaryDate> date = ParseChineseWith(text, simplified)) return date;
+  static const LunarNames everyScript(true);
+  return ParseChineseWith(text, everyScript);
 }
 
 // ParseMonthDay: 5月12日 (one or two digits each), Gregorian.

@@ -21,7 +21,8 @@
 namespace {
 
 QLabel* Label(QWidget* parent, const char* name, QRect r, const QString& text) {
-  auto* label = new QLabel(InWindowScript(text), parent);
+  auto* label = new QLabel(parent);
+  SetScriptText(label, text);
   label->setObjectName(QString::fromUtf8(name));
   label->setTextFormat(Qt::PlainText);
   label->setGeometry(r);
@@ -98,7 +99,12 @@ WindowRef CreateAboutWindow() {
 
 void OnAboutWindowCreated(WindowRef about) {
   ApplyWindowSkin(about, about->findChild<QWidget*>(QStringLiteral("画板1")), ProgramIcon());
-  SetControlText(about->findChild<QWidget*>(QStringLiteral("编辑框1")), InWindowScript(AboutText()));
+  SetScriptText(about->findChild<QWidget*>(QStringLiteral("编辑框1")), AboutText());
+  // Open when the script changes: its texts are written again at once.
+  WhenScriptChanges(about, [about] {
+    about->setWindowTitle(InWindowScript(QStringLiteral("版本信息")));
+    RewriteScriptTexts(about);
+  });
 }
 
 void OpenAboutWindow() {

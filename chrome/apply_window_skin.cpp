@@ -11,6 +11,7 @@
 #include "runtime/drawing_board.h"
 #include "runtime/message_box.h"
 #include "runtime/shaped_window.h"
+#include "runtime/window_script.h"
 
 void ApplyWindowSkin(WindowRef window, ControlRef board, const QImage& icon) {
   // The window this skin works on; the first one is the main frame.
@@ -25,7 +26,7 @@ void ApplyWindowSkin(WindowRef window, ControlRef board, const QImage& icon) {
   // Size test.
   if (window->width() <= 160 || window->height() <= 40) {
     DestroyWindow(window);
-    ShowMessageBox(QStringLiteral("窗口宽度>160,窗口高度>40。"), QStringLiteral("提示信息"));
+    ShowMessageBox(InWindowScript(QStringLiteral("窗口宽度>160,窗口高度>40。")), InWindowScript(QStringLiteral("提示信息")));
     return;
   }
   auto* b = qobject_cast<DrawingBoard*>(board);

@@ -62,9 +62,11 @@ AlmanacWindow::AlmanacWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   page->setSpacing(6);
 
   auto* top = new QHBoxLayout;
-  auto* before = new QPushButton(InWindowScript(QStringLiteral("← 前一天")), this);
+  auto* before = new QPushButton(this);
+  SetScriptText(before, QStringLiteral("← 前一天"));
   before->setObjectName(QStringLiteral("前一天"));
-  auto* after = new QPushButton(InWindowScript(QStringLiteral("后一天 →")), this);
+  auto* after = new QPushButton(this);
+  SetScriptText(after, QStringLiteral("后一天 →"));
   after->setObjectName(QStringLiteral("后一天"));
   for (QPushButton* button : {before, after}) {
     button->setFont(SongFont(kBodyPixels));
@@ -141,6 +143,11 @@ AlmanacWindow::AlmanacWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   }
   page->addLayout(hours);
   setFocusPolicy(Qt::StrongFocus);
+  // Open when the reader picks another script: the page is written again.
+  WhenScriptChanges(this, [this] {
+    RewriteScriptTexts(this);
+    ShowDay(day_);
+  });
 }
 
 void AlmanacWindow::ShowDay(DateValue day) {

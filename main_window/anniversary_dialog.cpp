@@ -14,30 +14,32 @@
 #include "core/printable_text.h"
 #include "lunar_service/lunar_service.h"
 #include "runtime/colour.h"
+#include "runtime/window_script.h"
 
 namespace {
 
-QString Text(const std::string& text) { return QString::fromStdString(text); }
+// S: a text of the dialog in the window's script.
+QString S(const QString& simplified) { return InWindowScript(simplified); }
 
 }  // namespace
 
 AnniversaryDialog::AnniversaryDialog(DateValue day, QWidget* parent) : QDialog(parent), day_(day) {
   setObjectName(QStringLiteral("纪念日对话框"));
-  setWindowTitle(QStringLiteral("添加纪念日"));
+  setWindowTitle(S(QStringLiteral("添加纪念日")));
 
   name_ = new QLineEdit(this);
   name_->setObjectName(QStringLiteral("纪念日名称框"));
-  name_->setPlaceholderText(QStringLiteral("如 妈妈生日"));
-  lunar_ = new QRadioButton(QStringLiteral("农历"), this);
+  name_->setPlaceholderText(S(QStringLiteral("如 妈妈生日")));
+  lunar_ = new QRadioButton(S(QStringLiteral("农历")), this);
   lunar_->setObjectName(QStringLiteral("农历纪念选框"));
   lunar_->setChecked(true);
-  gregorian_ = new QRadioButton(QStringLiteral("公历"), this);
+  gregorian_ = new QRadioButton(S(QStringLiteral("公历")), this);
   gregorian_->setObjectName(QStringLiteral("公历纪念选框"));
   date_ = new QLineEdit(this);
   date_->setObjectName(QStringLiteral("纪念日日期框"));
   firstYear_ = new QLineEdit(this);
   firstYear_->setObjectName(QStringLiteral("纪念起始年框"));
-  firstYear_->setPlaceholderText(QStringLiteral("可不填，如 1956"));
+  firstYear_->setPlaceholderText(S(QStringLiteral("可不填，如 1956")));
   firstYear_->setMaxLength(4);
   hint_ = new QLabel(this);
   hint_->setObjectName(QStringLiteral("纪念日提示"));
@@ -50,15 +52,15 @@ AnniversaryDialog::AnniversaryDialog(DateValue day, QWidget* parent) : QDialog(p
   calendars->addWidget(gregorian_);
   calendars->addStretch();
   auto* form = new QFormLayout;
-  form->addRow(QStringLiteral("名称"), name_);
-  form->addRow(QStringLiteral("历法"), calendars);
-  form->addRow(QStringLiteral("日期"), date_);
-  form->addRow(QStringLiteral("起始年"), firstYear_);
+  form->addRow(S(QStringLiteral("名称")), name_);
+  form->addRow(S(QStringLiteral("历法")), calendars);
+  form->addRow(S(QStringLiteral("日期")), date_);
+  form->addRow(S(QStringLiteral("起始年")), firstYear_);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   ok_ = buttons->button(QDialogButtonBox::Ok);
-  ok_->setText(QStringLiteral("添加"));
+  ok_->setText(S(QStringLiteral("添加")));
   ok_->setObjectName(QStringLiteral("添加纪念日按钮"));
-  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
+  buttons->button(QDialogButtonBox::Cancel)->setText(S(QStringLiteral("取消")));
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addWidget(hint_);
@@ -71,7 +73,8 @@ AnniversaryDialog::AnniversaryDialog(DateValue day, QWidget* parent) : QDialog(p
   FillDate();
 }
 
-// FillDate: the cell's date in the calendar chosen, in the file's words.
+// FillDate: the cell's date in the calendar chosen, in the file's words
+// written in the window's script (the parser reads every script).
 void AnniversaryDialog::FillDate() {
   AnniversaryDate date;
   if (lunar_->isChecked()) {
@@ -80,7 +83,7 @@ void AnniversaryDialog::FillDate() {
   } else {
     date = {AnniversaryCalendar::Gregorian, MonthOf(day_), DayOf(day_), false};
   }
-  date_->setText(Text(AnniversaryDateText(date)));
+  date_->setText(S(QString::fromStdString(AnniversaryDateText(date))));
   Check();
 }
 
@@ -115,6 +118,6 @@ void AnniversaryDialog::Check() {
   else if (!number || first < kFirstYear || first > kLastYear)
     problem = QStringLiteral("起始年为 %1 至 %2，或不填").arg(kFirstYear).arg(kLastYear);
   else if (!Entered()) problem = QStringLiteral("名称含有不能显示的字符");
-  hint_->setText(problem);
+  hint_->setText(S(problem));
   ok_->setEnabled(problem.isEmpty());
 }

@@ -5,7 +5,9 @@
 // 纪念日日期框, 纪念起始年框, 纪念日提示 (what is wrong, in red), and the
 // OK (添加纪念日按钮) and Cancel buttons. OK is enabled only while the fields make an
 // anniversary; switching between 农历 and 公历 writes the cell's date in
-// that calendar into the date box.
+// that calendar into the date box. Every text it shows is in the window's
+// script (runtime/window_script.h); the date box reads a lunar date typed
+// in any script, and the name is kept exactly as typed.
 #pragma once
 
 #include <QDialog>

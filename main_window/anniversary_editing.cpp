@@ -35,11 +35,13 @@ void Reload(bool logWarnings) {
 
 // Finish: after a change the grid shows the file as it now is; a failed
 // change leaves the file as it was and says why in a box (the user asked
-// for it, so a box is the answer).
-void Finish(const std::string& failure, const QString& what) {
+// for it, so a box is the answer). `what` is the change in simplified
+// script with %1 for the anniversary's name, which is never converted.
+void Finish(const std::string& failure, const QString& what, const std::string& name) {
   if (!failure.empty()) {
     QMessageBox box(QMessageBox::Warning, InWindowScript(QStringLiteral("纪念日")),
-                    InWindowScript(what + QStringLiteral("未能保存，文件没有改动：\n")) + QString::fromStdString(failure),
+                    InWindowScript(what + QStringLiteral("未能保存，文件没有改动：\n")).arg(QString::fromStdString(name)) +
+                        QString::fromStdString(failure),
                     QMessageBox::Ok, calendarControls.window);
     box.setObjectName(QStringLiteral("纪念日错误框"));
     box.exec();
@@ -59,12 +61,11 @@ void AddAnniversaryOn(DateValue day) {
   if (dialog.exec() != QDialog::Accepted) return;
   const std::optional<Anniversary> a = dialog.Entered();
   if (!a) return;
-  Finish(AddAnniversary(FilePath(), *a), QStringLiteral("纪念日「%1」").arg(QString::fromStdString(a->name)));
+  Finish(AddAnniversary(FilePath(), *a), QStringLiteral("纪念日「%1」"), a->name);
 }
 
 void RemoveAnniversaryOf(const Anniversary& a) {
-  Finish(RemoveAnniversary(FilePath(), a),
-         QStringLiteral("删除纪念日「%1」").arg(QString::fromStdString(a.name)));
+  Finish(RemoveAnniversary(FilePath(), a), QStringLiteral("删除纪念日「%1」"), a.name);
 }
 
 void OnGridContextMenu(QPoint at) {
@@ -87,7 +88,7 @@ void OnGridContextMenu(QPoint at) {
     add = menu.addAction(InWindowScript(QStringLiteral("添加纪念日…")));
     for (const AnniversaryOccurrence& o : AnniversariesOnDay(date)) {
       const Anniversary& a = AnniversariesInForce()[o.index];
-      removals.emplace_back(menu.addAction(InWindowScript(QStringLiteral("删除纪念日「%1」").arg(QString::fromStdString(a.name)))), a);
+      removals.emplace_back(menu.addAction(InWindowScript(QStringLiteral("删除纪念日「%1」")).arg(QString::fromStdString(a.name))), a);
     }
     // The choice is carried out after the menu has closed.
     QAction* chosen = menu.exec(grid->mapToGlobal(at));

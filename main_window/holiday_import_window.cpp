@@ -27,10 +27,14 @@ std::function<QStringList()>& Chooser() {
   return chooser;
 }
 
+// S: a text of the box in the window's script; the file names and paths
+// written into it afterwards (arg) stay as they are.
+QString S(const QString& simplified) { return InWindowScript(simplified); }
+
 QStringList ChooseFiles() {
   if (Chooser()) return Chooser()();
-  return QFileDialog::getOpenFileNames(calendarControls.window, QStringLiteral("导入节假日安排"), QString(),
-                                       QStringLiteral("节假日安排 (*.json *.ics *.tsv *.txt);;所有文件 (*)"));
+  return QFileDialog::getOpenFileNames(calendarControls.window, S(QStringLiteral("导入节假日安排")), QString(),
+                                       S(QStringLiteral("节假日安排 (*.json *.ics *.tsv *.txt);;所有文件 (*)")));
 }
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
@@ -39,18 +43,17 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 QString Summary(const HolidayImportPlan& plan) {
   QStringList lines;
   for (const ImportedFileSummary& f : plan.files) {
-    lines << QStringLiteral("%1：%2年节假日安排，%3 天")
-                 .arg(QFileInfo(Text(f.path)).fileName())
-                 .arg(f.year)
-                 .arg(f.days);
+    // One arg() for all three: a file name holding "%2" is not filled in.
+    lines << S(QStringLiteral("%1：%2年节假日安排，%3 天"))
+                 .arg(QFileInfo(Text(f.path)).fileName(), QString::number(f.year), QString::number(f.days));
     if (!f.skippedDates.empty()) {
       QStringList dates;
       for (const std::string& d : f.skippedDates) dates << Text(d);
-      lines << QStringLiteral("跳过列在工作日的调休上班日（本来就上班）：%1").arg(dates.join(QStringLiteral("、")));
+      lines << S(QStringLiteral("跳过列在工作日的调休上班日（本来就上班）：%1")).arg(dates.join(QStringLiteral("、")));
     }
   }
   if (plan.changes.empty()) {
-    lines << QStringLiteral("没有要改动的日子：这些安排已经生效，文件没有改动。");
+    lines << S(QStringLiteral("没有要改动的日子：这些安排已经生效，文件没有改动。"));
     return lines.join(QLatin1Char('\n'));
   }
   int added = 0, removed = 0, changed = 0;
@@ -59,7 +62,7 @@ QString Summary(const HolidayImportPlan& plan) {
     else if (c.after) ++added;
     else ++removed;
   }
-  lines << QStringLiteral("新增 %1 天，删除 %2 天，更改 %3 天，已写入 %4。")
+  lines << S(QStringLiteral("新增 %1 天，删除 %2 天，更改 %3 天，已写入 %4。"))
                .arg(added)
                .arg(removed)
                .arg(changed)
@@ -68,7 +71,7 @@ QString Summary(const HolidayImportPlan& plan) {
 }
 
 void ShowBox(QMessageBox::Icon icon, const QString& text) {
-  QMessageBox box(icon, InWindowScript(QStringLiteral("导入节假日安排")), text, QMessageBox::Ok, calendarControls.window);
+  QMessageBox box(icon, S(QStringLiteral("导入节假日安排")), text, QMessageBox::Ok, calendarControls.window);
   box.setObjectName(QStringLiteral("节假日导入框"));
   box.exec();
 }
@@ -89,7 +92,7 @@ void ImportHolidayFiles() {
   std::string failure = plan.error;
   if (failure.empty()) failure = CarryOutHolidayImport(plan);
   if (!failure.empty()) {
-    ShowBox(QMessageBox::Warning, InWindowScript(QStringLiteral("没有导入，文件没有改动：")) + QLatin1Char('\n') + Text(failure));
+    ShowBox(QMessageBox::Warning, S(QStringLiteral("没有导入，文件没有改动：")) + QLatin1Char('\n') + Text(failure));
     return;
   }
   if (!plan.changes.empty()) {

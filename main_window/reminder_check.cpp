@@ -8,6 +8,7 @@
 #include "holidays/holidays_in_force.h"
 #include "reminders/reminder_plan.h"
 #include "runtime/settings_store.h"
+#include "runtime/window_script.h"
 
 ReminderSettings StoredReminderSettings() {
   const QList<int> v = ReadStoredInts({QStringLiteral("remind"), QStringLiteral("remindLead"),
@@ -29,7 +30,9 @@ void ReminderCheck::Check(DateValue now) {
       PlanReminders(now, AnniversariesInForce(), HolidaysInForce(), StoredReminderSettings(), sent_);
   if (plan.due.empty()) return;
   const Notification n = GroupReminders(plan.due);
-  const QString title = QString::fromStdString(n.title), body = QString::fromStdString(n.body);
+  // The window's script, but the anniversaries' names as the user typed them.
+  const QString title = InWindowScriptKeepingNames(QString::fromStdString(n.title));
+  const QString body = InWindowScriptKeepingNames(QString::fromStdString(n.body));
   waiting_ = true;
   notifier_->Send(title, body, [this, covered = plan.covered, title, body, now](bool accepted) {
     waiting_ = false;

@@ -7,6 +7,7 @@
 
 #include "core/date_arithmetic.h"
 #include "main_window/calendar_controls.h"
+#include "main_window/calendar_handlers.h"
 #include "month_view/month_view.h"
 #include "runtime/app_state.h"
 #include "runtime/settings_store.h"
@@ -24,6 +25,7 @@ const char* const kItemTexts[] = {"简体", "繁體", "香港", "臺灣"};
 void Rewrite() {
   if (!calendarControls.window) return;
   RewriteScriptTexts(calendarControls.window);
+  NameControlsForScreenReaders();  // the names come from the labels just written
   ClearGridCells();
   DrawMonthGrid(YearOf(appState.selectedDate), MonthOf(appState.selectedDate), DayOf(appState.selectedDate));
 }

@@ -20,6 +20,7 @@
 #include "main_window/window_clock.h"
 #include "runtime/settings_store.h"
 #include "runtime/shaped_window.h"
+#include "runtime/window_script.h"
 
 namespace {
 
@@ -37,7 +38,8 @@ std::string AutostartFile(const QString& desktopId) {
 
 // AddSetting: a checkable item bound to a stored value (1 or 0).
 QAction* AddSetting(QMenu* menu, const QString& text, const QString& name, bool on) {
-  QAction* item = menu->addAction(text);
+  QAction* item = menu->addAction(QString());
+  SetScriptText(item, text);
   item->setCheckable(true);
   item->setChecked(on);
   QObject::connect(item, &QAction::toggled, item, [name](bool checked) { WriteStoredInt(name, checked ? 1 : 0); });
@@ -58,6 +60,11 @@ Tray::Tray(const QString& desktopId, const std::string& statePath, QObject* pare
   });
   BuildMenu();
   icon_.setContextMenu(&menu_);
+  // The menu, the tooltip and 近期 follow the window's script at once.
+  WhenScriptChanges(this, [this] {
+    RewriteScriptTexts(&menu_);
+    if (shownDay_ != -1) ShowDay(shownDay_);
+  });
 }
 
 Tray::~Tray() = default;
@@ -94,10 +101,12 @@ void Tray::ShowDay(DateValue today) {
   icon_.setToolTip(TooltipText(today));
   upcoming_->clear();
   for (const UpcomingEvent& e : UpcomingEvents(today, kUpcomingDays, kUpcomingItems)) {
-    QAction* item = upcoming_->addAction(Q(MonthDayText(e.day) + "  " + e.text + " · " + DaysUntilText(e.daysUntil)));
+    // An anniversary's name stays as the user typed it.
+    QAction* item = upcoming_->addAction(
+        InWindowScriptKeepingNames(Q(MonthDayText(e.day) + "  " + e.text + " · " + DaysUntilText(e.daysUntil))));
     connect(item, &QAction::triggered, this, [day = e.day] { ShowWindowOn(day); });
   }
-  if (upcoming_->isEmpty()) upcoming_->addAction(QStringLiteral("（无）"))->setEnabled(false);
+  if (upcoming_->isEmpty()) upcoming_->addAction(InWindowScript(QStringLiteral("（无）")))->setEnabled(false);
 }
 
 QString Tray::TooltipText(DateValue day) {
@@ -120,31 +129,40 @@ QString Tray::TooltipText(DateValue day) {
   }
   std::string text;
   for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
-  return Q(text);
+  return InWindowScriptKeepingNames(Q(text));  // the anniversaries' names as typed
 }
 
 void Tray::BuildMenu() {
-  connect(menu_.addAction(QStringLiteral("打开万年历")), &QAction::triggered, this, [] { ShowWindowOnToday(); });
-  upcoming_ = menu_.addMenu(QStringLiteral("近期"));
+  // Each item keeps its simplified text, written again when the script
+  // changes (RewriteScriptTexts); a submenu's title is its menuAction's.
+  const auto item = [](QAction* action, const QString& simplified) {
+    SetScriptText(action, simplified);
+    return action;
+  };
+  connect(item(menu_.addAction(QString()), QStringLiteral("打开万年历")), &QAction::triggered, this,
+          [] { ShowWindowOnToday(); });
+  upcoming_ = menu_.addMenu(QString());
+  item(upcoming_->menuAction(), QStringLiteral("近期"));
 
-  QMenu* remind = menu_.addMenu(QStringLiteral("提醒"));
+  QMenu* remind = menu_.addMenu(QString());
+  item(remind->menuAction(), QStringLiteral("提醒"));
   const ReminderSettings settings = StoredReminderSettings();
   AddSetting(remind, QStringLiteral("提醒纪念日与放假、调休"), QStringLiteral("remind"), settings.enabled);
   remind->addSeparator();
   auto* leads = new QActionGroup(remind);
   for (int lead : kReminderLeads) {
-    QAction* item = remind->addAction(lead == 0 ? QStringLiteral("纪念日当天提醒")
-                                                : QStringLiteral("纪念日提前%1天提醒").arg(lead));
-    item->setCheckable(true);
-    item->setChecked(lead == settings.leadDays);
-    item->setActionGroup(leads);
-    connect(item, &QAction::triggered, item, [lead] { WriteStoredInt(QStringLiteral("remindLead"), lead); });
+    QAction* choice = item(remind->addAction(QString()), lead == 0 ? QStringLiteral("纪念日当天提醒")
+                                                                 : QStringLiteral("纪念日提前%1天提醒").arg(lead));
+    choice->setCheckable(true);
+    choice->setChecked(lead == settings.leadDays);
+    choice->setActionGroup(leads);
+    connect(choice, &QAction::triggered, choice, [lead] { WriteStoredInt(QStringLiteral("remindLead"), lead); });
   }
   remind->addSeparator();
   AddSetting(remind, QStringLiteral("农历节日"), QStringLiteral("remindFestivals"), settings.festivals);
   AddSetting(remind, QStringLiteral("二十四节气"), QStringLiteral("remindTerms"), settings.terms);
 
-  QAction* autostart = menu_.addAction(QStringLiteral("登录时启动"));
+  QAction* autostart = item(menu_.addAction(QString()), QStringLiteral("登录时启动"));
   autostart->setCheckable(true);
   autostart->setChecked(AutostartEntryExists(AutostartFile(desktopId_)));
   connect(autostart, &QAction::toggled, this, [this, autostart](bool on) {
@@ -157,7 +175,7 @@ void Tray::BuildMenu() {
   });
 
   menu_.addSeparator();
-  connect(menu_.addAction(QStringLiteral("退出")), &QAction::triggered, this, [] {
+  connect(item(menu_.addAction(QString()), QStringLiteral("退出")), &QAction::triggered, this, [] {
     QWidget* window = MainWindow();
     if (!window) return QApplication::quit();
     SetHideOnClose(window, false);

@@ -59,5 +59,5 @@ QString GridCellToolTip(int x, int y, QRect* area) {
     // is published (the importer takes the years from 1949 on).
     if (!d.holiday.known && d.year >= kFirstImportYear) lines << QStringLiteral("可在右键菜单“导入节假日安排…”导入");
   }
-  return InWindowScript(lines.join(QLatin1Char('\n')));
+  return InWindowScriptKeepingNames(lines.join(QLatin1Char('\n')));  // the user's names as typed
 }

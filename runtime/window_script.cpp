@@ -7,7 +7,9 @@
 #include <QtGlobal>
 #include <memory>
 #include <utility>
+#include <vector>
 
+#include "anniversaries/anniversaries_in_force.h"
 #include "runtime/control_text.h"
 #include "script/script_converter.h"
 
@@ -18,6 +20,21 @@ constexpr char kSimplifiedText[] = "qorvelSimplifiedText";
 
 Script inForce = Script::Simplified;
 std::unique_ptr<ScriptConverter> converter;  // null in simplified script
+
+// The rewrites of WhenScriptChanges, each with its owner.
+std::vector<std::pair<QPointer<QObject>, std::function<void()>>>& Rewrites() {
+  static std::vector<std::pair<QPointer<QObject>, std::function<void()>>> rewrites;
+  return rewrites;
+}
+
+void CallRewrites() {
+  std::erase_if(Rewrites(), [](const auto& r) { return r.first.isNull(); });
+  // A copy: a rewrite may register another or close its window.
+  const auto rewrites = Rewrites();
+  for (const auto& [owner, rewrite] : rewrites) {
+    if (owner) rewrite();
+  }
+}
 
 void WriteText(QObject* target, const QString& text) {
   if (auto* action = qobject_cast<QAction*>(target)) {
@@ -36,15 +53,18 @@ QString PresentText(const QObject* target) {
 }  // namespace
 
 Script SetWindowScript(Script script, const std::string& configFolder) {
+  const Script before = inForce;
   converter.reset();
   inForce = Script::Simplified;
-  if (script == Script::Simplified) return inForce;
-  try {
-    converter = std::make_unique<ScriptConverter>(script, configFolder);
-    inForce = script;
-  } catch (const ScriptError& e) {
-    qWarning("qorvel: %s; the window stays in simplified script", e.what());
+  if (script != Script::Simplified) {
+    try {
+      converter = std::make_unique<ScriptConverter>(script, configFolder);
+      inForce = script;
+    } catch (const ScriptError& e) {
+      qWarning("qorvel: %s; the window stays in simplified script", e.what());
+    }
   }
+  if (inForce != before) CallRewrites();
   return inForce;
 }
 
@@ -57,6 +77,40 @@ QString InWindowScript(const QString& text) {
   } catch (const ScriptError&) {
     return text;
   }
+}
+
+QString InWindowScriptKeeping(const QString& text, const QStringList& kept) {
+  if (!converter) return text;
+  // Where the earliest kept text starts (the longest of those starting
+  // there); the text before it is converted, it is copied.
+  QString result;
+  qsizetype from = 0;
+  while (from < text.size()) {
+    qsizetype at = -1, length = 0;
+    for (const QString& k : kept) {
+      if (k.isEmpty()) continue;
+      const qsizetype i = text.indexOf(k, from);
+      if (i >= 0 && (at < 0 || i < at || (i == at && k.size() > length))) {
+        at = i;
+        length = k.size();
+      }
+    }
+    if (at < 0) break;
+    result += InWindowScript(text.mid(from, at - from)) + text.mid(at, length);
+    from = at + length;
+  }
+  return result + InWindowScript(text.mid(from));
+}
+
+QString InWindowScriptKeepingNames(const QString& text) {
+  if (!converter) return text;
+  QStringList names;
+  for (const Anniversary& a : AnniversariesInForce()) names << QString::fromStdString(a.name);
+  return InWindowScriptKeeping(text, names);
+}
+
+void WhenScriptChanges(QObject* owner, std::function<void()> rewrite) {
+  if (owner != nullptr) Rewrites().emplace_back(QPointer<QObject>(owner), std::move(rewrite));
 }
 
 void SetScriptText(QObject* target, const QString& simplified) {

@@ -5,6 +5,8 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <string>
 
 #include "script/script_choice.h"
@@ -26,6 +28,24 @@ Script WindowScript();
 // script it is the very text given; a text OpenCC cannot convert is given
 // as it is. Each distinct text is converted once.
 QString InWindowScript(const QString& text);
+
+// InWindowScriptKeeping: a simplified text in the window's script, except
+// the user's own texts inside it (anniversary names), which stay exactly as
+// typed: only the system's text around them is converted.
+//
+// Given:    text   a system text with user texts written into it
+//           kept   the user's texts that may occur in it (empty ones are
+//                  passed over; where two overlap the longer wins)
+QString InWindowScriptKeeping(const QString& text, const QStringList& kept);
+
+// InWindowScriptKeepingNames: InWindowScriptKeeping with the names of the
+// anniversaries in force (anniversaries/anniversaries_in_force.h) kept.
+QString InWindowScriptKeepingNames(const QString& text);
+
+// WhenScriptChanges: `rewrite` is called each time SetWindowScript changes
+// the script in force, for as long as `owner` lives (a window open beside
+// the main one, the tray), so it writes its texts again at once.
+void WhenScriptChanges(QObject* owner, std::function<void()> rewrite);
 
 // SetScriptText: writes a simplified text into a control (SetControlText)
 // or a menu item (QAction::setText) in the window's script; the object

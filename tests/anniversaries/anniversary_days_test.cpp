@@ -9,9 +9,11 @@
 
 #include "anniversaries/anniversary_date.h"
 #include "anniversaries/anniversary_day.h"
+#include "anniversaries/anniversary_file.h"
 #include "anniversaries/anniversary_occurrences.h"
 #include "core/date_arithmetic.h"
 #include "core/lunar_year_table.h"
+#include "script/script_converter.h"
 
 namespace {
 
@@ -64,6 +66,53 @@ TEST(AnniversaryDate, ReadsEveryForm) {
       {"", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(ParseAnniversaryDate(c.text), c.date) << c.text;
+}
+
+// A reader of traditional, Hong Kong or Taiwan script types the names as
+// that script writes them, or mixes them with simplified ones.
+TEST(AnniversaryDate, ReadsTheOtherScripts) {
+  struct Case {
+    const char* text;
+    std::optional<AnniversaryDate> date;
+  };
+  const Case cases[] = {
+      {"閏四月初十", Lunar(4, 10, true)}, {"臘月三十", Lunar(12, 30)},
+      {"臘月初八", Lunar(12, 8)},         {"正月初一", Lunar(1, 1)},
+      {"閏臘月廿三", Lunar(12, 23, true)}, {"闰臘月廿三", Lunar(12, 23, true)},
+      {"閏十一月二十", Lunar(11, 20, true)}, {"冬月廿十", Lunar(11, 20)},
+      // refused in every script: no such month or day, parts missing or doubled
+      {"閏十三月初一", std::nullopt},     {"臘月三十一", std::nullopt},
+      {"閏月初十", std::nullopt},         {"臘月", std::nullopt},
+      {"閏閏四月初十", std::nullopt},     {"臘初八", std::nullopt},
+      {"正月卅", std::nullopt},           {"閏", std::nullopt},
+      {"臘月初八日", std::nullopt},       {"四月初十閏", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ParseAnniversaryDate(c.text), c.date) << c.text;
+}
+
+// Every lunar date as each script's converter writes the calendar's own
+// text is read back as that date.
+TEST(AnniversaryDate, ReadsEveryDateAsEachScriptWritesIt) {
+  for (const Script script : {Script::Traditional, Script::HongKong, Script::Taiwan}) {
+    const ScriptConverter convert(script);
+    for (int month = 1; month <= 12; ++month) {
+      for (int day = 1; day <= 30; ++day) {
+        for (const bool leap : {false, true}) {
+          const AnniversaryDate date = Lunar(month, day, leap);
+          const std::string written = convert(AnniversaryDateText(date));
+          EXPECT_EQ(ParseAnniversaryDate(written), date) << written;
+        }
+      }
+    }
+  }
+}
+
+// The file keeps the calendar's own simplified words whatever script the
+// date was typed in, so older builds and qorvel-cal read it.
+TEST(AnniversaryDate, FileKeepsTheSimplifiedForm) {
+  const std::optional<AnniversaryDate> date = ParseAnniversaryDate("閏四月初十");
+  ASSERT_TRUE(date);
+  EXPECT_EQ(AnniversaryLine({*date, 1956, "媽媽生日"}), "闰四月初十\t1956\t媽媽生日");
 }
 
 TEST(AnniversaryDate, CodeAndTextReadBack) {

@@ -6,6 +6,13 @@
 // window simplified with one warning.
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
@@ -17,6 +24,12 @@
 #include <map>
 
 #include "almanac/day_description.h"
+#include "anniversaries/anniversaries_in_force.h"
+#include "anniversaries/anniversary_date.h"
+#include "chrome/about_window.h"
+#include "lunar_service/lunar_service.h"
+#include "main_window/anniversary_dialog.h"
+#include "main_window/calendar_handlers.h"
 #include "core/date_arithmetic.h"
 #include "main_window/calendar_controls.h"
 #include "main_window/main_window.h"
@@ -86,6 +99,40 @@ QAction* ScriptItem(const char* name) {
   QContextMenuEvent event(QContextMenuEvent::Mouse, at, board->mapToGlobal(at));
   QApplication::sendEvent(board, &event);
   return found;
+}
+
+QString Converted(Script script, const QString& text) { return Converted(ScriptConverter(script), text); }
+
+// ShownTexts: the title and every label's and button's text in a window,
+// by object name (a label without one by its place among them).
+std::map<QString, QString> ShownTexts(QWidget* window) {
+  std::map<QString, QString> texts{{QStringLiteral("(title)"), window->windowTitle()}};
+  int unnamed = 0;
+  for (QLabel* label : window->findChildren<QLabel*>()) {
+    const QString name = label->objectName().isEmpty() ? QString::number(unnamed++) : label->objectName();
+    texts[name] = label->text();
+  }
+  for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) texts[button->objectName()] = button->text();
+  for (QPlainTextEdit* edit : window->findChildren<QPlainTextEdit*>()) texts[edit->objectName()] = edit->toPlainText();
+  return texts;
+}
+
+// ImportBoxText: the text of the box that follows an import of `files`.
+QString ImportBoxText(const QStringList& files) {
+  SetHolidayFileChooser([files] { return files; });
+  QString seen;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, &poll, [&poll, &seen] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    poll.stop();
+    seen = box->windowTitle() + QLatin1Char('\n') + box->text();
+    box->accept();
+  });
+  poll.start(10);
+  ImportHolidayFiles();
+  SetHolidayFileChooser({});
+  return seen;
 }
 
 QStringList warnings;
@@ -170,6 +217,165 @@ class WindowScriptTest : public QObject {
     QVERIFY(WindowTexts() == simplified);
     QCOMPARE(Board(), simplifiedBoard);
     QCOMPARE(GridCellToolTip(at.x(), at.y(), nullptr), simplifiedTip);
+  }
+
+  // The anniversary dialog in each script: every text it shows is the
+  // converter's; the date box starts with the cell's lunar date in the
+  // script; a date typed in that script is read, and the name is kept as
+  // typed.
+  void anniversaryDialog_data() {
+    QTest::addColumn<Script>("script");
+    QTest::newRow("simplified") << Script::Simplified;
+    QTest::newRow("traditional") << Script::Traditional;
+    QTest::newRow("Hong Kong") << Script::HongKong;
+    QTest::newRow("Taiwan") << Script::Taiwan;
+  }
+  void anniversaryDialog() {
+    QFETCH(Script, script);
+    OpenCalendar();
+    const DateValue day = MakeDate(2026, 1, 25, 0, 0, 0);  // 腊月初七
+    std::map<QString, QString> simplified;
+    {
+      AnniversaryDialog dialog(day, calendarControls.window);
+      simplified = ShownTexts(&dialog);
+      simplified[QStringLiteral("date")] = dialog.findChild<QLineEdit*>(QStringLiteral("纪念日日期框"))->text();
+    }
+    QCOMPARE(simplified[QStringLiteral("date")], QStringLiteral("腊月初七"));
+    QCOMPARE(simplified[QStringLiteral("纪念日提示")], QStringLiteral("请填写名称"));
+
+    QCOMPARE(SetWindowScript(script), script);
+    AnniversaryDialog dialog(day, calendarControls.window);
+    auto* date = dialog.findChild<QLineEdit*>(QStringLiteral("纪念日日期框"));
+    std::map<QString, QString> shown = ShownTexts(&dialog);
+    shown[QStringLiteral("date")] = date->text();
+    QCOMPARE(shown.size(), simplified.size());
+    for (const auto& [name, text] : simplified) QCOMPARE(shown[name], Converted(script, text));
+    const QString placeholder = QStringLiteral("可不填，如 1956");
+    QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("纪念起始年框"))->placeholderText(), Converted(script, placeholder));
+
+    auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("添加纪念日按钮"));
+    auto* hint = dialog.findChild<QLabel*>(QStringLiteral("纪念日提示"));
+    dialog.findChild<QLineEdit*>(QStringLiteral("纪念日名称框"))->setText(QStringLiteral("妈妈生日"));
+    QVERIFY(ok->isEnabled());  // the prefilled date in the script is read
+    QCOMPARE(dialog.Entered()->date, (AnniversaryDate{AnniversaryCalendar::Lunar, 12, 7, false}));
+    date->setText(Converted(script, QStringLiteral("闰四月初十")));
+    QVERIFY(ok->isEnabled());
+    QCOMPARE(dialog.Entered()->date, (AnniversaryDate{AnniversaryCalendar::Lunar, 4, 10, true}));
+    QCOMPARE(QString::fromStdString(dialog.Entered()->name), QStringLiteral("妈妈生日"));
+    date->setText(Converted(script, QStringLiteral("闰十三月初十")));
+    QVERIFY(!ok->isEnabled());
+    QCOMPARE(hint->text(), Converted(script, QStringLiteral("农历日期写作 八月廿一、闰四月初十")));
+    dialog.findChild<QRadioButton*>(QStringLiteral("公历纪念选框"))->setChecked(true);
+    QCOMPARE(date->text(), QStringLiteral("1月25日"));
+  }
+
+  // The user's texts inside a system text stay as they are wherever they
+  // stand; the rest is converted.
+  void userTextsKept_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("kept");
+    QTest::addColumn<QString>("traditional");
+    QTest::newRow("after a head") << QStringLiteral("纪念日：妈妈生日") << QStringList{QStringLiteral("妈妈生日")}
+                                  << QStringLiteral("紀念日：妈妈生日");
+    QTest::newRow("at the start, twice")
+        << QStringLiteral("妈妈生日 70 岁生日 妈妈生日") << QStringList{QStringLiteral("妈妈生日")}
+        << QStringLiteral("妈妈生日 70 歲生日 妈妈生日");
+    QTest::newRow("two names") << QStringLiteral("两个：妈妈生日、爸爸生日")
+                               << QStringList{QStringLiteral("爸爸生日"), QStringLiteral("妈妈生日")}
+                               << QStringLiteral("兩個：妈妈生日、爸爸生日");
+    QTest::newRow("the longer of two at one place")
+        << QStringLiteral("删除妈妈生日") << QStringList{QStringLiteral("妈妈"), QStringLiteral("妈妈生日")}
+        << QStringLiteral("刪除妈妈生日");
+    QTest::newRow("an empty name") << QStringLiteral("阴历") << QStringList{QString()} << QStringLiteral("陰曆");
+    QTest::newRow("a name not there") << QStringLiteral("阴历") << QStringList{QStringLiteral("张三")}
+                                      << QStringLiteral("陰曆");
+  }
+  void userTextsKept() {
+    QFETCH(QString, text);
+    QFETCH(QStringList, kept);
+    QFETCH(QString, traditional);
+    QCOMPARE(InWindowScriptKeeping(text, kept), text);  // simplified
+    SetWindowScript(Script::Traditional);
+    QCOMPARE(InWindowScriptKeeping(text, kept), traditional);
+  }
+
+  // The grid's menu and tooltip name an anniversary as the user typed it,
+  // in every script; only the words around the name are converted.
+  void anniversaryNamesKept() {
+    OpenCalendar();
+    RunSteps(QStringLiteral("y:2026 m:2 d:17"));
+    PutAnniversariesInForce({{{AnniversaryCalendar::Gregorian, 2, 17, false}, 0, "妈妈生日"}});
+    QVERIFY(ScriptItem("hant") != nullptr);
+    QVERIFY(MenuTexts(17).contains(QStringLiteral("刪除紀念日「妈妈生日」")));
+    const QPoint at = CellRect(DayCell(17)).center();
+    QVERIFY(GridCellToolTip(at.x(), at.y(), nullptr).contains(QStringLiteral("紀念日：妈妈生日")));
+    PutAnniversariesInForce({});
+  }
+
+  // The import box in traditional script: its words converted, the file's
+  // name and the user's holiday file's path as they are.
+  void importBoxKeepsPaths() {
+    OpenCalendar();
+    QTemporaryDir folder;
+    const QString file = folder.path() + QStringLiteral("/国庆%2节假日.tsv");
+    {
+      QFile f(file);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write("2027-10-01\t休\t国庆节\n");
+    }
+    QVERIFY(ScriptItem("hant") != nullptr);
+    const QString text = ImportBoxText({file});
+    const QString userFile = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/qorvel/holidays.tsv");
+    QCOMPARE(text, Converted(Script::Traditional, QStringLiteral("导入节假日安排")) + QLatin1Char('\n') +
+                       QStringLiteral("国庆%2节假日.tsv") +
+                       Converted(Script::Traditional, QStringLiteral("：2027年节假日安排，1 天\n新增 1 天，删除 0 天，更改 0 天，已写入 ")) +
+                       userFile + Converted(Script::Traditional, QStringLiteral("。")));
+    QFile::remove(userFile);
+  }
+
+  // An almanac window and an About window open while the script changes
+  // are written again at once: every text the converter's writing of the
+  // simplified one; back in simplified, exactly what they were.
+  void openWindowsFollow_data() {
+    QTest::addColumn<Script>("script");
+    QTest::addColumn<QByteArray>("item");
+    QTest::newRow("traditional") << Script::Traditional << QByteArray("hant");
+    QTest::newRow("Hong Kong") << Script::HongKong << QByteArray("hk");
+    QTest::newRow("Taiwan") << Script::Taiwan << QByteArray("tw");
+  }
+  void openWindowsFollow() {
+    QFETCH(Script, script);
+    QFETCH(QByteArray, item);
+    OpenCalendar();
+    OpenAlmanacOn(MakeDate(2026, 2, 17, 0, 0, 0));
+    auto* almanac = calendarControls.window->findChild<QWidget*>(QStringLiteral("黄历窗口"));
+    QVERIFY(almanac);
+    WindowRef about = CreateAboutWindow();
+    OnAboutWindowCreated(about);
+    const std::map<QString, QString> almanacSimplified = ShownTexts(almanac), aboutSimplified = ShownTexts(about);
+
+    QVERIFY(ScriptItem(item.constData()) != nullptr);
+    int changed = 0;
+    for (const auto& [window, simplified] :
+         {std::pair<QWidget*, std::map<QString, QString>>{almanac, almanacSimplified}, {about, aboutSimplified}}) {
+      const std::map<QString, QString> shown = ShownTexts(window);
+      for (const auto& [name, text] : simplified) {
+        QCOMPARE(shown.at(name), Converted(script, text));
+        changed += shown.at(name) != text ? 1 : 0;
+      }
+    }
+    QVERIFY(changed > 10);
+    QCOMPARE(almanac->windowTitle(), Converted(script, almanacSimplified.at(QStringLiteral("(title)"))));
+    // The main window's accessible names follow at once too.
+    QCOMPARE(calendarControls.dateBoard->accessibleName(), QStringLiteral("月曆"));
+    QCOMPARE(calendarControls.lunarMode->accessibleName(), Converted(script, QStringLiteral("阴历")));
+
+    QVERIFY(ScriptItem("hans") != nullptr);
+    QVERIFY(ShownTexts(almanac) == almanacSimplified);
+    QVERIFY(ShownTexts(about) == aboutSimplified);
+    QCOMPARE(calendarControls.dateBoard->accessibleName(), QStringLiteral("月历"));
+    delete about;
+    almanac->close();
   }
 
   // 文字 is kept as wz; a new window starts in the script stored, or in the

@@ -33,6 +33,8 @@
 #include "reminders/sent_reminders.h"
 #include "runtime/app_state.h"
 #include "runtime/shaped_window.h"
+#include "runtime/window_script.h"
+#include "script/script_converter.h"
 #include "runtime/song_font.h"
 #include "tests/gui/gui_test_support.h"
 #include "tests/window_test_clock.h"
@@ -200,6 +202,57 @@ class TrayTest : public QObject {
     QVERIFY(tray.Icon().toolTip().startsWith(QStringLiteral("2026年2月18日 星期三")));
   }
 
+  // In each script the tooltip, the menu and 近期 are the converter's
+  // writing of the simplified texts, at once when the script changes; the
+  // anniversary's name (which the converter would change) stays as typed.
+  // Back in simplified script they are as they were.
+  void followsTheScript_data() {
+    QTest::addColumn<int>("script");
+    QTest::newRow("traditional") << static_cast<int>(Script::Traditional);
+    QTest::newRow("Hong Kong") << static_cast<int>(Script::HongKong);
+    QTest::newRow("Taiwan") << static_cast<int>(Script::Taiwan);
+  }
+  void followsTheScript() {
+    QFETCH(int, script);
+    PutAnniversariesInForce({{{AnniversaryCalendar::Gregorian, 2, 16, false}, 0, "开张纪念"}});
+    StopWindowClockAt(MakeDate(2026, 2, 16, 9, 0, 0));
+    Tray tray(kId, std::string());
+    tray.Start();
+    const auto texts = [&tray] {
+      QStringList all{tray.Icon().toolTip()};
+      for (QMenu* menu : {&tray.Menu(), &tray.UpcomingMenu()}) {
+        for (QAction* a : menu->actions()) {
+          all << a->text();
+          if (a->menu() && a->menu() != &tray.UpcomingMenu())
+            for (QAction* sub : a->menu()->actions()) all << sub->text();
+        }
+      }
+      return all;
+    };
+    const QStringList simplified = texts();
+    QVERIFY(simplified.contains(QStringLiteral("打开万年历")));
+    QVERIFY(simplified.contains(QStringLiteral("登录时启动")));
+    QVERIFY(simplified.contains(QStringLiteral("纪念日提前3天提醒")));
+
+    const ScriptConverter convert(static_cast<Script>(script));
+    const QString name = QStringLiteral("开张纪念");
+    QVERIFY(QString::fromStdString(convert(name.toStdString())) != name);  // the name would change
+    SetWindowScript(static_cast<Script>(script));
+    const QStringList converted = texts();
+    QCOMPARE(converted.size(), simplified.size());
+    for (int i = 0; i < converted.size(); ++i) {
+      // Each text converted around the name, which is kept.
+      QStringList pieces = simplified[i].split(name);
+      for (QString& piece : pieces) piece = QString::fromStdString(convert(piece.toStdString()));
+      QCOMPARE(converted[i], pieces.join(name));
+    }
+    QVERIFY(converted.contains(QStringLiteral("打開萬年曆")));
+    QVERIFY(converted[0].contains(QStringLiteral("紀念日：开张纪念")));
+
+    SetWindowScript(Script::Simplified);
+    QCOMPARE(texts(), simplified);
+  }
+
   // 登录时启动 writes an entry that desktop-file-validate accepts, and
   // removes it.
   void autostartEntry() {
@@ -310,6 +363,20 @@ class TrayTest : public QObject {
     restarted.Check(now + 0.2);
     QVERIFY(!restartedAnswers.wait(300));
     QCOMPARE(server.calls.size(), 2);
+
+    // In traditional script the title and the text around the name are
+    // converted, the name is as typed.
+    SetWindowScript(Script::Traditional);
+    QTemporaryDir traditionalState;
+    ReminderCheck traditional(&notifier, SentRemindersPath(traditionalState.path().toLocal8Bit().constData(), nullptr),
+                              nullptr);
+    QSignalSpy traditionalAnswers(&traditional, &ReminderCheck::answered);
+    traditional.Check(now);
+    QVERIFY(traditionalAnswers.wait(10000));
+    SetWindowScript(Script::Simplified);
+    QCOMPARE(server.calls.size(), 3);
+    QCOMPARE(server.calls.last().summary, QStringLiteral("紀念日提醒"));
+    QCOMPARE(server.calls.last().body, QStringLiteral("开业纪念日 10 週年 · 10月12日 · 今天"));
 
     serverBus.unregisterService(QStringLiteral("org.freedesktop.Notifications"));
     QDBusConnection::disconnectFromBus(QStringLiteral("fake-notification-server"));
