@@ -1,5 +1,6 @@
 #include "runtime/app_state.h"
 #include "core/weeks.h"
+#include "month_view/cell_pictures.h"
 #include "month_view/grid_controls.h"
 #include "month_view/grid_geometry.h"
 #include "month_view/test_seam.h"
@@ -55,4 +56,5 @@ void ClearGridCells() {
     const CellCorner corner = CellCornerOf(grid, cell);
     board->EraseRect(corner.x + 1, corner.y + 1, grid.cellWidth - 1, grid.cellHeight - 1);
   }
+  NoteCellsErased(*board, grid.columns * grid.rows);
 }

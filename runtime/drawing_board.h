@@ -91,6 +91,19 @@ class DrawingBoard : public QWidget {
   // device pixel ratio set), for a check of the pictures and text at 2x.
   QImage ScreenSnapshot() const;
 
+  // HeldPicture: a copy of what the board holds in `area` (board pixels), at
+  // the resolution it is held (its device pixel ratio set). PutHeldPicture
+  // writes such a copy back, pixel for pixel, with its top-left corner at
+  // (left, top); it writes nothing and returns false when the board is no
+  // longer held at the copy's resolution.
+  QImage HeldPicture(const QRect& area) const;
+  bool PutHeldPicture(const QImage& picture, int left, int top);
+
+  // ChangeStamp: a number that every change of what the board holds replaces
+  // with a new one, never used before by any board; equal stamps mean
+  // nothing was drawn or erased in between.
+  quint64 ChangeStamp() const { return changeStamp_; }
+
   // SetAccessibleValue: the board's value for screen readers; a new value is
   // announced to them (Qt's accessibility "value changed" event, which Qt
   // passes on only while a screen reader listens) and by the signal
@@ -120,6 +133,7 @@ class DrawingBoard : public QWidget {
 
  private:
   void EnsureImageCovers(int width, int height);
+  void NoteChange();
 
   QImage image_;
   QColor lineColour_ = QtColour(kBlackRgb);
@@ -128,4 +142,5 @@ class DrawingBoard : public QWidget {
   QColor background_ = QtColour(kWhiteRgb);
   bool showsFocus_ = false;
   QString accessibleValue_;
+  quint64 changeStamp_ = 0;
 };
