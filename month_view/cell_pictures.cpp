@@ -62,11 +62,11 @@ bool CellStillErased(const DrawingBoard& board, int cell) {
          erasedCells.erased[static_cast<size_t>(cell)];
 }
 
-void NoteCellDrawn(const DrawingBoard& board, int cell, quint64 stampBefore, bool spilled) {
-  // Something drawn on the board between the last note and this cell may
-  // have covered any interior.
-  if (spilled || stampBefore != erasedCells.stamp) erasedCells.erased.fill(false);
-  if (cell >= 0 && cell < static_cast<int>(erasedCells.erased.size()))
-    erasedCells.erased[static_cast<size_t>(cell)] = false;
+void NoteCellsDrawn(const DrawingBoard& board, quint64 stampBefore, const std::function<bool(int)>& covered) {
+  // Something drawn on the board between the last note and this drawing
+  // may have covered any interior.
+  if (stampBefore != erasedCells.stamp) erasedCells.erased.fill(false);
+  for (int cell = 0; cell < static_cast<int>(erasedCells.erased.size()); ++cell)
+    if (erasedCells.erased[static_cast<size_t>(cell)] && covered(cell)) erasedCells.erased[static_cast<size_t>(cell)] = false;
   erasedCells.stamp = board.ChangeStamp();
 }

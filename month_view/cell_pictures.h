@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QRgb>
 #include <QString>
+#include <functional>
 
 class DrawingBoard;
 
@@ -77,9 +78,10 @@ void ForgetCellPictures();
 // NoteCellsErased: the first `cells` interiors of the board have just been
 //                  erased.
 // CellStillErased: cell `cell` is still so.
-// NoteCellDrawn:   cell `cell` has just been drawn on a board whose change
-//                  stamp was `stampBefore` before (with `spilled`, the
-//                  drawing went past its interior, into other cells).
+// NoteCellsDrawn:  cells have just been drawn on, by the drawing of one
+//                  cell, on a board whose change stamp was `stampBefore`
+//                  before; `covered(k)` says whether cell k's interior was
+//                  (the drawn cell's own, and any a drawing went over into).
 void NoteCellsErased(const DrawingBoard& board, int cells);
 bool CellStillErased(const DrawingBoard& board, int cell);
-void NoteCellDrawn(const DrawingBoard& board, int cell, quint64 stampBefore, bool spilled);
+void NoteCellsDrawn(const DrawingBoard& board, quint64 stampBefore, const std::function<bool(int)>& covered);

@@ -200,7 +200,7 @@ void DrawDayCell(int offset, int d, bool filled, bool writeAdvice) {
       // The board left as drawing the cell leaves it.
       board->SetTextColour(picture->textColour);
       if (board->font() != picture->font) board->setFont(picture->font);
-      NoteCellDrawn(*board, cell, stampBefore, false);
+      NoteCellsDrawn(*board, stampBefore, [cell](int k) { return k == cell; });
       ++testSeamCounts.cellsCopied;
       return;
     }
@@ -211,7 +211,10 @@ void DrawDayCell(int offset, int d, bool filled, bool writeAdvice) {
   PaintCell(board, x0, y0, cw, key.contents, &inked);
   const bool spilled = !interior.contains(inked);
   if (pictures && !spilled) KeepCellPicture(key, {board->HeldPicture(interior), board->TextColour(), board->font()});
-  NoteCellDrawn(*board, cell, stampBefore, spilled);
+  NoteCellsDrawn(*board, stampBefore, [&](int k) {
+    const CellCorner corner = CellCornerOf(ShownGridGeometry(), k);
+    return k == cell || inked.intersects(QRect(corner.x + 1, corner.y + 1, cw - 1, ch - 1));
+  });
 }
 
 bool GridReady() {

@@ -91,6 +91,22 @@ void DrawingBoard::EraseRect(int left, int top, int w, int h) {
   update(r);
 }
 
+void DrawingBoard::EraseRects(const QList<QRect>& areas) {
+  EnsureImageCovers(width(), height());
+  QRect erased;
+  {
+    QPainter p(&image_);
+    for (const QRect& r : areas) {
+      if (r.isEmpty()) continue;
+      p.fillRect(r, background_);
+      erased |= r;
+    }
+  }
+  if (erased.isEmpty()) return;
+  NoteChange();
+  update(erased);
+}
+
 void DrawingBoard::WriteText(int x, int y, const QString& text) {
   EnsureImageCovers(width(), height());
   if (text.isEmpty()) return;

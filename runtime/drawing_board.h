@@ -26,7 +26,9 @@
 
 #include <QColor>
 #include <QImage>
+#include <QList>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -69,6 +71,9 @@ class DrawingBoard : public QWidget {
   // EraseRect: paints the rectangle (left, top, width, height) in the
   // background colour. A width or height of 0 or less erases nothing.
   void EraseRect(int left, int top, int width, int height);
+  // EraseRects: EraseRect for each rectangle (left, top, width, height),
+  // in one go.
+  void EraseRects(const QList<QRect>& areas);
 
   // WriteText: writes text in the text colour and the current font with the
   // top-left corner of its line box at (x, y); nothing is painted behind it.

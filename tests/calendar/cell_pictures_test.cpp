@@ -110,8 +110,8 @@ class CellPicturesTest : public QObject {
     QTest::newRow("traditional script") << "ms gz yj" << "script:hant";
     QTest::newRow("back to simplified") << "ms gz yj script:hant" << "script:hans";
     QTest::newRow("Hong Kong after traditional") << "ms script:hant" << "script:hk";
-    QTest::newRow("holiday marks unticked") << "" << "jr";
-    QTest::newRow("holiday marks ticked again") << "jr" << "jr";
+    QTest::newRow("holiday marks unticked") << "m:10 gz" << "jr";
+    QTest::newRow("holiday marks ticked again") << "m:10 jr" << "jr";
     QTest::newRow("folk days ticked") << "d:31" << "ms";
     QTest::newRow("Monday first") << "ms gz" << "zy";
     QTest::newRow("pairs shown") << "" << "gz";
