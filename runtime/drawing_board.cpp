@@ -118,7 +118,9 @@ void DrawingBoard::WriteText(int x, int y, const QString& text) {
     p.drawText(QPoint(x, y + fm.ascent()), text);
   }
   NoteChange();
-  update(QRect(x - 2, y - 2, fm.horizontalAdvance(text) + 4, fm.height() + 4));
+  // The line from x to the board's right edge is shown again: measuring the
+  // text's width would lay it out a second time.
+  update(QRect(x - 2, y - 2, std::max(0, width() - x) + 4, fm.height() + 4));
 }
 
 int DrawingBoard::TextWidth(const QString& text) const {
