@@ -1,5 +1,9 @@
+#include <QList>
+#include <QRect>
+
 #include "runtime/app_state.h"
 #include "core/weeks.h"
+#include "month_view/cell_pictures.h"
 #include "month_view/grid_controls.h"
 #include "month_view/grid_geometry.h"
 #include "month_view/test_seam.h"
@@ -51,8 +55,12 @@ void ClearGridCells() {
   DrawingBoard* board = gridControls.dateBoard;
   const GridGeometry grid = ShownGridGeometry();
   if (!board || grid.columns <= 0) return;
+  QList<QRect> interiors;
+  interiors.reserve(grid.columns * grid.rows);
   for (int cell = 0; cell < grid.columns * grid.rows; ++cell) {
     const CellCorner corner = CellCornerOf(grid, cell);
-    board->EraseRect(corner.x + 1, corner.y + 1, grid.cellWidth - 1, grid.cellHeight - 1);
+    interiors.append(QRect(corner.x + 1, corner.y + 1, grid.cellWidth - 1, grid.cellHeight - 1));
   }
+  board->EraseRects(interiors);
+  NoteCellsErased(*board, grid.columns * grid.rows);
 }

@@ -9,6 +9,7 @@ struct TestSeamCounts {
   int clearGridCells = 0;
   int drawMonthGrid = 0;
   int drawGridCell = 0;
+  int cellsCopied = 0;  // day cells copied from their pictures
   int refreshInfoPanel = 0;
 };
 

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 DrawingBoard::DrawingBoard(QWidget* parent) : QWidget(parent) {
   static const bool accessible = (QAccessible::installFactory(BoardAccessibleFactory), true);
@@ -34,6 +35,12 @@ void DrawingBoard::EnsureImageCovers(int w, int h) {
     p.drawImage(QPointF(0, 0), image_);
   }
   image_ = grown;
+  NoteChange();
+}
+
+void DrawingBoard::NoteChange() {
+  static quint64 lastStamp = 0;  // shared by all boards, so stamps never repeat
+  changeStamp_ = ++lastStamp;
 }
 
 void DrawingBoard::SetFontSize(int points) {
@@ -62,6 +69,7 @@ void DrawingBoard::DrawLine(int x1, int y1, int x2, int y2) {
       p.drawLine(x1, y1, x2, y2);
     }
   }
+  NoteChange();
   update(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2))));
 }
 
@@ -70,6 +78,7 @@ void DrawingBoard::FillRect(int x1, int y1, int x2, int y2) {
   QRect r(QPoint(std::min(x1, x2), std::min(y1, y2)), QSize(std::abs(x2 - x1), std::abs(y2 - y1)));
   if (r.isEmpty()) return;
   QPainter(&image_).fillRect(r, fillColour_);
+  NoteChange();
   update(r);
 }
 
@@ -78,7 +87,24 @@ void DrawingBoard::EraseRect(int left, int top, int w, int h) {
   if (w <= 0 || h <= 0) return;
   QRect r(left, top, w, h);
   QPainter(&image_).fillRect(r, background_);
+  NoteChange();
   update(r);
+}
+
+void DrawingBoard::EraseRects(const QList<QRect>& areas) {
+  EnsureImageCovers(width(), height());
+  QRect erased;
+  {
+    QPainter p(&image_);
+    for (const QRect& r : areas) {
+      if (r.isEmpty()) continue;
+      p.fillRect(r, background_);
+      erased |= r;
+    }
+  }
+  if (erased.isEmpty()) return;
+  NoteChange();
+  update(erased);
 }
 
 void DrawingBoard::WriteText(int x, int y, const QString& text) {
@@ -91,7 +117,10 @@ void DrawingBoard::WriteText(int x, int y, const QString& text) {
     p.setPen(textColour_);
     p.drawText(QPoint(x, y + fm.ascent()), text);
   }
-  update(QRect(x - 2, y - 2, fm.horizontalAdvance(text) + 4, fm.height() + 4));
+  NoteChange();
+  // The line from x to the board's right edge is shown again: measuring the
+  // text's width would lay it out a second time.
+  update(QRect(x - 2, y - 2, std::max(0, width() - x) + 4, fm.height() + 4));
 }
 
 int DrawingBoard::TextWidth(const QString& text) const {
@@ -107,6 +136,7 @@ void DrawingBoard::DrawPicture(const QImage& picture, int left, int top, int w, 
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     p.drawImage(r, picture);
   }
+  NoteChange();
   update(r);
 }
 
@@ -132,6 +162,32 @@ QImage DrawingBoard::ScreenSnapshot() const {
                             static_cast<int>(std::ceil(height() * ratio)));
   shot.setDevicePixelRatio(ratio);
   return shot;
+}
+
+QImage DrawingBoard::HeldPicture(const QRect& area) const {
+  const qreal ratio = image_.devicePixelRatio();
+  QImage picture = image_.copy(QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio).toRect());
+  picture.setDevicePixelRatio(ratio);
+  return picture;
+}
+
+bool DrawingBoard::PutHeldPicture(const QImage& picture, int left, int top) {
+  EnsureImageCovers(width(), height());
+  const qreal ratio = image_.devicePixelRatio();
+  if (picture.isNull() || picture.devicePixelRatio() != ratio || picture.format() != image_.format()) return false;
+  const QRect target =
+      QRect(QPointF(QPointF(left, top) * ratio).toPoint(), picture.size()).intersected(image_.rect());
+  if (target.isEmpty()) return true;
+  // Rows copied as they are: the same pixels a copy by HeldPicture held.
+  const QPoint from = target.topLeft() - QPointF(QPointF(left, top) * ratio).toPoint();
+  const auto bytes = static_cast<size_t>(target.width()) * 4;  // 32-bit pixels
+  for (int row = 0; row < target.height(); ++row)
+    std::memcpy(image_.scanLine(target.top() + row) + static_cast<ptrdiff_t>(target.left()) * 4,
+                picture.constScanLine(from.y() + row) + static_cast<ptrdiff_t>(from.x()) * 4, bytes);
+  NoteChange();
+  update(QRect(left, top, static_cast<int>(std::ceil(picture.width() / ratio)),
+               static_cast<int>(std::ceil(picture.height() / ratio))));
+  return true;
 }
 
 void DrawingBoard::paintEvent(QPaintEvent* event) {

@@ -26,7 +26,9 @@
 
 #include <QColor>
 #include <QImage>
+#include <QList>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -69,6 +71,9 @@ class DrawingBoard : public QWidget {
   // EraseRect: paints the rectangle (left, top, width, height) in the
   // background colour. A width or height of 0 or less erases nothing.
   void EraseRect(int left, int top, int width, int height);
+  // EraseRects: EraseRect for each rectangle (left, top, width, height),
+  // in one go.
+  void EraseRects(const QList<QRect>& areas);
 
   // WriteText: writes text in the text colour and the current font with the
   // top-left corner of its line box at (x, y); nothing is painted behind it.
@@ -90,6 +95,19 @@ class DrawingBoard : public QWidget {
   // ScreenSnapshot: what the board holds at the screen's resolution (its
   // device pixel ratio set), for a check of the pictures and text at 2x.
   QImage ScreenSnapshot() const;
+
+  // HeldPicture: a copy of what the board holds in `area` (board pixels), at
+  // the resolution it is held (its device pixel ratio set). PutHeldPicture
+  // writes such a copy back, pixel for pixel, with its top-left corner at
+  // (left, top); it writes nothing and returns false when the board is no
+  // longer held at the copy's resolution.
+  QImage HeldPicture(const QRect& area) const;
+  bool PutHeldPicture(const QImage& picture, int left, int top);
+
+  // ChangeStamp: a number that every change of what the board holds replaces
+  // with a new one, never used before by any board; equal stamps mean
+  // nothing was drawn or erased in between.
+  quint64 ChangeStamp() const { return changeStamp_; }
 
   // SetAccessibleValue: the board's value for screen readers; a new value is
   // announced to them (Qt's accessibility "value changed" event, which Qt
@@ -120,6 +138,7 @@ class DrawingBoard : public QWidget {
 
  private:
   void EnsureImageCovers(int width, int height);
+  void NoteChange();
 
   QImage image_;
   QColor lineColour_ = QtColour(kBlackRgb);
@@ -128,4 +147,5 @@ class DrawingBoard : public QWidget {
   QColor background_ = QtColour(kWhiteRgb);
   bool showsFocus_ = false;
   QString accessibleValue_;
+  quint64 changeStamp_ = 0;
 };

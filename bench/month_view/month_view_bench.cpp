@@ -1,6 +1,8 @@
 // The month grid's drawing in the real main window (offscreen): a full
-// redraw of a month with both display boxes ticked (ClearGridCells and
-// DrawMonthGrid), also in traditional script and with 1,000 anniversaries,
+// redraw of a month with both display boxes ticked (the grid menu's
+// 显示节假日安排 and 显示民俗节日), the pairs and the officers shown
+// (ClearGridCells and DrawMonthGrid), also in traditional script and with
+// 1,000 anniversaries, and of a month not drawn for two years,
 // a move of the selection (MoveHighlight, two cells and the advice), and
 // what the user does: keys on the grid (a new month, the same month, lunar
 // months), a click, a wheel notch; and the almanac window opened on a day,
@@ -28,9 +30,12 @@
 
 namespace {
 
-// ShowAugust2006: the window on 2006-08-15 with both boxes ticked.
+// ShowAugust2006: the window on 2006-08-15 with both display boxes of the
+// grid menu ticked, and the pairs and officers shown.
 void ShowAugust2006() {
   const CalendarControls& c = calendarControls;
+  c.holidaysItem->setChecked(true);
+  c.folkDaysItem->setChecked(true);
   c.sexagenaryBox->setChecked(true);
   c.monthBuildingBox->setChecked(true);
   c.yearField->SetText(QStringLiteral("2006"));
@@ -79,6 +84,23 @@ void BM_FullMonthRedrawWithAnniversaries(benchmark::State& state) {
   PutAnniversariesInForce({});
 }
 BENCHMARK(BM_FullMonthRedrawWithAnniversaries)->Unit(benchmark::kMillisecond);
+
+// A month drawn for the first time in a while: the 24 months of 2006 and
+// 2007 in turn, simplified and traditional, so that nothing drawn for the
+// month before is still at hand.
+void NewMonthRedraw(benchmark::State& state, Script script) {
+  SetWindowScript(script);
+  ShowAugust2006();
+  int step = 0;
+  for (auto _ : state) {
+    ClearGridCells();
+    DrawMonthGrid(2006 + step / 12, step % 12 + 1, 15);
+    step = (step + 1) % 24;
+  }
+  SetWindowScript(Script::Simplified);
+}
+BENCHMARK_CAPTURE(NewMonthRedraw, simplified, Script::Simplified)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(NewMonthRedraw, traditional, Script::Traditional)->Unit(benchmark::kMillisecond);
 
 void BM_SelectionMove(benchmark::State& state) {
   ShowAugust2006();

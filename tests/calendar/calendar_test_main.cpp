@@ -23,6 +23,7 @@ int RunAlmanacWindowTests(int argc, char** argv);
 int RunHolidayImportWindowTests(int argc, char** argv);
 int RunFolkDaysAndWeeksTests(int argc, char** argv);
 int RunWindowScriptTests(int argc, char** argv);
+int RunCellPicturesTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
   QTemporaryDir session;
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
   failed += RunHolidayImportWindowTests(argc, argv);
   failed += RunFolkDaysAndWeeksTests(argc, argv);
   failed += RunWindowScriptTests(argc, argv);
+  failed += RunCellPicturesTests(argc, argv);
   failed += RunPreferencesTests(argc, argv);  // last: it leaves unwritten settings in memory
   return failed == 0 ? 0 : 1;
 }

@@ -11,6 +11,10 @@
 #include "gui_test_support.h"
 #include "main_window/main_window.h"
 #include "main_window/program_entry.h"
+#include "month_view/cell_pictures.h"
+#include "month_view/month_view.h"
+#include "month_view/test_seam.h"
+#include "runtime/app_state.h"
 #include "runtime/drawing_board.h"
 
 Q_DECLARE_METATYPE(FramePicture)
@@ -143,6 +147,24 @@ class HiDpiTest : public QObject {
         if (fine.pixel(x + 1, y) != a || fine.pixel(x, y + 1) != a || fine.pixel(x + 1, y + 1) != a) ++mixedBlocks;
       }
     QVERIFY2(mixedBlocks > 100, qPrintable(QString::number(mixedBlocks)));
+  }
+
+  // A month drawn again from its cells' pictures, kept at the screen's
+  // resolution, is the month drawn afresh, screen pixel for screen pixel.
+  void gridFromPicturesHasTheScreensPixels() {
+    QWidget* window = LoadMainWindow();
+    auto* grid = window->findChild<DrawingBoard*>(QStringLiteral("日期画板"));
+    const auto redraw = [] {  // August 2006: no holiday badge, whose mark's bounds reach the grid line
+      ClearGridCells();
+      DrawMonthGrid(2006, 8, 15);
+    };
+    ForgetCellPictures();
+    redraw();
+    const QImage fresh = grid->ScreenSnapshot();
+    const int copied = testSeamCounts.cellsCopied;
+    redraw();
+    QCOMPARE(testSeamCounts.cellsCopied - copied, 31);
+    QCOMPARE(grid->ScreenSnapshot(), fresh);
   }
 };
 

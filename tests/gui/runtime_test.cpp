@@ -92,6 +92,42 @@ class RuntimeTest : public QObject {
     board.SetBackgroundColour(QColor(1, 2, 3));
     board.EraseRect(1, 1, 59, 39);
     QCOMPARE(board.Snapshot().pixel(pixel) == qRgb(1, 2, 3), filled);
+
+    // Several at once, an empty one among them, cover the same pixels.
+    board.FillRect(0, 0, 100, 100);
+    board.EraseRects({QRect(1, 1, 59, 39), QRect(70, 70, 0, 5)});
+    QCOMPARE(board.Snapshot().pixel(pixel) == qRgb(1, 2, 3), filled);
+    QCOMPARE(board.Snapshot().pixel(70, 72), fill);
+  }
+
+  // A held picture written back elsewhere gives the very pixels it held;
+  // every change of the board, and only a change, gives a new stamp.
+  void boardPutsHeldPicturesBackPixelForPixel() {
+    DrawingBoard board;
+    board.resize(120, 60);
+    board.SetFontSize(11);
+    board.SetTextColour(QColor(0, 0, 128));
+    board.WriteText(3, 3, QStringLiteral("初一 15"));
+    const QRect area(1, 1, 59, 39);
+    const QImage held = board.HeldPicture(area);
+    QCOMPARE(held.size(), area.size() * board.devicePixelRatioF());
+
+    quint64 stamp = board.ChangeStamp();
+    board.EraseRects({area});
+    QVERIFY(board.ChangeStamp() != stamp);
+    stamp = board.ChangeStamp();
+    (void)board.Snapshot();
+    (void)board.HeldPicture(area);
+    QCOMPARE(board.ChangeStamp(), stamp);
+
+    QVERIFY(board.PutHeldPicture(held, 61, 11));
+    QVERIFY(board.ChangeStamp() != stamp);
+    QCOMPARE(board.HeldPicture(QRect(61, 11, 59, 39)), held);
+    QCOMPARE(board.Snapshot().pixel(10, 10), qRgb(255, 255, 255));  // the erased place stays erased
+
+    QImage otherRatio = held;
+    otherRatio.setDevicePixelRatio(board.devicePixelRatioF() + 1);
+    QVERIFY(!board.PutHeldPicture(otherRatio, 0, 0));
   }
 
   void boardLineHasBothEnds() {
