@@ -92,7 +92,7 @@ std::string ExportTsv(const GregorianDay& from, const GregorianDay& to, const Sc
     std::snprintf(numbers, sizeof numbers, "\t%d\t%d\t%d\t%d\t%d\t", r.lunar.year, r.lunar.month, r.lunar.day,
                   r.lunar.leap ? 1 : 0, r.monthLength);
     text += numbers;
-    for (const std::string* field : {&r.yearPair, &r.monthPair, &r.dayPair, &r.zodiac, &r.officer, &r.solarTermName,
+    for (const std::string_view* field : {&r.yearPair, &r.monthPair, &r.dayPair, &r.zodiac, &r.officer, &r.solarTermName,
                                      &r.lunarFestival, &r.gregorianFestival}) {
       text += script(*field);
       text += '\t';
@@ -122,13 +122,13 @@ std::string ExportTsv(const GregorianDay& from, const GregorianDay& to, const Sc
 std::string ExportJson(const GregorianDay& from, const GregorianDay& to, const ScriptConverter& script) {
   std::string text = "[";
   bool first = true;
-  auto textOrNull = [](const std::string& value) { return value.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(value); };
+  auto textOrNull = [](std::string_view value) { return value.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(value); };
   ForEachExportRow(from, to, [&](const DayDescription& r) {
     char date[16];
     std::snprintf(date, sizeof date, "%04d-%02d-%02d", r.year, r.month, r.day);
     nlohmann::ordered_json row;
     row["date"] = date;
-    row["weekday"] = r.weekdayName;
+    row["weekday"] = std::string(r.weekdayName);
     row["lunarLine"] = textOrNull(r.lowerLine);
     row["lunarYear"] = r.lunar.year;
     row["lunarMonth"] = r.lunar.month;

@@ -12,6 +12,7 @@
 //           and its stem from the day's stem, where 23:00-23:59 already
 //           uses the next day's stem.
 #include "core/date_conversions.h"
+#include "lunar_service/day_pairs.h"
 #include "lunar_service/cycle_texts.h"
 #include "lunar_service/day_cycle.h"
 #include "lunar_service/local_time.h"
@@ -55,6 +56,12 @@ long long MonthCycle(LocalSeconds moment) {
 }
 
 }  // namespace
+
+DayPairPlaces PairPlacesOfDay(int dayNumber) {
+  const LocalSeconds midnight = static_cast<LocalSeconds>(dayNumber) * kSecondsPerDay;
+  return {CycleIndex(LunarYearOfDay(dayNumber) - kJiaziYear, 60), CycleIndex(MonthCycle(midnight), 60),
+          CycleIndex(dayNumber - kJiaziDay, 60)};
+}
 
 void SexagenaryParts(DateValue moment, std::string* yearPair, std::string* monthPair,
                      std::string* dayPair, std::string* hourPair) {

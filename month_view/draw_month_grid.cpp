@@ -65,7 +65,7 @@ void DrawAnniversaryMark(DrawingBoard* board, int x0, int y0, int cw) {
 // ShowAdvice: the advice box describes the day: its advice, or nothing for a
 // day outside the years that have advice (never another day's advice).
 void ShowAdvice(const DayDescription& day) {
-  if (gridControls.textBox) SetScriptText(gridControls.textBox, QString::fromStdString(day.advice));
+  if (gridControls.textBox) SetScriptText(gridControls.textBox, QString::fromUtf8(day.advice));
 }
 
 // DrawDayCell: the cell of day d of (viewYear, viewMonth), whose 1st lies in
@@ -110,19 +110,19 @@ void DrawDayCell(int offset, int d, bool filled, bool writeAdvice) {
   if (day.inAlmanacYears) {
     if (pairsTicked) {
       board->SetTextColour(QtColour(Ink::Navy));
-      board->WriteText(x0 + kPairLeft, y0 + kPairTop, InWindowScript(QString::fromStdString(day.dayPair)));
+      board->WriteText(x0 + kPairLeft, y0 + kPairTop, InWindowScript(QString::fromUtf8(day.dayPair)));
     }
     if (officersTicked) {
       board->SetTextColour(QtColour(day.auspicious ? Ink::Orange : Ink::Black));
-      board->WriteText(x0 + kOfficerLeft, y0 + kLowerLineTop, InWindowScript(QString::fromStdString(day.officer)));
+      board->WriteText(x0 + kOfficerLeft, y0 + kLowerLineTop, InWindowScript(QString::fromUtf8(day.officer)));
     }
   }
   if (writeAdvice) ShowAdvice(day);
 
   const bool folkDays = IsTicked(gridControls.folkDaysItem);
-  const std::string& lowerLine = folkDays ? day.lowerLineWithFolkDays : day.lowerLine;
+  const std::string_view lowerLine = folkDays ? day.lowerLineWithFolkDays : day.lowerLine;
   if (lowerLine.empty()) return;
-  const QString text = InWindowScript(QString::fromStdString(lowerLine));
+  const QString text = InWindowScript(QString::fromUtf8(lowerLine));
   const double lx = officersTicked ? x0 + kLowerLineLeftBesideOfficer : x0 + (cw - board->TextWidth(text)) / 2.0;
   board->SetTextColour(QtColour(folkDays ? day.lowerLineWithFolkDaysInk : day.lowerLineInk));
   board->WriteText(static_cast<int>(std::trunc(lx)), y0 + kLowerLineTop, text);
