@@ -6,7 +6,7 @@ namespace {
 
 struct DayFestival {
   int month, day;
-  const char* name;
+  std::string_view name;
 };
 
 // Lunar festivals, in the order they are tested.
@@ -28,7 +28,7 @@ constexpr DayFestival kSolarFestivals[] = {
 // Sunday (not Thursday) of November.
 struct SundayFestival {
   int month, after, before;
-  const char* name;
+  std::string_view name;
 };
 constexpr SundayFestival kSundayFestivals[] = {
     {5, 7, 15, "母亲节"},

@@ -20,6 +20,9 @@ struct DayPairPlaces {
 //           term's moment, the day pair at midnight
 DayPairPlaces PairPlacesOfDay(int dayNumber);
 
+// MonthPairPlaceOfDay: the month pair's place alone, as PairPlacesOfDay has it.
+int MonthPairPlaceOfDay(int dayNumber);
+
 namespace pair_names_detail {
 // Every stem and branch is one character of three bytes in UTF-8.
 static_assert([] {

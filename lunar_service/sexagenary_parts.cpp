@@ -63,6 +63,10 @@ DayPairPlaces PairPlacesOfDay(int dayNumber) {
           CycleIndex(dayNumber - kJiaziDay, 60)};
 }
 
+int MonthPairPlaceOfDay(int dayNumber) {
+  return CycleIndex(MonthCycle(static_cast<LocalSeconds>(dayNumber) * kSecondsPerDay), 60);
+}
+
 void SexagenaryParts(DateValue moment, std::string* yearPair, std::string* monthPair,
                      std::string* dayPair, std::string* hourPair) {
   const LocalSeconds seconds = LocalSecondsOf(moment);
