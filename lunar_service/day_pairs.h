@@ -6,6 +6,7 @@
 #include <array>
 #include <string_view>
 
+#include "core/date_value.h"
 #include "lunar_service/cycle_texts.h"
 
 struct DayPairPlaces {
@@ -19,6 +20,14 @@ struct DayPairPlaces {
 //           pair changes at 正月初一, the month pair at each odd-numbered
 //           term's moment, the day pair at midnight
 DayPairPlaces PairPlacesOfDay(int dayNumber);
+
+// MomentPairPlaces, PairPlacesOfMoment: the places of the four pairs that
+// SexagenaryParts names at a moment (DateValue, Beijing time, clamped and
+// taken to the second as there).
+struct MomentPairPlaces {
+  int year = 0, month = 0, day = 0, hour = 0;
+};
+MomentPairPlaces PairPlacesOfMoment(DateValue moment);
 
 // MonthPairPlaceOfDay: the month pair's place alone, as PairPlacesOfDay has it.
 int MonthPairPlaceOfDay(int dayNumber);
