@@ -49,13 +49,13 @@ AlmanacPage DescribeAlmanacPage(DateValue day) {
   page.day = DescribeDay(start);
   const DayAlmanac& a = page.almanac;
   page.dateText = std::to_string(page.day.year) + "年" + std::to_string(page.day.month) + "月" +
-                  std::to_string(page.day.day) + "日 " + page.day.weekdayName;
+                  std::to_string(page.day.day) + "日 " + std::string(page.day.weekdayName);
   page.lunarText = a.yearPair + "年" + LunarDateText(SolarToLunar(start));
   page.pairs = {a.yearPair + "年", a.monthPair + "月", a.dayPair + "日", a.hourPair + "时"};
   page.nayins = {std::string(a.yearNayin), std::string(a.monthNayin), std::string(a.dayNayin),
                  std::string(a.hourNayin)};
-  page.suitable = page.day.suitable;
-  page.unsuitable = page.day.unsuitable;
+  page.suitable = std::string(page.day.suitable);
+  page.unsuitable = std::string(page.day.unsuitable);
   page.lines = AlmanacDayLines(a, false);
   for (std::size_t h = 0; h < a.hours.size(); ++h) {
     page.hours[h] = AlmanacHourRowOf(a.hours[h]);

@@ -1,6 +1,7 @@
 // DescribeAlmanac: the almanac page of a day; see day_almanac.h.
 #include "almanac/day_almanac.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -9,6 +10,7 @@
 #include "core/date_conversions.h"
 #include "lunar_service/cycle_texts.h"
 #include "lunar_service/day_cycle.h"
+#include "lunar_service/day_pairs.h"
 #include "lunar_service/lunar_service.h"
 #include "lunar_service/year_events_cache.h"
 
@@ -29,14 +31,6 @@ constexpr int kSlightHeat = 11; // term 11, 小暑
 // PairIndex: the place 0..59 of the pair with stem s (0..9) and branch b
 // (0..11); stem and branch have the same parity in every pair.
 int PairIndex(int stem, int branch) { return CycleIndex(6 * stem - 5 * branch, 60); }
-
-// The stems and branches are three bytes each in UTF-8; a pair's text is a
-// stem's bytes and a branch's.
-int IndexOfCharacter(std::string_view text, const std::string_view* table, int count) {
-  for (int i = 0; i < count; ++i)
-    if (text == table[i]) return i;
-  return -1;
-}
 
 // The pair a pair clashes with: the branch opposite and the stem four on
 // (甲子 冲 戊午), six places back in the cycle.
@@ -81,12 +75,26 @@ int FirstBranchDayFrom(int from, int target) {
   return from + CycleIndex(target - CycleIndex(from - kJiaziDay, 12), 12);
 }
 
-// MM-DD of a day number.
-std::string MonthDayText(int dayNumber) {
+// MM-DD of a day number, written at `out` (five characters).
+void WriteMonthDay(int dayNumber, char* out) {
   const auto ymd = std::chrono::year_month_day{SysDaysOfDayNumber(dayNumber)};
   const unsigned m = static_cast<unsigned>(ymd.month()), d = static_cast<unsigned>(ymd.day());
-  return {static_cast<char>('0' + m / 10), static_cast<char>('0' + m % 10), '-', static_cast<char>('0' + d / 10),
-          static_cast<char>('0' + d % 10)};
+  out[0] = static_cast<char>('0' + m / 10);
+  out[1] = static_cast<char>('0' + m % 10);
+  out[2] = '-';
+  out[3] = static_cast<char>('0' + d / 10);
+  out[4] = static_cast<char>('0' + d % 10);
+}
+
+// 入梅 MM-DD 出梅 MM-DD, put together in place: one allocation a day.
+std::string PlumRainsText(int plumIn, int plumOut) {
+  constexpr std::string_view kIn = "入梅 ", kOut = " 出梅 ";
+  char text[kIn.size() + 5 + kOut.size() + 5];
+  char* at = std::copy(kIn.begin(), kIn.end(), text);
+  WriteMonthDay(plumIn, at);
+  at = std::copy(kOut.begin(), kOut.end(), at + 5);
+  WriteMonthDay(plumOut, at);
+  return std::string(text, sizeof text);
 }
 
 // The texts that follow from a pair, a stem, a mansion or an hour alone,
@@ -140,13 +148,6 @@ const FixedTexts& Texts() {
   return texts;
 }
 
-int PairIndexOf(std::string_view pair) {
-  if (pair.size() != 6) return -1;
-  const int s = IndexOfCharacter(pair.substr(0, 3), kStems, 10);
-  const int b = IndexOfCharacter(pair.substr(3), kBranches, 12);
-  return s < 0 || b < 0 ? -1 : PairIndex(s, b);
-}
-
 }  // namespace
 
 DayAlmanac DescribeAlmanac(DateValue moment) {
@@ -156,16 +157,16 @@ DayAlmanac DescribeAlmanac(DateValue moment) {
   DayAlmanac a;
   a.day = static_cast<DateValue>(d);
 
-  SexagenaryParts(moment, &a.yearPair, &a.monthPair, &a.dayPair, &a.hourPair);
-  auto nayinOf = [&texts](const std::string& pair) {
-    const int p = PairIndexOf(pair);
-    return p < 0 ? std::string_view() : std::string_view(texts.nayin[p]);
-  };
+  const MomentPairPlaces places = PairPlacesOfMoment(moment);
+  a.yearPair = PairName(places.year);
+  a.monthPair = PairName(places.month);
+  a.dayPair = PairName(places.day);
+  a.hourPair = PairName(places.hour);
   const int dayIndex = CycleIndex(d - kJiaziDay, 60);
-  a.yearNayin = nayinOf(a.yearPair);
-  a.monthNayin = nayinOf(a.monthPair);
+  a.yearNayin = texts.nayin[places.year];
+  a.monthNayin = texts.nayin[places.month];
   a.dayNayin = texts.nayin[dayIndex];
-  a.hourNayin = nayinOf(a.hourPair);
+  a.hourNayin = texts.nayin[places.hour];
 
   const int stem = dayIndex % 10, branch = dayIndex % 12;
   const int clash = ClashPairIndex(dayIndex);
@@ -207,7 +208,7 @@ DayAlmanac DescribeAlmanac(DateValue moment) {
   a.plumRainsIn = static_cast<DateValue>(plumIn);
   a.plumRainsOut = static_cast<DateValue>(plumOut);
   a.plumRainsMark = d == plumIn ? "入梅" : d == plumOut ? "出梅" : "";
-  a.plumRainsText = "入梅 " + MonthDayText(plumIn) + " 出梅 " + MonthDayText(plumOut);
+  a.plumRainsText = PlumRainsText(plumIn, plumOut);
 
   const int firstHourStem = CycleIndex(2 * stem, 10);  // 甲己 甲子, 乙庚 丙子 .. (五鼠遁)
   const int dragon = AzureDragonBranch(branch);

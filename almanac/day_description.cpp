@@ -1,9 +1,13 @@
 #include "almanac/day_description.h"
 
+#include <array>
+#include <chrono>
+
 #include "almanac/day_officer_name.h"
 #include "almanac/lower_line.h"
 #include "anniversaries/anniversaries_in_force.h"
 #include "core/date_arithmetic.h"
+#include "core/date_conversions.h"
 #include "core/day_names.h"
 #include "core/day_officers.h"
 #include "core/festivals.h"
@@ -11,42 +15,93 @@
 #include "core/lunar_year_table.h"
 #include "core/solar_term_numbers.h"
 #include "core/text_trim.h"
+#include "lunar_service/cycle_texts.h"
+#include "lunar_service/day_pairs.h"
 #include "lunar_service/folk_periods.h"
 #include "lunar_service/lunar_service.h"
 #include "lunar_service/moon_phases.h"
+#include "lunar_service/term_of_day.h"
+#include "lunar_service/year_events_cache.h"
+
+namespace {
+
+// The 宜 and 忌 parts of each officer's advice, split once: the advice is
+// the 宜 part, then CR LF CR LF and the 忌 part where there is one, and each
+// part is shown without its trailing blanks.
+struct AdviceParts {
+  std::string_view suitable, unsuitable;
+};
+
+const std::array<AdviceParts, kOfficerCount>& OfficerAdviceParts() {
+  static const std::array<AdviceParts, kOfficerCount> parts = [] {
+    std::array<AdviceParts, kOfficerCount> all;
+    auto trimmed = [](std::string_view part) { return part.substr(0, TrimRight(part).size()); };
+    for (int k = 0; k < kOfficerCount; ++k) {
+      const std::string_view advice = OfficerAdviceText(k);
+      const std::size_t split = advice.find("\r\n\r\n");
+      AdviceParts& p = all[static_cast<std::size_t>(k)];
+      p.suitable = trimmed(advice.substr(0, split));
+      if (split != std::string_view::npos) p.unsuitable = trimmed(advice.substr(split + 4));
+    }
+    return all;
+  }();
+  return parts;
+}
+
+// The term whose moment falls on day n of Gregorian year `year`, and
+// whether 清明 falls on the day after (the eve of 清明 is 寒食节).
+struct TermsAround {
+  int term = 0;
+  bool eveOfQingming = false;
+};
+
+TermsAround TermsAroundDay(int n, int year) {
+  TermsAround t;
+  t.term = SolarTermOfDayNumber(n);
+  // 清明 falls in early April, never on 1 January: day n + 1 lies in `year`
+  // whenever it can be 清明's day.
+  t.eveOfQingming = EventsOfYear(year).termDay[kQingmingTerm - 1] == n + 1;
+  return t;
+}
+
+}  // namespace
 
 DayDescription DescribeLunarDay(DateValue day) {
   DayDescription d;
-  d.year = YearOf(day);
-  d.month = MonthOf(day);
-  d.day = DayOf(day);
-  d.date = MakeDate(d.year, d.month, d.day, 0, 0, 0);
-  d.weekday = WeekdayOf(d.date);
-  d.weekdayName = WeekdayName(d.date);
+  const int n = DayNumber(day);  // clamped into 0100-01-01..9999-12-31
+  const std::chrono::sys_days sysDay = SysDaysOfDayNumber(n);
+  const std::chrono::year_month_day ymd{sysDay};
+  d.year = static_cast<int>(ymd.year());
+  d.month = static_cast<int>(static_cast<unsigned>(ymd.month()));
+  d.day = static_cast<int>(static_cast<unsigned>(ymd.day()));
+  d.date = static_cast<DateValue>(n);
+  d.weekday = static_cast<int>(std::chrono::weekday{sysDay}.c_encoding()) + 1;
+  d.weekdayName = WeekdayText(d.weekday);
   d.isoWeek = IsoWeekOfDate(d.year, d.month, d.day);
   d.numberInk = d.weekday == 1 ? Ink::Red : d.weekday == 7 ? Ink::Blue : Ink::Black;
-  d.holiday = DescribeHoliday(d.date);
+  d.holiday = DescribeHoliday(d.year, d.month, d.day, d.weekday);
   for (AnniversaryOccurrence& o : AnniversariesOnDay(d.date)) d.anniversaries.push_back(std::move(o.title));
 
-  d.inLunarTable = InLunarTable(d.date);
+  d.inLunarTable = n >= kLunarTableFirst && n <= kLunarTableLast;
   if (!d.inLunarTable) return d;
-  const TableLunarResult lunar = TableLunarDate(d.date);
+  const TableLunarResult lunar = TableLunarDateOfDayNumber(n);
   d.lunar = lunar.date;
   d.monthLength = lunar.monthLength;
-  d.solarTerm = SolarTermOfDay(d.date);
-  d.solarTermName = SolarTermTitle(d.solarTerm);
+  const TermsAround terms = TermsAroundDay(n, d.year);
+  d.solarTerm = terms.term;
+  if (d.solarTerm != 0) d.solarTermName = kTermNames[d.solarTerm - 1];
   d.lunarFestival = LunarFestivalName(lunar.date.month, lunar.date.day);  // leap months too
-  d.gregorianFestival = SolarFestivalName(d.date);
+  d.gregorianFestival = SolarFestivalName(d.month, d.day, d.weekday);
   d.lowerLine = LowerLine(lunar, d.solarTermName, d.lunarFestival, d.gregorianFestival);
   d.lowerLineInk = LowerLineInk(d.lowerLine);
-  d.folkDays = FolkDaysOf(lunar.date, lunar.monthLength, SolarTermOfDay(d.date + 1) == kQingmingTerm);
-  d.folkDayNames = FolkDayNames(d.folkDays);
+  d.folkDays = FolkDaysOf(lunar.date, lunar.monthLength, terms.eveOfQingming);
   if (d.folkDays.empty()) {
     d.lowerLineWithFolkDays = d.lowerLine;
     d.lowerLineWithFolkDaysInk = d.lowerLineInk;
   } else {
-    d.lowerLineWithFolkDays = LowerLine(lunar, d.solarTermName, d.lunarFestival, d.gregorianFestival,
-                                        std::string(d.folkDays.front().name));
+    d.folkDayNames = FolkDayNames(d.folkDays);
+    d.lowerLineWithFolkDays =
+        LowerLine(lunar, d.solarTermName, d.lunarFestival, d.gregorianFestival, d.folkDays.front().name);
     d.lowerLineWithFolkDaysInk = LowerLineInk(d.lowerLineWithFolkDays);
   }
   return d;
@@ -56,14 +111,20 @@ DayDescription DescribeDay(DateValue day) {
   DayDescription d = DescribeLunarDay(day);
   d.inAlmanacYears = InAlmanacYears(d.year);
   if (!d.inAlmanacYears) return d;
-  SexagenaryParts(d.date, &d.yearPair, &d.monthPair, &d.dayPair, nullptr);
-  d.zodiac = ZodiacAnimal(d.date);
-  d.officer = DayOfficerName(d.year, d.month, d.day);
+  const DayPairPlaces pairs = PairPlacesOfDay(static_cast<int>(d.date));
+  d.yearPair = PairName(pairs.year);
+  d.monthPair = PairName(pairs.month);
+  d.dayPair = PairName(pairs.day);
+  d.zodiac = kAnimals[pairs.year % 12];  // the animal changes with the year pair
+  const int officer = DayOfficerNumber(d.year, d.month, d.day);
+  d.officer = OfficerNameText(officer);
   d.auspicious = IsAuspiciousOfficer(d.officer);
-  d.advice = DailyAdviceFor(d.officer).value_or("");
-  const std::size_t split = d.advice.find("\r\n\r\n");
-  d.suitable = TrimRight(d.advice.substr(0, split));
-  if (split != std::string::npos) d.unsuitable = TrimRight(d.advice.substr(split + 4));
+  d.advice = OfficerAdviceText(officer);
+  if (officer >= 0) {
+    const AdviceParts& parts = OfficerAdviceParts()[static_cast<std::size_t>(officer)];
+    d.suitable = parts.suitable;
+    d.unsuitable = parts.unsuitable;
+  }
   return d;
 }
 
@@ -71,11 +132,11 @@ DayDescription DescribeDayInFull(DateValue day) {
   DayDescription d = DescribeDay(day);
   if (const std::optional<MoonPhase> phase = MoonPhaseOfDay(d.date)) {
     d.moonPhase = phase->kind;
-    d.moonPhaseName = std::string(kMoonPhaseNames[phase->kind]);
+    d.moonPhaseName = kMoonPhaseNames[phase->kind];
     d.moonPhaseMoment = phase->moment;
   }
-  if (const std::optional<FolkPeriodDay> folk = FolkPeriodOfDay(d.date)) {
-    d.folkPeriod = folk->text;
+  if (std::optional<FolkPeriodDay> folk = FolkPeriodOfDay(d.date)) {
+    d.folkPeriod = std::move(folk->text);
     d.inDogDays = folk->period <= kLastFu;
   }
   d.monthStartDoubt = MonthStartDoubtOfDay(d.date);

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "almanac/holiday_arrangement.h"
@@ -15,11 +16,17 @@
 #include "lunar_service/month_start_doubt.h"
 #include "core/weeks.h"
 
+// The texts are views of texts compiled in or made once and kept for the
+// program's life (names of weekdays, lunar days, terms, festivals, pairs,
+// officers and their advice), so a description is a plain value that costs
+// no allocation on an ordinary day; the few texts that are put together for
+// one day (folk day names, the holiday's name, anniversaries, the 三伏/数九
+// day) are strings.
 struct DayDescription {
   DateValue date = 0;        // the day at 00:00
   int year = 0, month = 0, day = 0;
   int weekday = 0;           // 1 = Sunday .. 7 = Saturday
-  std::string weekdayName;   // 星期日 .. 星期六
+  std::string_view weekdayName;  // 星期日 .. 星期六
   Ink numberInk = Ink::Black;  // the day number: Sunday red, Saturday blue
   IsoWeek isoWeek;           // the ISO 8601 week (Monday first) and its year
 
@@ -28,11 +35,11 @@ struct DayDescription {
   bool inLunarTable = false;
   LunarDate lunar;
   int monthLength = 0;       // 29 or 30
-  std::string lowerLine;     // the grid's lower line
+  std::string_view lowerLine;  // the grid's lower line
   Ink lowerLineInk = Ink::Black;
   int solarTerm = 0;         // 1..24, the term whose moment falls on this day, else 0
-  std::string solarTermName;
-  std::string lunarFestival, gregorianFestival;
+  std::string_view solarTermName;
+  std::string_view lunarFestival, gregorianFestival;
   // The folk days (除夕, 小年, 寒食节 ..; core/folk_days.h) that almanacs
   // print beside the festivals; qorvel-cal names them, the grid does not.
   std::vector<FolkDay> folkDays;
@@ -40,7 +47,7 @@ struct DayDescription {
   // The lower line and its colour with the first folk day ranked below the
   // lunar festival and above the term (the grid's 显示民俗节日); the same as
   // lowerLine on a day without a folk day.
-  std::string lowerLineWithFolkDays;
+  std::string_view lowerLineWithFolkDays;
   Ink lowerLineWithFolkDaysInk = Ink::Black;
 
   // The public-holiday arrangement, for any year (see DescribeHoliday).
@@ -53,16 +60,16 @@ struct DayDescription {
 
   // For the Gregorian years 1901..2048 only (otherwise false and empty).
   bool inAlmanacYears = false;
-  std::string yearPair, monthPair, dayPair;  // at 00:00
-  std::string zodiac;
-  std::string officer;       // the day officer (建除十二神)
+  std::string_view yearPair, monthPair, dayPair;  // at 00:00
+  std::string_view zodiac;
+  std::string_view officer;  // the day officer (建除十二神)
   bool auspicious = false;   // 除 定 执 危 成 开
-  std::string advice;        // the officer's advice: 宜 part, CR LF CR LF, 忌 part
-  std::string suitable, unsuitable;  // the 宜 and 忌 parts, trailing blanks cut
+  std::string_view advice;   // the officer's advice: 宜 part, CR LF CR LF, 忌 part
+  std::string_view suitable, unsuitable;  // the 宜 and 忌 parts, trailing blanks cut
 
   // For every day 0100-01-01..9999-12-31, by DescribeDayInFull only.
   int moonPhase = -1;        // 0 朔, 1 上弦, 2 望, 3 下弦 when one falls on the day, else -1
-  std::string moonPhaseName;
+  std::string_view moonPhaseName;
   std::optional<DateValue> moonPhaseMoment;  // Beijing time, to the second
   std::string folkPeriod;    // 三伏 or 数九: 初伏第1天, 三九第5天; empty in neither
   bool inDogDays = false;    // folkPeriod is one of the 伏 (else one of the 九)

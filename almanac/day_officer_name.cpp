@@ -1,48 +1,70 @@
 #include "almanac/day_officer_name.h"
 
-#include "core/branch_list.h"
+#include <array>
+#include <chrono>
+
 #include "core/date_arithmetic.h"
+#include "core/date_conversions.h"
 #include "core/day_officers.h"
-#include "core/gbk_text.h"
+#include "core/lunar_year_table.h"
 #include "core/solar_term_numbers.h"
-#include "lunar_service/lunar_service.h"
+#include "lunar_service/day_cycle.h"
+#include "lunar_service/day_pairs.h"
+#include "lunar_service/year_events_cache.h"
 
 namespace {
 
-// The branch of a day's pair at 00:00 (its last character).
-std::string DayBranch(int year, int month, int day) {
-  std::string pair;
-  SexagenaryParts(MakeDate(year, month, day, 0, 0, 0), nullptr, nullptr, &pair, nullptr);
-  return LastCharacter(pair);
+// The day of the month on which the officers' count changes over (T in the
+// notes below), from the month pair of the 1st and the opening term.
+int ChangeoverDay(int year, int month) {
+  // Branches as places 0 子 .. 11 亥: the branch of the month pair on the
+  // 1st, and the one after it, which the new solar month takes.
+  const int first = DayNumberOfDate(year, month, 1);
+  const int next = CycleIndex(MonthPairPlaceOfDay(first) + 1, 12);
+
+  // The day of the month of the opening term's moment (the 1st without one).
+  int termDay = 1;
+  if (year >= kFirstYear && year <= kLastYear) {
+    const int termDayNumber = EventsOfYear(year).termDay[MonthOpeningTerm(month) - 1];
+    termDay = static_cast<int>(static_cast<unsigned>(
+        std::chrono::year_month_day{SysDaysOfDayNumber(termDayNumber)}.day()));
+  }
+  const int termDayBranch = CycleIndex(DayNumberOfDate(year, month, termDay) - kJiaziDay, 12);
+  return termDay + CycleIndex(next - termDayBranch, 12);
+}
+
+// The changeover days of the months of the years that have officers, worked
+// out on first use and kept (0: not yet). One thread, as the lunar service.
+int KeptChangeoverDay(int year, int month) {
+  if (!InAlmanacYears(year)) return ChangeoverDay(year, month);
+  static std::array<signed char, (kAlmanacLastYear - kAlmanacFirstYear + 1) * 12> kept{};
+  signed char& slot = kept[static_cast<std::size_t>((year - kAlmanacFirstYear) * 12 + month - 1)];
+  if (slot == 0) slot = static_cast<signed char>(ChangeoverDay(year, month));
+  return slot;
 }
 
 }  // namespace
 
-// DayOfficerName: the day officer (建除十二神) of a Gregorian date.
+// DayOfficerNumber: the day officer (建除十二神) of a Gregorian date.
 //
 // Given:    year, month, day   a Gregorian date; callers pass years 1901..2048
-// Returns:  one of 建 除 满 平 定 执 破 危 成 收 开 闭, or the empty text for a
-//           day outside 1..DaysInMonth(year, month).
+// Returns:  0 建 .. 11 闭, or -1 for a day outside 1..DaysInMonth(year, month).
 // Notes:    建 falls on the days whose branch is the month's branch. The count
 //           changes over at T, the first day on or after the month-opening
 //           term's day J whose branch is the new month's branch, not on J
 //           itself: the days from J to T-1 still count from the old month,
 //           so 建 falls on both T-1 and T.
-std::string DayOfficerName(int year, int month, int day) {
+int DayOfficerNumber(int year, int month, int day) {
   const int daysInMonth = DaysInMonth(year, month);
-  if (day < 1 || day > daysInMonth) return {};
-
-  std::string monthPair;
-  SexagenaryParts(MakeDate(year, month, 1, 0, 0, 0), nullptr, &monthPair, nullptr, nullptr);
-  const int next = BranchAfter(BranchPosition(LastCharacter(monthPair)));
-
-  const auto termMoment = SolarTermMoment(year, MonthOpeningTerm(month));
-  const int termDay = termMoment ? DayOf(*termMoment) : 1;
-  const int termDayBranch = BranchPosition(DayBranch(year, month, termDay));
-  const int changeover = termDay + BranchStepsForward(termDayBranch, next);
+  if (day < 1 || day > daysInMonth) return -1;
+  const int changeover = KeptChangeoverDay(year, month);
 
   // Officer number k (1 = 建 .. 11 = 开, 0 = 闭), kept in 0..11 for any term day.
   const int count = day < changeover ? 26 - changeover + day : day - changeover + 1;
   const int k = (count % 12 + 12) % 12;
-  return OfficerName(k == 0 ? 11 : k - 1);
+  return k == 0 ? 11 : k - 1;
+}
+
+std::string DayOfficerName(int year, int month, int day) {
+  return std::string(OfficerNameText(DayOfficerNumber(year, month, day)));
 }

@@ -4,13 +4,15 @@
 #include "holidays/holidays_in_force.h"
 
 HolidayArrangement DescribeHoliday(DateValue day) {
+  return DescribeHoliday(YearOf(day), MonthOf(day), DayOf(day), WeekdayOf(day));
+}
+
+HolidayArrangement DescribeHoliday(int year, int month, int day, int weekday) {
   const HolidayTable& table = HolidaysInForce();
-  const int year = YearOf(day);
-  const int weekday = WeekdayOf(day);  // 1 = Sunday .. 7 = Saturday
   HolidayArrangement a;
   a.known = table.YearKnown(year);
   a.weekend = weekday == 1 || weekday == 7;
-  if (const HolidayEntry* entry = table.Find(year, MonthOf(day), DayOf(day))) {
+  if (const HolidayEntry* entry = table.Find(year, month, day)) {
     a.status = entry->status;
     a.name = entry->name;
   }

@@ -30,6 +30,10 @@ struct HolidayArrangement {
 //           rather than present it as the arrangement.
 HolidayArrangement DescribeHoliday(DateValue day);
 
+// DescribeHoliday: the same from a date's parts, for a caller that has them
+// (year 100..9999, month 1..12, day 1..31, weekday 1 = Sunday .. 7 = Saturday).
+HolidayArrangement DescribeHoliday(int year, int month, int day, int weekday);
+
 // ArrangementText: the day's arrangement in words: 假日 春节 休, 调休 春节 班,
 // 工作日 or 周末.
 std::string ArrangementText(const HolidayArrangement& arrangement);

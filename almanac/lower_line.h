@@ -2,7 +2,7 @@
 // day's parts. DescribeDay puts both into a day's description.
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "core/lunar_year_table.h"
 #include "core/palette.h"
@@ -17,11 +17,12 @@
 //           lunarFestival, gregorianFestival   the day's festivals, or empty
 //           folkDay        the day's first folk day (除夕 ..), or empty: the
 //                          grid shows folk days only on request
-std::string LowerLine(const TableLunarResult& lunar, const std::string& term,
-                      const std::string& lunarFestival, const std::string& gregorianFestival,
-                      const std::string& folkDay = {});
+// Returns:  one of the texts given, or a lunar day's or month's name (views
+//           of texts kept for the program's life)
+std::string_view LowerLine(const TableLunarResult& lunar, std::string_view term, std::string_view lunarFestival,
+                           std::string_view gregorianFestival, std::string_view folkDay = {});
 
 // LowerLineInk: plain lunar day names (初一..三十, 4 GBK bytes beginning with
 // 初 十 廿 三) are black; every other text (month starts such as 十月大,
 // terms, festivals) is red. An empty text is black.
-Ink LowerLineInk(const std::string& line);
+Ink LowerLineInk(std::string_view line);

@@ -4,5 +4,5 @@
 #include "core/date_arithmetic.h"
 
 std::string LunarDayLabel(int year, int month, int day) {
-  return DescribeLunarDay(MakeDate(year, month, day, 0, 0, 0)).lowerLine;
+  return std::string(DescribeLunarDay(MakeDate(year, month, day, 0, 0, 0)).lowerLine);
 }

@@ -31,8 +31,8 @@ std::vector<UpcomingEvent> UpcomingEvents(DateValue today, int days, std::size_t
     const DateValue day = first + offset;
     if (DateEarlier(kLastDate, day)) break;
     const DayDescription d = DescribeLunarDay(day);
-    auto add = [&](UpcomingKind kind, const std::string& name, std::string text, DateValue last) {
-      events.push_back({kind, day, last, offset, name, std::move(text)});
+    auto add = [&](UpcomingKind kind, std::string_view name, std::string text, DateValue last) {
+      events.push_back({kind, day, last, offset, std::string(name), std::move(text)});
     };
     for (const std::string& title : d.anniversaries) add(UpcomingKind::Anniversary, title, title, day);
     const HolidayArrangement& h = d.holiday;
@@ -40,21 +40,20 @@ std::vector<UpcomingEvent> UpcomingEvents(DateValue today, int days, std::size_t
       const DateValue last = HolidayPeriodEnd(HolidaysInForce(), day);
       add(UpcomingKind::HolidayPeriod, h.name, "放假：" + HolidayPeriodText(h.name, day, last), last);
     } else if (h.status == HolidayStatus::Work) {
-      add(UpcomingKind::MakeUpDay, h.name, h.name + "调休上班（" + d.weekdayName + "）", day);
+      add(UpcomingKind::MakeUpDay, h.name, h.name + "调休上班（" + std::string(d.weekdayName) + "）", day);
     }
     // A festival that names the holiday period starting that day (国庆节,
     // 元旦) is said by the period's line.
     const bool periodStarts = !events.empty() && events.back().kind == UpcomingKind::HolidayPeriod &&
                               DayNumber(events.back().day) == DayNumber(day);
-    for (const std::string* festival : {&d.lunarFestival, &d.gregorianFestival}) {
+    for (const std::string_view* festival : {&d.lunarFestival, &d.gregorianFestival}) {
       if (festival->empty() || (periodStarts && events.back().name == *festival)) continue;
-      add(UpcomingKind::Festival, *festival, *festival, day);
+      add(UpcomingKind::Festival, *festival, std::string(*festival), day);
     }
     for (const FolkDay& folk : d.folkDays) {
-      const std::string name(folk.name);
-      add(UpcomingKind::FolkDay, name, name, day);
+      add(UpcomingKind::FolkDay, folk.name, std::string(folk.name), day);
     }
-    if (d.solarTerm != 0) add(UpcomingKind::SolarTerm, d.solarTermName, d.solarTermName, day);
+    if (d.solarTerm != 0) add(UpcomingKind::SolarTerm, d.solarTermName, std::string(d.solarTermName), day);
   }
   if (events.size() > limit) events.resize(limit);
   return events;

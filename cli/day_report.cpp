@@ -20,10 +20,10 @@ DayReport LunarDayReport(const LunarDayInput& date, const ClockTime& time) {
 
 std::string FestivalText(const DayDescription& day) {
   std::string text;
-  for (const std::string* name : {&day.lunarFestival, &day.gregorianFestival, &day.folkDayNames}) {
-    if (name->empty()) continue;
+  for (const std::string_view name : {day.lunarFestival, day.gregorianFestival, std::string_view(day.folkDayNames)}) {
+    if (name.empty()) continue;
     if (!text.empty()) text += ' ';
-    text += *name;
+    text += name;
   }
   return text;
 }
@@ -31,7 +31,7 @@ std::string FestivalText(const DayDescription& day) {
 std::string DayReportText(const DayReport& report, const ScriptConverter& script) {
   const MomentDescription& m = report.panel;
   std::string text;
-  auto line = [&](const char* head, const std::string& value) {
+  auto line = [&](const char* head, std::string_view value) {
     if (!value.empty()) text += PadRight(script(head), 6) + script(value) + "\n";
   };
   line("公历", m.gregorianText + (m.leapYearText.empty() ? "" : "  " + m.leapYearText));
@@ -50,7 +50,7 @@ std::string DayReportText(const DayReport& report, const ScriptConverter& script
   else
     line("节气", m.termText);
   if (m.day.moonPhaseMoment)
-    line("月相", m.day.moonPhaseName + " " + ZoneMomentText(report.zone, *m.day.moonPhaseMoment));
+    line("月相", std::string(m.day.moonPhaseName) + " " + ZoneMomentText(report.zone, *m.day.moonPhaseMoment));
   line(m.day.inDogDays ? "三伏" : "数九", m.day.folkPeriod);
   line("建除", m.day.officer);
   line("宜忌", m.day.suitable);
@@ -63,7 +63,7 @@ std::string DayReportText(const DayReport& report, const ScriptConverter& script
 nlohmann::ordered_json DayReportJson(const DayReport& report) {
   using Json = nlohmann::ordered_json;
   const MomentDescription& m = report.panel;
-  auto textOrNull = [](const std::string& value) { return value.empty() ? Json() : Json(value); };
+  auto textOrNull = [](std::string_view value) { return value.empty() ? Json() : Json(value); };
   Json json;
   json["calendar"] = report.lunarInput ? "lunar" : "gregorian";
   json["date"] = DateText(m.moment);
@@ -106,14 +106,14 @@ nlohmann::ordered_json DayReportJson(const DayReport& report) {
                                      {"name", m.termName},
                                      {"moment", ZoneIsoMomentText(report.zone, *m.termMoment)}}
                               : Json();
-  json["moonPhase"] = m.day.moonPhaseMoment ? Json{{"name", m.day.moonPhaseName},
+  json["moonPhase"] = m.day.moonPhaseMoment ? Json{{"name", std::string(m.day.moonPhaseName)},
                                                  {"moment", ZoneIsoMomentText(report.zone, *m.day.moonPhaseMoment)}}
                                            : Json();
   json["folkPeriod"] = textOrNull(m.day.folkPeriod);
   json["officer"] = textOrNull(m.day.officer);
   json["advice"] = m.day.suitable.empty()
                        ? Json()
-                       : Json{{"suitable", m.day.suitable}, {"unsuitable", textOrNull(m.day.unsuitable)}};
+                       : Json{{"suitable", std::string(m.day.suitable)}, {"unsuitable", textOrNull(m.day.unsuitable)}};
   json["almanac"] = AlmanacJson(report.almanac);
   if (const std::optional<MonthStartDoubt>& doubt = m.day.monthStartDoubt) {
     json["monthStartDoubt"] = Json{{"text", MonthStartDoubtText(*doubt)},

@@ -29,16 +29,26 @@ namespace {
 constexpr int kAlmanacColumnCount = 16;
 constexpr int kFirstAlmanacColumn = 22;  // after folkDays
 
-// AlmanacFields: the almanac columns of a day, in the order of their names.
-std::array<std::string, kAlmanacColumnCount> AlmanacFields(DateValue day) {
-  const DayAlmanac a = DescribeAlmanac(day);
-  const std::string_view fields[kAlmanacColumnCount] = {
-      a.clash, a.sha, a.dayNayin, a.mansionName, a.mansionLucky ? "吉" : "凶", a.spirit, a.yellowPath ? "黄道" : "黑道",
-      a.pengzu, a.fetusSpirit, a.joySpirit, a.fortuneSpirit, a.wealthSpirit, a.yangNoble, a.yinNoble,
-      a.pentadText, a.plumRainsMark};
-  std::array<std::string, kAlmanacColumnCount> texts;
-  for (int c = 0; c < kAlmanacColumnCount; ++c) texts[static_cast<std::size_t>(c)] = fields[c];
-  return texts;
+// AlmanacFields: the almanac columns of a day, in the order of their names
+// (views of texts kept for the program's life).
+std::array<std::string_view, kAlmanacColumnCount> AlmanacFields(const DayAlmanac& a) {
+  return {a.clash, a.sha, a.dayNayin, a.mansionName, a.mansionLucky ? "吉" : "凶", a.spirit,
+          a.yellowPath ? "黄道" : "黑道", a.pengzu, a.fetusSpirit, a.joySpirit, a.fortuneSpirit, a.wealthSpirit,
+          a.yangNoble, a.yinNoble, a.pentadText, a.plumRainsMark};
+}
+
+// AppendNumber: a non-negative number in decimal, at least `width` digits
+// (zeros in front), added to `out`.
+void AppendNumber(std::string& out, int value, int width = 1) {
+  char digits[12];
+  int n = 0;
+  unsigned v = static_cast<unsigned>(value < 0 ? 0 : value);
+  do {
+    digits[n++] = static_cast<char>('0' + v % 10);
+    v /= 10;
+  } while (v != 0 && n < 12);
+  for (int i = n; i < width; ++i) out += '0';
+  while (n > 0) out += digits[--n];
 }
 
 std::string DayText(const GregorianDay& d) {
@@ -83,37 +93,44 @@ std::string ExportTsv(const GregorianDay& from, const GregorianDay& to, const Sc
       (SysDaysOfDate(to.year, to.month, to.day) - SysDaysOfDate(from.year, from.month, from.day)).count() + 1;
   if (days > 0) text.reserve(text.size() + static_cast<std::size_t>(days) * 420);
   ForEachExportRow(from, to, [&](const DayDescription& r) {
-    char numbers[64];
-    std::snprintf(numbers, sizeof numbers, "%04d-%02d-%02d\t", r.year, r.month, r.day);
-    text += numbers;
-    text += script(r.weekdayName);
+    // Every year in the table has four digits; the lunar numbers are positive.
+    AppendNumber(text, r.year, 4);
+    text += '-';
+    AppendNumber(text, r.month, 2);
+    text += '-';
+    AppendNumber(text, r.day, 2);
     text += '\t';
-    text += script(r.lowerLine);
-    std::snprintf(numbers, sizeof numbers, "\t%d\t%d\t%d\t%d\t%d\t", r.lunar.year, r.lunar.month, r.lunar.day,
-                  r.lunar.leap ? 1 : 0, r.monthLength);
-    text += numbers;
-    for (const std::string* field : {&r.yearPair, &r.monthPair, &r.dayPair, &r.zodiac, &r.officer, &r.solarTermName,
-                                     &r.lunarFestival, &r.gregorianFestival}) {
-      text += script(*field);
+    script.Append(text, r.weekdayName);
+    text += '\t';
+    script.Append(text, r.lowerLine);
+    for (const int number : {r.lunar.year, r.lunar.month, r.lunar.day, r.lunar.leap ? 1 : 0, r.monthLength}) {
+      text += '\t';
+      AppendNumber(text, number);
+    }
+    text += '\t';
+    for (const std::string_view field : {r.yearPair, r.monthPair, r.dayPair, r.zodiac, r.officer, r.solarTermName,
+                                         r.lunarFestival, r.gregorianFestival}) {
+      script.Append(text, field);
       text += '\t';
     }
-    text += script(HolidayMark(r.holiday.status));
+    script.Append(text, HolidayMark(r.holiday.status));
     text += '\t';
-    text += script(r.holiday.name);
+    script.Append(text, r.holiday.name);
     text += '\t';
-    text += script(r.moonPhaseName);
+    script.Append(text, r.moonPhaseName);
     text += '\t';
     if (r.moonPhaseMoment) text += DateTimeText(*r.moonPhaseMoment);
     text += '\t';
-    text += script(r.folkPeriod);
+    script.Append(text, r.folkPeriod);
     text += '\t';
-    text += script(r.folkDayNames);
-    for (const std::string& field : AlmanacFields(r.date)) {
+    script.Append(text, r.folkDayNames);
+    const DayAlmanac almanac = DescribeAlmanac(r.date);
+    for (const std::string_view field : AlmanacFields(almanac)) {
       text += '\t';
-      text += script(field);
+      script.Append(text, field);
     }
     text += '\t';
-    if (r.monthStartDoubt) text += script(MonthStartDoubtShortText(*r.monthStartDoubt));
+    if (r.monthStartDoubt) script.Append(text, MonthStartDoubtShortText(*r.monthStartDoubt));
     text += '\n';
   });
   return text;
@@ -122,13 +139,13 @@ std::string ExportTsv(const GregorianDay& from, const GregorianDay& to, const Sc
 std::string ExportJson(const GregorianDay& from, const GregorianDay& to, const ScriptConverter& script) {
   std::string text = "[";
   bool first = true;
-  auto textOrNull = [](const std::string& value) { return value.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(value); };
+  auto textOrNull = [](std::string_view value) { return value.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(value); };
   ForEachExportRow(from, to, [&](const DayDescription& r) {
     char date[16];
     std::snprintf(date, sizeof date, "%04d-%02d-%02d", r.year, r.month, r.day);
     nlohmann::ordered_json row;
     row["date"] = date;
-    row["weekday"] = r.weekdayName;
+    row["weekday"] = std::string(r.weekdayName);
     row["lunarLine"] = textOrNull(r.lowerLine);
     row["lunarYear"] = r.lunar.year;
     row["lunarMonth"] = r.lunar.month;
@@ -150,7 +167,8 @@ std::string ExportJson(const GregorianDay& from, const GregorianDay& to, const S
                                              : nlohmann::ordered_json();
     row["folkPeriod"] = textOrNull(r.folkPeriod);
     row["folkDays"] = textOrNull(r.folkDayNames);
-    const auto almanac = AlmanacFields(r.date);
+    const DayAlmanac day = DescribeAlmanac(r.date);
+    const auto almanac = AlmanacFields(day);
     for (int c = 0; c < kAlmanacColumnCount; ++c)
       row[kExportColumns[kFirstAlmanacColumn + c]] = textOrNull(almanac[static_cast<std::size_t>(c)]);
     row["monthStartDoubt"] = r.monthStartDoubt ? nlohmann::ordered_json(MonthStartDoubtShortText(*r.monthStartDoubt))

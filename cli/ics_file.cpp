@@ -261,10 +261,10 @@ std::string IcsCalendar(int year, std::time_t stamp, const ScriptConverter& scri
       // Festivals exist only where the grid has a lower line: inside the lunar table.
       const DayDescription d = DescribeLunarDay(MakeDate(year, month, day, 0, 0, 0));
       if (!d.lunarFestival.empty()) {
-        AddDayEvent(texts, year, month, day, "lunar-festival", d.lunarFestival, "农历节日");
+        AddDayEvent(texts, year, month, day, "lunar-festival", std::string(d.lunarFestival), "农历节日");
       }
       if (!d.gregorianFestival.empty()) {
-        AddDayEvent(texts, year, month, day, "gregorian-festival", d.gregorianFestival, "公历节日");
+        AddDayEvent(texts, year, month, day, "gregorian-festival", std::string(d.gregorianFestival), "公历节日");
       }
       // A folk day's UID carries its own id, so that two on one day (上巳节
       // and 寒食节) stay two events.

@@ -29,26 +29,26 @@ std::vector<std::pair<std::string, std::string>> TodayFields(DateValue day) {
   const std::string lunarMonth = LunarMonthText(d);
   const std::string lunarDay = d.inLunarTable ? LunarDayName(d.lunar.day) : "";
   const std::string holiday(d.holiday.known ? HolidayMark(d.holiday.status) : "");
-  const std::string festival = Joined({d.lunarFestival, d.gregorianFestival});
+  const std::string festival = Joined({std::string(d.lunarFestival), std::string(d.gregorianFestival)});
   const std::string anniversaries = Joined(d.anniversaries);
   return {
       {"date", DateTimeText(d.date).substr(0, 10)},
       {"year", std::to_string(d.year)},
       {"month", std::to_string(d.month)},
       {"day", std::to_string(d.day)},
-      {"weekday", d.weekdayName},
+      {"weekday", std::string(d.weekdayName)},
       {"lunar", lunarMonth + lunarDay},
       {"lunarMonth", lunarMonth},
       {"lunarDay", lunarDay},
-      {"zodiac", d.zodiac},
-      {"yearPair", d.yearPair},
-      {"term", d.solarTermName},
+      {"zodiac", std::string(d.zodiac)},
+      {"yearPair", std::string(d.yearPair)},
+      {"term", std::string(d.solarTermName)},
       {"festival", festival},
       {"folk", d.folkDayNames},
       {"holiday", holiday},
       {"holidayName", d.holiday.known ? d.holiday.name : ""},
       {"anniversaries", anniversaries},
-      {"extras", Joined({d.solarTermName, festival, d.folkDayNames, holiday, anniversaries})},
+      {"extras", Joined({std::string(d.solarTermName), festival, d.folkDayNames, holiday, anniversaries})},
   };
 }
 

@@ -37,10 +37,12 @@ std::string ConstellationName(DateValue date) {
   return "摩羯座";  // 9999-12-21 and after: the next year's boundary is clamped away
 }
 
-std::string WeekdayName(DateValue date) {
-  static constexpr std::array<const char*, 7> kNames = {"星期日", "星期一", "星期二", "星期三",
-                                                         "星期四", "星期五", "星期六"};
-  return kNames[WeekdayOf(date) - 1];
+std::string WeekdayName(DateValue date) { return std::string(WeekdayText(WeekdayOf(date))); }
+
+std::string_view WeekdayText(int weekday) {
+  static constexpr std::array<std::string_view, 7> kNames = {"星期日", "星期一", "星期二", "星期三",
+                                                              "星期四", "星期五", "星期六"};
+  return weekday >= 1 && weekday <= 7 ? kNames[static_cast<std::size_t>(weekday - 1)] : std::string_view();
 }
 
 std::string DoubleHourText(std::string_view hourText) {

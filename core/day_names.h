@@ -12,6 +12,10 @@ std::string ConstellationName(DateValue date);
 // WeekdayName: 星期日 .. 星期六.
 std::string WeekdayName(DateValue date);
 
+// WeekdayText: the same by the weekday's number, 1 = Sunday .. 7 = Saturday
+// (empty outside 1..7); the text is compiled in.
+std::string_view WeekdayText(int weekday);
+
 // DoubleHourText: the double hour of an hour text, read as a number and cut
 // toward zero: 子时 for 23 and 0, 丑时 for 1 and 2 ... 亥时 for 21 and 22;
 // the empty text for an hour outside 0..23.

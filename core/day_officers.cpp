@@ -35,9 +35,13 @@ constexpr std::array<OfficerRow, kOfficerCount> kOfficers = {{
 
 }  // namespace
 
-std::string OfficerName(int k) { return k >= 0 && k < kOfficerCount ? kOfficers[k].name : ""; }
+std::string OfficerName(int k) { return std::string(OfficerNameText(k)); }
 
-std::string OfficerAdvice(int k) { return k >= 0 && k < kOfficerCount ? kOfficers[k].advice : ""; }
+std::string OfficerAdvice(int k) { return std::string(OfficerAdviceText(k)); }
+
+std::string_view OfficerNameText(int k) { return k >= 0 && k < kOfficerCount ? kOfficers[k].name : ""; }
+
+std::string_view OfficerAdviceText(int k) { return k >= 0 && k < kOfficerCount ? kOfficers[k].advice : ""; }
 
 bool IsAuspiciousOfficer(std::string_view officer) {
   for (const char* name : {"除", "定", "执", "危", "成", "开"}) {

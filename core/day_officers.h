@@ -13,6 +13,10 @@ constexpr int kOfficerCount = 12;
 std::string OfficerName(int k);
 std::string OfficerAdvice(int k);
 
+// OfficerNameText, OfficerAdviceText: the same as texts compiled in.
+std::string_view OfficerNameText(int k);
+std::string_view OfficerAdviceText(int k);
+
 // IsAuspiciousOfficer: true exactly for 除 定 执 危 成 开.
 bool IsAuspiciousOfficer(std::string_view officer);
 

@@ -6,7 +6,7 @@ namespace {
 
 struct DayFestival {
   int month, day;
-  const char* name;
+  std::string_view name;
 };
 
 // Lunar festivals, in the order they are tested.
@@ -28,7 +28,7 @@ constexpr DayFestival kSolarFestivals[] = {
 // Sunday (not Thursday) of November.
 struct SundayFestival {
   int month, after, before;
-  const char* name;
+  std::string_view name;
 };
 constexpr SundayFestival kSundayFestivals[] = {
     {5, 7, 15, "母亲节"},
@@ -40,17 +40,20 @@ constexpr int kSunday = 1;
 
 }  // namespace
 
-std::string LunarFestivalName(int lunarMonth, int lunarDay) {
-  std::string name;
+std::string_view LunarFestivalName(int lunarMonth, int lunarDay) {
+  std::string_view name;
   for (const auto& f : kLunarFestivals) {
     if (f.month == lunarMonth && f.day == lunarDay) name = f.name;
   }
   return name;
 }
 
-std::string SolarFestivalName(DateValue date) {
-  const int month = MonthOf(date), day = DayOf(date), weekday = WeekdayOf(date);
-  std::string name;
+std::string_view SolarFestivalName(DateValue date) {
+  return SolarFestivalName(MonthOf(date), DayOf(date), WeekdayOf(date));
+}
+
+std::string_view SolarFestivalName(int month, int day, int weekday) {
+  std::string_view name;
   for (const auto& f : kSolarFestivals) {
     if (f.month == month && f.day == day) name = f.name;
   }

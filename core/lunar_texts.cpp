@@ -29,17 +29,32 @@ std::string DayNameByRule(int day) {
 // names of days 1..31 are made by the rule once and kept. The information
 // panel may pass up to 31 (三十一).
 std::string LunarDayName(int day) {
+  if (day >= 1 && day < 32) return std::string(LunarDayText(day));
+  return DayNameByRule(day);
+}
+
+std::string_view LunarDayText(int day) {
   static const std::array<std::string, 32> kNames = [] {
     std::array<std::string, 32> names;
     for (int d = 1; d < 32; ++d) names[d] = DayNameByRule(d);
     return names;
   }();
-  if (day >= 1 && day < 32) return kNames[day];
-  return DayNameByRule(day);
+  return day >= 1 && day < 32 ? std::string_view(kNames[static_cast<std::size_t>(day)]) : std::string_view();
 }
 
 std::string MonthStartLabel(int month, int monthLength) {
   return LunarMonthName(month) + (monthLength >= 30 ? "月大" : "月小");
+}
+
+std::string_view MonthStartText(int month, int monthLength) {
+  // [month][0]: 月小, [month][1]: 月大.
+  static const std::array<std::array<std::string, 2>, 13> kLabels = [] {
+    std::array<std::array<std::string, 2>, 13> labels;
+    for (int m = 1; m <= 12; ++m) labels[m] = {MonthStartLabel(m, 29), MonthStartLabel(m, 30)};
+    return labels;
+  }();
+  if (month < 1 || month > 12) return {};
+  return kLabels[static_cast<std::size_t>(month)][monthLength >= 30 ? 1 : 0];
 }
 
 std::string PanelMonthText(int month) {

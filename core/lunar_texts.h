@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // LunarMonthName: 正 二 三 四 五 六 七 八 九 十 冬 腊 for months 1..12; empty otherwise.
 std::string LunarMonthName(int month);
@@ -11,6 +12,12 @@ std::string LunarDayName(int day);
 
 // MonthStartLabel: the month name and 月大 (30 days or more) or 月小, e.g. 冬月大.
 std::string MonthStartLabel(int month, int monthLength);
+
+// LunarDayText, MonthStartText: LunarDayName of days 1..31 and
+// MonthStartLabel of months 1..12, as texts made once and kept for the
+// program's life (empty for any other day or month).
+std::string_view LunarDayText(int day);
+std::string_view MonthStartText(int month, int monthLength);
 
 // PanelMonthText: the month as the panel's lunar line names it: 正 二 .. 九 十
 // 冬 腊 for 1..12, and the numeral of any other number up to 99.

@@ -81,49 +81,87 @@ LunarYearRow ParseLunarYearRow(std::string_view row) {
   return parsed;
 }
 
+namespace {
+
+// The rows parsed once: each row's new-year day and its months in order
+// (each regular month before its leap month), with the day each starts on
+// counted from the new year.
+struct ParsedMonth {
+  int start = 0;   // 0 on the new-year day
+  int length = 0;  // 29 or 30
+  int number = 0;  // 1..12
+  bool leap = false;
+};
+
+struct ParsedRow {
+  int newYear = 0;  // day number
+  int count = 0;    // 12 or 13
+  ParsedMonth months[13];
+};
+
+const std::array<ParsedRow, kLunarYearRows>& ParsedRows() {
+  static const std::array<ParsedRow, kLunarYearRows> rows = [] {
+    std::array<ParsedRow, kLunarYearRows> parsed{};
+    for (int k = 0; k < kLunarYearRows; ++k) {
+      const LunarYearRow row = ParseLunarYearRow(kLunarYearRowTexts[static_cast<std::size_t>(k)]);
+      ParsedRow& p = parsed[static_cast<std::size_t>(k)];
+      p.newYear = DayNumber(row.newYear);
+      int used = 0;
+      for (int i = 1; i <= 12; ++i) {
+        const int code = row.monthCode[i];
+        const int length = HasThirtyDays(code) ? 30 : 29;
+        p.months[p.count++] = {used, length, i, false};
+        used += length;
+        if (LeapOfTwentyNine(code) || LeapOfThirty(code)) {
+          const int leapLength = LeapOfThirty(code) ? 30 : 29;
+          p.months[p.count++] = {used, leapLength, i, true};
+          used += leapLength;
+        }
+      }
+    }
+    return parsed;
+  }();
+  return rows;
+}
+
+}  // namespace
+
 // TableLunarDate: the lunar date of a Gregorian day, from the lunar year table.
 //
 // Given:    day   a DateValue between 1881-01-30 and 2060-12-31 (its time of
 //                 day is not used)
 // Returns:  the lunar year, month (1..12), day (1..30) and leap flag, and the
 //           length (29 or 30) of the lunar month holding the day.
-// Notes:    Rows are looked up by the Gregorian year of `day`; a day before
-//           that year's lunar new year belongs to the previous row. Months
-//           are walked in order, each regular month before its leap month.
-//           A day outside the table's range gives the nearest row's first or
-//           last month rather than reading past the table.
+// Notes:    A day belongs to the last row whose lunar new year is on or
+//           before it. Months are walked in order, each regular month
+//           before its leap month. A day outside the table's range gives
+//           the nearest row's first or last month rather than reading past
+//           the table.
 TableLunarResult TableLunarDate(DateValue day) {
   // Days are compared as calendar day numbers, which orders them as the
   // ordering rule does for dates at 00:00 and ignores the time of day.
-  const int dayNumber = DayNumber(day);
-  int index = YearOf(day) - kLunarTableFirstYear;
-  if (index < 0) index = 0;
-  if (index >= kLunarYearRows) index = kLunarYearRows - 1;
-  LunarYearRow row = ParseLunarYearRow(kLunarYearRowTexts[index]);
-  int newYear = DayNumber(row.newYear);
-  if (dayNumber < newYear && index > 0) {
-    --index;
-    row = ParseLunarYearRow(kLunarYearRowTexts[index]);
-    newYear = DayNumber(row.newYear);
-  }
-  const int year = kLunarTableFirstYear + index;
-  const int n = dayNumber - newYear + 1;  // 1 on the new-year day
+  return TableLunarDateOfDayNumber(DayNumber(day));
+}
 
-  TableLunarResult result{{year, 1, 1, false}, 29};
-  if (n < 1) return result;
-  int used = 0;
-  for (int i = 1; i <= 12; ++i) {
-    const int code = row.monthCode[i];
-    const int length = HasThirtyDays(code) ? 30 : 29;
-    if (n - used <= length) return {{year, i, n - used, false}, length};
-    used += length;
-    if (LeapOfTwentyNine(code) || LeapOfThirty(code)) {
-      const int leapLength = LeapOfThirty(code) ? 30 : 29;
-      if (n - used <= leapLength) return {{year, i, n - used, true}, leapLength};
-      used += leapLength;
-    }
+TableLunarResult TableLunarDateOfDayNumber(int dayNumber) {
+  const auto& rows = ParsedRows();
+  // A lunar year is 354 to 384 days long: start from the row the day's
+  // distance from the first new year suggests and step to the right one.
+  long long guess = (static_cast<long long>(dayNumber) - rows[0].newYear) / 366;
+  int index = static_cast<int>(guess < 0 ? 0 : guess >= kLunarYearRows ? kLunarYearRows - 1 : guess);
+  while (index + 1 < kLunarYearRows && dayNumber >= rows[static_cast<std::size_t>(index + 1)].newYear) ++index;
+  while (index > 0 && dayNumber < rows[static_cast<std::size_t>(index)].newYear) --index;
+  const ParsedRow& row = rows[static_cast<std::size_t>(index)];
+  const int year = kLunarTableFirstYear + index;
+  const int n = dayNumber - row.newYear;  // 0 on the new-year day
+
+  if (n < 0) return {{year, 1, 1, false}, 29};
+  for (int i = 0; i < row.count; ++i) {
+    const ParsedMonth& m = row.months[i];
+    if (n < m.start + m.length) return {{year, m.number, n - m.start + 1, m.leap}, m.length};
   }
   // Past the row's last month (only after 2060-12-31): the last day of month 12.
-  const int lastLength = HasThirtyDays(row.monthCode[12]) ? 30 : 29;
+  const ParsedMonth& last = row.months[row.count - 1];
+  const int lastLength = last.leap ? row.months[row.count - 2].length : last.length;
   return {{year, 12, lastLength, false}, lastLength};
 }

@@ -60,3 +60,7 @@ struct TableLunarResult {
 // TableLunarDate: the lunar date of a Gregorian day in 1881-01-30..2060-12-31,
 // and the length of the lunar month holding it.
 TableLunarResult TableLunarDate(DateValue day);
+
+// TableLunarDateOfDayNumber: the same for a calendar day number (days since
+// 1899-12-30), from the rows parsed once and kept.
+TableLunarResult TableLunarDateOfDayNumber(int dayNumber);

@@ -36,11 +36,11 @@ bool ValidLunar(const LunarDate& l) {
          l.day >= 1 && l.day <= LunarMonthDays(l.year, l.month, l.leap);
 }
 
-bool IsPair(const std::string& pair) {
+bool IsPair(std::string_view pair) {
   return pair.size() == 6 && OneOf(pair.substr(0, 3), kStems) && OneOf(pair.substr(3), kBranches);
 }
 
-bool IsOfficer(const std::string& officer) {
+bool IsOfficer(std::string_view officer) {
   for (int k = 0; k < kOfficerCount; ++k)
     if (officer == OfficerName(k)) return true;
   return false;

@@ -12,6 +12,7 @@
 //           and its stem from the day's stem, where 23:00-23:59 already
 //           uses the next day's stem.
 #include "core/date_conversions.h"
+#include "lunar_service/day_pairs.h"
 #include "lunar_service/cycle_texts.h"
 #include "lunar_service/day_cycle.h"
 #include "lunar_service/local_time.h"
@@ -56,21 +57,34 @@ long long MonthCycle(LocalSeconds moment) {
 
 }  // namespace
 
-void SexagenaryParts(DateValue moment, std::string* yearPair, std::string* monthPair,
-                     std::string* dayPair, std::string* hourPair) {
+DayPairPlaces PairPlacesOfDay(int dayNumber) {
+  const LocalSeconds midnight = static_cast<LocalSeconds>(dayNumber) * kSecondsPerDay;
+  return {CycleIndex(LunarYearOfDay(dayNumber) - kJiaziYear, 60), CycleIndex(MonthCycle(midnight), 60),
+          CycleIndex(dayNumber - kJiaziDay, 60)};
+}
+
+int MonthPairPlaceOfDay(int dayNumber) {
+  return CycleIndex(MonthCycle(static_cast<LocalSeconds>(dayNumber) * kSecondsPerDay), 60);
+}
+
+MomentPairPlaces PairPlacesOfMoment(DateValue moment) {
   const LocalSeconds seconds = LocalSecondsOf(moment);
   const int day = DayNumberOfSeconds(seconds);
   const int hour = static_cast<int>((seconds - static_cast<LocalSeconds>(day) * kSecondsPerDay) / 3600);
-
+  // Branch from the double hour (23:00-00:59 子, 01:00-02:59 丑 ...); stem
+  // from the day's stem, where 23:00-23:59 already counts as the next day.
+  const int branch = (hour + 1) / 2 % 12;
+  const long long stemDay = day + (hour == 23 ? 1 : 0) - kJiaziDay;
   // The year pair changes at the lunar new year, 正月初一 00:00.
-  if (yearPair) *yearPair = PairText(LunarYearOfDay(day) - kJiaziYear);
-  if (monthPair) *monthPair = PairText(MonthCycle(seconds));
-  if (dayPair) *dayPair = PairText(day - kJiaziDay);
-  if (hourPair) {
-    // Branch from the double hour (23:00-00:59 子, 01:00-02:59 丑 ...); stem
-    // from the day's stem, where 23:00-23:59 already counts as the next day.
-    const int branch = (hour + 1) / 2 % 12;
-    const long long stemDay = day + (hour == 23 ? 1 : 0) - kJiaziDay;
-    *hourPair = PairText(stemDay * 12 + branch);
-  }
+  return {CycleIndex(LunarYearOfDay(day) - kJiaziYear, 60), CycleIndex(MonthCycle(seconds), 60),
+          CycleIndex(day - kJiaziDay, 60), CycleIndex(stemDay * 12 + branch, 60)};
+}
+
+void SexagenaryParts(DateValue moment, std::string* yearPair, std::string* monthPair,
+                     std::string* dayPair, std::string* hourPair) {
+  const MomentPairPlaces places = PairPlacesOfMoment(moment);
+  if (yearPair) *yearPair = PairName(places.year);
+  if (monthPair) *monthPair = PairName(places.month);
+  if (dayPair) *dayPair = PairName(places.day);
+  if (hourPair) *hourPair = PairName(places.hour);
 }

@@ -59,7 +59,7 @@ void NameControlsForScreenReaders() {
 QString SelectedDateSpeech(const MomentDescription& m) {
   const DayDescription& d = m.day;
   const std::string text = "公元" + std::to_string(d.year) + "年" + std::to_string(d.month) + "月" +
-                           std::to_string(d.day) + "日 " + d.weekdayName + " 农历" + std::to_string(m.lunar.year) +
+                           std::to_string(d.day) + "日 " + std::string(d.weekdayName) + " 农历" + std::to_string(m.lunar.year) +
                            "年" + m.leapMark + m.lunarMonthText + "月" + m.lunarDayText;
   return QString::fromStdString(text);
 }

@@ -111,14 +111,15 @@ void Tray::ShowDay(DateValue today) {
 
 QString Tray::TooltipText(DateValue day) {
   const DayDescription d = DescribeDay(day);
-  std::vector<std::string> lines = {std::to_string(d.year) + "年" + MonthDayText(d.date) + " " + d.weekdayName};
+  std::vector<std::string> lines = {std::to_string(d.year) + "年" + MonthDayText(d.date) + " " + std::string(d.weekdayName)};
   if (d.inLunarTable) {
-    lines.push_back("农历" + (d.yearPair.empty() ? "" : d.yearPair + "年") + (d.lunar.leap ? "闰" : "") +
+    lines.push_back("农历" + (d.yearPair.empty() ? "" : std::string(d.yearPair) + "年") + (d.lunar.leap ? "闰" : "") +
                     LunarMonthName(d.lunar.month) + "月" + LunarDayName(d.lunar.day));
   }
   std::string names;
-  for (const std::string* n : {&d.solarTermName, &d.lunarFestival, &d.gregorianFestival, &d.folkDayNames}) {
-    if (!n->empty()) names += (names.empty() ? "" : " ") + *n;
+  for (const std::string_view n : {d.solarTermName, d.lunarFestival, d.gregorianFestival,
+                                   std::string_view(d.folkDayNames)}) {
+    if (!n.empty()) names += (names.empty() ? "" : " ") + std::string(n);
   }
   if (!names.empty()) lines.push_back(names);
   if (const std::string holiday = HolidayLine(d.holiday, d.year); !holiday.empty()) lines.push_back(holiday);

@@ -84,8 +84,8 @@ QImage TrayIconImage(int size, qreal ratio, int dayNumber, const QString& lunarL
 QString TrayIconLabel(DateValue day) {
   const DayDescription d = DescribeLunarDay(day);
   if (!d.inLunarTable) return {};
-  for (const std::string* name : {&d.lunarFestival, &d.solarTermName, &d.gregorianFestival}) {
-    if (!name->empty()) return QString::fromStdString(*name);
+  for (const std::string_view* name : {&d.lunarFestival, &d.solarTermName, &d.gregorianFestival}) {
+    if (!name->empty()) return QString::fromUtf8(*name);
   }
   return QString::fromStdString(LunarDayName(d.lunar.day));
 }

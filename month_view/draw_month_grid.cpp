@@ -78,7 +78,7 @@ void DrawAnniversaryMark(DrawingBoard* board, int x0, int y0, int cw, QRect* ink
 // ShowAdvice: the advice box describes the day: its advice, or nothing for a
 // day outside the years that have advice (never another day's advice).
 void ShowAdvice(const DayDescription& day) {
-  if (gridControls.textBox) SetScriptText(gridControls.textBox, QString::fromStdString(day.advice));
+  if (gridControls.textBox) SetScriptText(gridControls.textBox, QString::fromUtf8(day.advice));
 }
 
 // ContentsOf: what the cell of day `d` shows. A 休 or 班 day carries its
@@ -98,16 +98,16 @@ CellContents ContentsOf(const DayDescription& day, int d) {
   }
   c.anniversary = !day.anniversaries.empty();
   if (day.inAlmanacYears) {
-    if (c.pairsShown) c.pair = InWindowScript(QString::fromStdString(day.dayPair));
+    if (c.pairsShown) c.pair = InWindowScript(QString::fromUtf8(day.dayPair));
     if (c.officerShown) {
-      c.officer = InWindowScript(QString::fromStdString(day.officer));
+      c.officer = InWindowScript(QString::fromUtf8(day.officer));
       c.officerInk = QtColour(day.auspicious ? Ink::Orange : Ink::Black).rgb();
     }
   }
   const bool folkDays = IsTicked(gridControls.folkDaysItem);
-  const std::string& lowerLine = folkDays ? day.lowerLineWithFolkDays : day.lowerLine;
+  const std::string_view lowerLine = folkDays ? day.lowerLineWithFolkDays : day.lowerLine;
   if (!lowerLine.empty()) {
-    c.lowerLine = InWindowScript(QString::fromStdString(lowerLine));
+    c.lowerLine = InWindowScript(QString::fromUtf8(lowerLine));
     c.lowerLineInk = QtColour(folkDays ? day.lowerLineWithFolkDaysInk : day.lowerLineInk).rgb();
   }
   return c;

@@ -44,7 +44,7 @@ QString GridCellToolTip(int x, int y, QRect* area) {
   lines << QStringLiteral("%1年%2月%3日 %4 %5").arg(d.year).arg(d.month).arg(d.day).arg(Text(d.weekdayName), week);
   if (d.inLunarTable) lines << QStringLiteral("农历") + Text(LunarDateText(d.lunar));
   QStringList days;
-  for (const std::string* name : {&d.lunarFestival, &d.solarTermName, &d.gregorianFestival})
+  for (const std::string_view* name : {&d.lunarFestival, &d.solarTermName, &d.gregorianFestival})
     if (!name->empty()) days << Text(*name);
   if (IsTicked(gridControls.folkDaysItem))
     for (const FolkDay& folk : d.folkDays) days << Text(folk.name);

@@ -81,10 +81,12 @@ ReminderPlan PlanReminders(DateValue now, const std::vector<Anniversary>& annive
   if (settings.festivals || settings.terms) {
     const DayDescription d = DescribeLunarDay(today);
     if (settings.festivals && !d.lunarFestival.empty()) {
-      candidates.push_back({ReminderKind::Festival, today, d.lunarFestival, {0}, "节日提醒", "今天是" + d.lunarFestival});
+      candidates.push_back({ReminderKind::Festival, today, std::string(d.lunarFestival), {0}, "节日提醒",
+                            "今天是" + std::string(d.lunarFestival)});
     }
     if (settings.terms && d.solarTerm != 0) {
-      candidates.push_back({ReminderKind::SolarTerm, today, d.solarTermName, {0}, "节气提醒", "今天" + d.solarTermName});
+      candidates.push_back({ReminderKind::SolarTerm, today, std::string(d.solarTermName), {0}, "节气提醒",
+                            "今天" + std::string(d.solarTermName)});
     }
   }
 

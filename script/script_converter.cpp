@@ -45,6 +45,14 @@ ScriptConverter::~ScriptConverter() {
   if (opencc_ != nullptr) opencc_close(Handle(opencc_));
 }
 
+void ScriptConverter::Append(std::string& out, std::string_view text) const {
+  if (opencc_ == nullptr || !HasNonAscii(text)) {
+    out += text;
+    return;
+  }
+  out += (*this)(text);
+}
+
 std::string ScriptConverter::operator()(std::string_view text) const {
   if (opencc_ == nullptr || !HasNonAscii(text)) return std::string(text);
   const std::string key(text);

@@ -34,6 +34,10 @@ class ScriptConverter {
   // and remembered, since the calendar's texts repeat (weekdays, lunar days).
   std::string operator()(std::string_view text) const;
 
+  // Append: the text in the script, added to the end of `out` (in the
+  // calendar's own script without making a copy first).
+  void Append(std::string& out, std::string_view text) const;
+
   // ConvertValues: every string value of a JSON document in the script;
   // keys are never touched.
   void ConvertValues(nlohmann::ordered_json& json) const;

@@ -5,6 +5,9 @@
 // - BM_AlmanacAllDays: the almanac page of every day 1881-01-01..2060-12-31
 //   (DescribeAlmanac: clash, 纳音, mansion, spirits, taboos, directions,
 //   pentad, 梅雨 and the twelve hours; goal: < 50 ms), beside the grid's.
+// - BM_DescribeDayAllDays, BM_DescribeAlmanacAllDays: DescribeDay and
+//   DescribeAlmanac alone over every day 1881-01-30..2060-12-31, the same
+//   days for both (goals: < 7 ms and < 20 ms).
 // - BM_FirstCallInNewYear: the first call in a year never computed before,
 //   anywhere outside the tabulated 1800..2200 (goal: < 50 ms). Each
 //   iteration takes a year four away from the last, so no neighbour's events
@@ -62,6 +65,28 @@ static void BM_AlmanacAllDays(benchmark::State& state) {
   state.counters["days"] = last - first + 1;
 }
 BENCHMARK(BM_AlmanacAllDays)->Unit(benchmark::kMillisecond);
+
+static void BM_DescribeDayAllDays(benchmark::State& state) {
+  for (auto _ : state) {
+    for (DateValue d = kLunarTableFirst; d <= kLunarTableLast; d += 1) {
+      DayDescription day = DescribeDay(d);
+      benchmark::DoNotOptimize(day);
+    }
+  }
+  state.counters["days"] = kLunarTableLast - kLunarTableFirst + 1;
+}
+BENCHMARK(BM_DescribeDayAllDays)->Unit(benchmark::kMillisecond);
+
+static void BM_DescribeAlmanacAllDays(benchmark::State& state) {
+  for (auto _ : state) {
+    for (DateValue d = kLunarTableFirst; d <= kLunarTableLast; d += 1) {
+      DayAlmanac a = DescribeAlmanac(d);
+      benchmark::DoNotOptimize(a);
+    }
+  }
+  state.counters["days"] = kLunarTableLast - kLunarTableFirst + 1;
+}
+BENCHMARK(BM_DescribeAlmanacAllDays)->Unit(benchmark::kMillisecond);
 
 // The service calls behind the same fields, without the core's texts: the
 // term name of each day's lunar date, the day pair, and the month pair,

@@ -90,7 +90,7 @@ TEST(FolkDays, OnTheLowerLineOnRequest) {
   for (DateValue day = kLunarTableFirst; day <= kLunarTableLast; day += 1) {
     const DayDescription d = DescribeLunarDay(day);
     if (d.folkDays.empty()) continue;
-    const std::string expected = d.lunarFestival.empty() ? std::string(d.folkDays.front().name) : d.lunarFestival;
+    const std::string_view expected = d.lunarFestival.empty() ? d.folkDays.front().name : d.lunarFestival;
     ASSERT_EQ(d.lowerLineWithFolkDays, expected) << d.year << "-" << d.month << "-" << d.day;
     overTerms += d.solarTerm != 0 ? 1 : 0;
   }

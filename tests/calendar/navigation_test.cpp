@@ -38,7 +38,7 @@ void CheckAgreement() {
   QCOMPARE(appState.viewMonth, MonthOf(appState.selectedDate));
   QCOMPARE(appState.highlightDay, DayOf(appState.selectedDate));
   QCOMPARE(Board().pixelColor(CellRect(DayCell(appState.highlightDay)).bottomLeft()), kFill);
-  QCOMPARE(Text("编辑框1"), QString::fromStdString(DescribeDay(appState.selectedDate).advice));
+  QCOMPARE(Text("编辑框1"), QString::fromUtf8(DescribeDay(appState.selectedDate).advice));
 }
 
 }  // namespace

@@ -204,7 +204,7 @@ class WindowScriptTest : public QObject {
     for (int d = 1; d <= days; ++d) {
       const DayDescription day = DescribeDay(MakeDate(2026, 2, d, 0, 0, 0));
       bool differs = false;
-      for (const std::string* text : {&day.lowerLine, &day.dayPair, &day.officer})
+      for (const std::string_view* text : {&day.lowerLine, &day.dayPair, &day.officer})
         differs = differs || convert(*text) != *text;
       const QRect r = CellRect(DayCell(d));
       QVERIFY2((board.copy(r) != simplifiedBoard.copy(r)) == differs, qPrintable(QString::number(d)));
