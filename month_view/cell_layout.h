@@ -26,6 +26,12 @@ constexpr int kPairTop = 10;
 constexpr int kLowerLineTop = 26;
 constexpr int kLowerLineLeftBesideOfficer = 3;
 constexpr int kOfficerLeft = 45;
+// A lower line too wide for the room left of the officer (a four-character
+// folk day such as 南方小年) is written a point smaller at a time, down to
+// kLowerLineLeastPoints, until it ends kLowerLineGapBeforeOfficer pixels
+// before the officer; its baseline stays the officer's.
+constexpr int kLowerLineGapBeforeOfficer = 1;
+constexpr int kLowerLineLeastPoints = 6;
 
 // The holiday badge: a square one pixel inside the top-left corner; a day
 // number pushed left by the pairs starts kBadgeGap pixels right of it.

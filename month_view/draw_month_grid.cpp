@@ -113,6 +113,21 @@ CellContents ContentsOf(const DayDescription& day, int d) {
   return c;
 }
 
+// FitLowerLineBesideOfficer: with the board's font at kTextPoints, makes it
+// a point smaller at a time (down to kLowerLineLeastPoints) while the lower
+// line would reach the officer, and moves the line's top `*top` down so that
+// its baseline stays the officer's. Returns whether the font was changed; the
+// caller sets it back to kTextPoints after writing.
+bool FitLowerLineBesideOfficer(DrawingBoard* board, const QString& lowerLine, int* top) {
+  constexpr int kRoom = kOfficerLeft - kLowerLineLeftBesideOfficer - kLowerLineGapBeforeOfficer;
+  if (WidthOf(board, lowerLine) <= kRoom) return false;
+  const int ascent = QFontMetrics(board->font()).ascent();
+  int points = kTextPoints;
+  while (points > kLowerLineLeastPoints && WidthOf(board, lowerLine) > kRoom) board->SetFontSize(--points);
+  *top += ascent - QFontMetrics(board->font()).ascent();
+  return points != kTextPoints;
+}
+
 // PaintCell: writes the contents of a cell whose top-left grid corner is
 // (x0, y0) over what its interior holds; `inked` receives the pixels the
 // drawing may have covered.
@@ -158,8 +173,11 @@ void PaintCell(DrawingBoard* board, int x0, int y0, int cw, const CellContents& 
       c.officerShown ? x0 + kLowerLineLeftBesideOfficer : x0 + (cw - WidthOf(board, c.lowerLine)) / 2.0;
   board->SetTextColour(QColor::fromRgb(c.lowerLineInk));
   const int tx = static_cast<int>(std::trunc(lx));
-  *inked |= InkedBy(board, tx, y0 + kLowerLineTop, c.lowerLine);
-  board->WriteText(tx, y0 + kLowerLineTop, c.lowerLine);
+  int ty = y0 + kLowerLineTop;
+  const bool smaller = !c.officer.isEmpty() && FitLowerLineBesideOfficer(board, c.lowerLine, &ty);
+  *inked |= InkedBy(board, tx, ty, c.lowerLine);
+  board->WriteText(tx, ty, c.lowerLine);
+  if (smaller) board->SetFontSize(kTextPoints);
 }
 
 // PicturesServe: the cells' pictures are kept and copied only at a whole

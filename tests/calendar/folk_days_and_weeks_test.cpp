@@ -3,14 +3,18 @@
 // draws with each ticked and unticked, and that each is kept in the store.
 #include <QAction>
 #include <QFile>
+#include <QList>
 #include <QTest>
+#include <utility>
 
 #include "core/date_arithmetic.h"
 #include "main_window/calendar_controls.h"
 #include "main_window/main_window.h"
+#include "main_window/script_preference.h"
 #include "month_view/month_view.h"
 #include "runtime/app_state.h"
 #include "runtime/drawing_board.h"
+#include "runtime/window_script.h"
 #include "tests/calendar/calendar_window.h"
 
 namespace {
@@ -44,6 +48,23 @@ void CheckSelection(int year, int month, int day) {
   QCOMPARE(DayOf(appState.selectedDate), day);
   QCOMPARE(appState.highlightDay, day);
   QCOMPARE(Board().pixelColor(CellRect(DayCell(day)).bottomLeft()), kFill);
+}
+
+// InkColumns: the first and last columns of the line of the officer and the
+// lower line in cell `cell` that hold text in one of the colours, or
+// (-1, -1) when none does.
+std::pair<int, int> InkColumns(const QImage& board, int cell, const QList<QColor>& colours) {
+  const QRect line = LowerLineArea(cell);
+  const QRect r = CellRect(cell);
+  int first = -1, last = -1;
+  for (int x = r.left(); x <= r.right(); ++x) {
+    for (const QColor& colour : colours) {
+      if (!HasInk(board, QRect(x, line.top(), 1, line.height()), colour)) continue;
+      if (first < 0) first = x;
+      last = x;
+    }
+  }
+  return {first, last};
 }
 
 }  // namespace
@@ -84,6 +105,36 @@ class FolkDaysAndWeeksTest : public QObject {
 
     RunSteps(QStringLiteral("y:2026"));
     QCOMPARE(Board(), plain);
+  }
+
+  // With the officers shown, the lower line moves left beside the officer;
+  // a four-character folk day (南方小年 on 2026-02-11) is written smaller so
+  // that it ends before the officer, in either script, and a three-character
+  // one (情人节 on the 14th) keeps its room as it is.
+  void folkDayBesideOfficer_data() {
+    QTest::addColumn<int>("script");
+    QTest::addColumn<int>("day");
+    QTest::newRow("南方小年, simplified") << int(Script::Simplified) << 11;
+    QTest::newRow("南方小年, traditional") << int(Script::Traditional) << 11;
+    QTest::newRow("情人节, simplified") << int(Script::Simplified) << 14;
+  }
+  void folkDayBesideOfficer() {
+    QFETCH(int, script);
+    QFETCH(int, day);
+    OpenCalendar(MakeDate(2026, 2, 1, 9, 0, 0));
+    ChooseWindowScript(static_cast<Script>(script));
+    RunSteps(QStringLiteral("ms yj"));
+    const QImage board = Board();
+    const int cell = DayCell(day);
+    const auto [lineLeft, lineRight] = InkColumns(board, cell, {kRed});
+    const auto [officerLeft, officerRight] = InkColumns(board, cell, {kBlack, kOrange});
+    QVERIFY(lineLeft > CellRect(cell).left());
+    QVERIFY(officerLeft >= 0);
+    QVERIFY2(lineRight < officerLeft, qPrintable(QStringLiteral("the lower line ends at %1, the officer starts at %2")
+                                                     .arg(lineRight - CellRect(cell).left())
+                                                     .arg(officerLeft - CellRect(cell).left())));
+    QVERIFY(officerRight < CellRect(cell).right());
+    ChooseWindowScript(Script::Simplified);
   }
 
   // The item is kept as ms: off unless 1 is stored.
