@@ -138,11 +138,15 @@ double SunApparentLongitude(double tt) {
   return Normalised(MeanLongitude(rm, p) + NutationInLongitude(tt));
 }
 
-double MoonApparentLongitude(double tt, MoonTheory theory) {
+double MoonLongitudeOfDate(double tt, MoonTheory theory) {
   double p[3], rm[3][3];
   MoonPosition(tt, theory, p);
   EclipticOfDateMatrix(tt, rm);
-  return Normalised(MeanLongitude(rm, p) + NutationInLongitude(tt));
+  return MeanLongitude(rm, p);
+}
+
+double MoonApparentLongitude(double tt, MoonTheory theory) {
+  return Normalised(MoonLongitudeOfDate(tt, theory) + NutationInLongitude(tt));
 }
 
 double MoonSunElongationInLongitude(double tt, MoonTheory theory) {

@@ -29,25 +29,39 @@ struct Root {
   double slope;
 };
 
-// FindZero: the moment near `guess` where f, an angle that grows at about
-// `rate` radians a day and is wrapped into -pi..pi, is zero. A step at
-// `slope`, then secant steps; the search ends when a step is under
-// `tolerance` days and returns the point that step reached. The secant's
-// error after such a step is about the step times the error before it times
-// f''/2f' (under 0.02 a day for the Sun and the Moon): far under a second.
+// FindZero: the moment near `guess` at which an angle is zero.
+//
+// Given:    f          the angle, radians in -pi..pi, of a TT moment (days
+//                      from J2000.0); it grows at about `rate` radians a day
+//           guess      where to start, days TT
+//           slope      f's rate near the zero as well as it is known
+//           rate       f's mean rate, the fallback for a secant that is off
+//           curvature  a bound on |f''/2f'| near the zero, per day
+//           tolerance  the error, days, at which the search stops
+// Returns:  the zero, and the last secant slope (a start for a finer search)
+// Notes:    A first step at `slope`, then secant steps. After the secant
+//           through t0 and t1 lands on t2, t2's error is about curvature *
+//           |t2 - t1| * |t2 - t0|; the search stops when that is under the
+//           tolerance. The first step alone never ends it: the slope it is
+//           given may be off by a few per cent (a mean rate) or carry the
+//           rounding noise of a secant over a microsecond, and a short step
+//           at a wrong slope stops short of the zero by the step times the
+//           slope's error.
 template <class F>
-Root FindZero(F f, double guess, double slope, double rate, double tolerance) {
+Root FindZero(F f, double guess, double slope, double rate, double curvature, double tolerance) {
   double t0 = guess, f0 = f(t0);
   double t1 = t0 - f0 / slope;
-  if (std::fabs(t1 - t0) < tolerance) return {t1, slope};
   double f1 = f(t1);
+  // The secant gains digits at every step: one that needs 40 is stuck.
   for (int i = 0; i < 40; ++i) {
     slope = (f1 - f0) / (t1 - t0);
     // A secant through a wrap or a flat stretch would throw the search far:
-    // fall back to the mean rate.
-    if (!(slope > rate * 0.5 && slope < rate * 2.0)) slope = rate;
+    // fall back to the mean rate, and do not trust the estimate below.
+    const bool secant = slope > rate * 0.5 && slope < rate * 2.0;
+    if (!secant) slope = rate;
     const double t2 = t1 - f1 / slope;
-    if (std::fabs(t2 - t1) < tolerance) return {t2, slope};
+    if (secant && curvature * std::fabs(t2 - t1) * std::fabs(t2 - t0) < tolerance)
+      return {t2, slope};
     t0 = t1;
     f0 = f1;
     t1 = t2;
@@ -57,22 +71,42 @@ Root FindZero(F f, double guess, double slope, double rate, double tolerance) {
 }
 
 // A search first runs on cheap models, then from their zero and slope on the
-// precise ones: two or three precise evaluations instead of five or six.
-// Only the precise models decide the result, to a few milliseconds.
-constexpr double kCoarseTolerance = 1e-7;  // days
-constexpr double kFineTolerance = 2e-5;    // days (1.7 s: the step, not the error)
+// precise ones: two precise evaluations for most events. Only the precise
+// models decide the result.
+//
+// The cheap zero need only lie well inside the cheap models' own error (15
+// minutes of the Sun's motion, a minute of the Moon's elongation).
+constexpr double kCoarseTolerance = 1e-6;  // days
+// The precise zero is held to about a microsecond: a moment is truncated to
+// its second, and one within the search's error of a whole second could
+// land on either side. (Near 10000 a double of TT days resolves only 40
+// microseconds.)
+constexpr double kFineTolerance = 2e-11;  // days
+// |f''/2f'|: the Sun's rate changes by 3.4 % over half a year (under 4e-4 a
+// day); the Moon's by 13 % either side over its 27.6-day anomalistic month
+// (under 0.02 a day). Both rounded up.
+constexpr double kSunCurvature = 1e-3;         // per day
+constexpr double kElongationCurvature = 0.03;  // per day
 
-// CheapSunLongitude: the Sun's apparent longitude to about 0.01 degree
-// (Meeus, Astronomical Algorithms, ch. 25), radians; a start for the search.
-double CheapSunLongitude(double tt) {
+constexpr double kDegree = kPi / 180.0;
+
+// CheapSunDegreesOfDate: the Sun's longitude on the mean equinox of date,
+// aberration included, to about 0.01 degree (Meeus, Astronomical
+// Algorithms, ch. 25), in degrees; a start for the searches.
+double CheapSunDegreesOfDate(double tt) {
   const double t = tt / 36525.0;
-  const double deg = kPi / 180.0;
   const double l0 = 280.46646 + 36000.76983 * t + 0.0003032 * t * t;
-  const double m = (357.52911 + 35999.05029 * t - 0.0001537 * t * t) * deg;
+  const double m = (357.52911 + 35999.05029 * t - 0.0001537 * t * t) * kDegree;
   const double c = (1.914602 - 0.004817 * t - 0.000014 * t * t) * std::sin(m) +
                    (0.019993 - 0.000101 * t) * std::sin(2 * m) + 0.000289 * std::sin(3 * m);
-  const double omega = (125.04 - 1934.136 * t) * deg;
-  return (l0 + c - 0.00569 - 0.00478 * std::sin(omega)) * deg;
+  return l0 + c - 0.00569;
+}
+
+// CheapSunLongitude: the same with the main term of the nutation: the Sun's
+// apparent longitude, radians.
+double CheapSunLongitude(double tt) {
+  const double omega = (125.04 - 1934.136 * (tt / 36525.0)) * kDegree;
+  return (CheapSunDegreesOfDate(tt) - 0.00478 * std::sin(omega)) * kDegree;
 }
 
 // TT days from J2000.0 of 00:00 (UT) of a day number; good enough for a guess.
@@ -94,10 +128,10 @@ LocalSeconds SolarTermSeconds(int year, int term) {
   const double guess = GuessTT(DayNumberOfDate(year, 1, 1)) + degreesAfterNewYear / 0.9856;
   const double rate = kTwoPi / kTropicalYear;
   const Root coarse = FindZero([&](double t) { return Wrapped(CheapSunLongitude(t) - target); },
-                               guess, rate, rate, kCoarseTolerance);
+                               guess, rate, rate, kSunCurvature, kCoarseTolerance);
   const double tt =
       FindZero([&](double t) { return Wrapped(SunApparentLongitude(t) - target); }, coarse.t,
-               coarse.slope, rate, kFineTolerance)
+               coarse.slope, rate, kSunCurvature, kFineTolerance)
           .t;
   return LocalSecondsOfTT(tt);
 }
@@ -117,19 +151,28 @@ PhaseMoments ComputePhaseMoments(int year, int quarter, MoonTheory theory) {
            0.00000000073 * t * t * t * t;  // TT days from J2000.0
   };
   double k = std::floor((GuessTT(firstDay) - 5.09766) / kSynodicMonth) - 2 + quarter / 4.0;
+  // A phase lies within 0.9 day of its mean moment (Meeus's periodic terms
+  // add up to under 0.9 day); its Beijing day is that TT moment less Delta T
+  // (a few days near 10000) plus 8 hours. Phases whose mean moment puts them
+  // 1.5 days or more outside the year are not searched for.
+  const double deltaT = DeltaTSeconds(year + 0.5) / kSecondsPerDay;
+  const double from = GuessTT(firstDay) + deltaT - 1.5;
+  const double until = GuessTT(nextFirstDay) + deltaT + 1.5;
   const double rate = kTwoPi / kSynodicMonth;
-  for (; meanPhase(k) < GuessTT(nextFirstDay) + 6; k += 1) {
-    if (meanPhase(k) < GuessTT(firstDay) - 6) continue;
+  for (; meanPhase(k) < until; k += 1) {
+    if (meanPhase(k) < from) continue;
+    // The start needs no nutation: it is the same in both longitudes.
     const Root coarse = FindZero(
         [&](double t) {
-          return Wrapped(MoonApparentLongitude(t, MoonTheory::kShort) - CheapSunLongitude(t) -
-                         target);
+          return Wrapped(MoonLongitudeOfDate(t, MoonTheory::kShort) -
+                         CheapSunDegreesOfDate(t) * kDegree - target);
         },
-        meanPhase(k), rate, rate, kCoarseTolerance);
+        meanPhase(k), rate, rate, kElongationCurvature, kCoarseTolerance);
     auto elongation = [&](double t) {
       return Wrapped(MoonSunElongationInLongitude(t, theory) - target);
     };
-    const double tt = FindZero(elongation, coarse.t, coarse.slope, rate, kFineTolerance).t;
+    const double tt = FindZero(elongation, coarse.t, coarse.slope, rate, kElongationCurvature,
+                               kFineTolerance).t;
     const LocalSeconds s = LocalSecondsOfTT(tt);
     const int day = DayNumberOfSeconds(s);
     if (day < firstDay || day >= nextFirstDay) continue;
