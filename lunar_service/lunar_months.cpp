@@ -15,18 +15,20 @@ constexpr int kMajorCold = 24;       // term 24, 大寒, in January
 constexpr int kFirstSuiYear = kFirstEventYear + 1;
 constexpr int kLastSuiYear = kLastEventYear - 1;
 
+// Only the new moons, the solstices and (in a span of 13 months) the
+// principal terms are asked for: the rest of a year's terms are not needed
+// here.
 SuiMonths ComputeSui(int year) {
-  const YearEvents& before = EventsOfYear(year - 1);
-  const YearEvents& current = EventsOfYear(year);
-  const YearEvents& after = EventsOfYear(year + 1);
-  const int solsticeBefore = before.termDay[kWinterSolstice - 1];
-  const int solstice = current.termDay[kWinterSolstice - 1];
+  const int solsticeBefore = TermDayOfYear(year - 1, kWinterSolstice);
+  const int solstice = TermDayOfYear(year, kWinterSolstice);
 
   // The new moon days of the three years, in order.
   int days[3 * kMaxNewMoons];
   int n = 0;
-  for (const YearEvents* e : {&before, &current, &after})
-    for (int i = 0; i < e->newMoonCount; ++i) days[n++] = e->newMoonDay[i];
+  for (const int y : {year - 1, year, year + 1}) {
+    const PhaseMoments& newMoons = NewMoonsOfYear(y);
+    for (int i = 0; i < newMoons.count; ++i) days[n++] = newMoons.day[i];
+  }
 
   // Month 11 of each end: the last month to start on or before the solstice.
   int first = 0;
@@ -47,7 +49,7 @@ SuiMonths ComputeSui(int year) {
     for (int i = 1; i < sui.count && leapIndex < 0; ++i) {
       bool hasPrincipal = false;
       for (int term = 2; term <= kMajorCold; term += 2) {
-        const int day = current.termDay[term - 1];
+        const int day = TermDayOfYear(year, term);
         if (day >= sui.start[i] && day < sui.start[i + 1]) hasPrincipal = true;
       }
       if (!hasPrincipal) leapIndex = i;
