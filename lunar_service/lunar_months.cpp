@@ -42,17 +42,21 @@ SuiMonths ComputeSui(int year) {
   if (sui.count > kMaxSuiMonths) sui.count = kMaxSuiMonths;  // never with real events
   for (int i = 0; i <= sui.count; ++i) sui.start[i] = days[first + i];
 
-  // The principal terms of the span after month 11: 大寒 and the even terms
-  // 雨水 .. 冬至 of `year`.
+  // The principal terms of the span after month 11 in time order, a month
+  // apart: 大寒 (in January), then 雨水 .. 冬至 of `year`. They are walked
+  // beside the months, so that only those up to the leap month are computed:
+  // a month holds a principal term when the first one on or after its start
+  // comes before the next month's.
   int leapIndex = -1;
   if (sui.count == 13) {
+    constexpr int kPrincipalTerms[] = {kMajorCold, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, kWinterSolstice};
+    constexpr int kPrincipalCount = 12;
+    int next = 0;
     for (int i = 1; i < sui.count && leapIndex < 0; ++i) {
-      bool hasPrincipal = false;
-      for (int term = 2; term <= kMajorCold; term += 2) {
-        const int day = TermDayOfYear(year, term);
-        if (day >= sui.start[i] && day < sui.start[i + 1]) hasPrincipal = true;
-      }
-      if (!hasPrincipal) leapIndex = i;
+      while (next < kPrincipalCount && TermDayOfYear(year, kPrincipalTerms[next]) < sui.start[i])
+        ++next;
+      if (next == kPrincipalCount || TermDayOfYear(year, kPrincipalTerms[next]) >= sui.start[i + 1])
+        leapIndex = i;
     }
   }
 
