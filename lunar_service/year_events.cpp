@@ -74,18 +74,18 @@ Root FindZero(F f, double guess, double slope, double rate, double curvature, do
 // precise ones: two precise evaluations for most events. Only the precise
 // models decide the result.
 //
-// The cheap zero need only lie well inside the cheap models' own error (15
-// minutes of the Sun's motion, a minute of the Moon's elongation).
-constexpr double kCoarseTolerance = 1e-6;  // days
+// The cheap zero need only lie well inside the cheap models' own error (up
+// to 15 minutes of the Sun's motion, 10 seconds of the Moon's elongation).
+constexpr double kCoarseTolerance = 1e-5;  // days
 // The precise zero is held to about a microsecond: a moment is truncated to
 // its second, and one within the search's error of a whole second could
 // land on either side. (Near 10000 a double of TT days resolves only 40
 // microseconds.)
 constexpr double kFineTolerance = 2e-11;  // days
-// |f''/2f'|: the Sun's rate changes by 3.4 % over half a year (under 4e-4 a
-// day); the Moon's by 13 % either side over its 27.6-day anomalistic month
-// (under 0.02 a day). Both rounded up.
-constexpr double kSunCurvature = 1e-3;         // per day
+// |f''/2f'|: for the Sun about e n sin M (e = 0.0167, n = 0.0172 a day), under
+// 3e-4 a day; the Moon's rate changes by 13 % either side over its 27.6-day
+// anomalistic month, under 0.02 a day. Both rounded up.
+constexpr double kSunCurvature = 5e-4;         // per day
 constexpr double kElongationCurvature = 0.03;  // per day
 
 constexpr double kDegree = kPi / 180.0;
