@@ -15,9 +15,9 @@ constexpr int kMajorCold = 24;       // term 24, 大寒, in January
 constexpr int kFirstSuiYear = kFirstEventYear + 1;
 constexpr int kLastSuiYear = kLastEventYear - 1;
 
-// Only the new moons, the solstices and (in a span of 13 months) the
-// principal terms are asked for: the rest of a year's terms are not needed
-// here.
+// Only the days of the new moons, the solstices and (in a span of 13 months)
+// the principal terms are asked for: the rest of a year's events are not
+// needed here.
 SuiMonths ComputeSui(int year) {
   const int solsticeBefore = TermDayOfYear(year - 1, kWinterSolstice);
   const int solstice = TermDayOfYear(year, kWinterSolstice);
@@ -26,7 +26,7 @@ SuiMonths ComputeSui(int year) {
   int days[3 * kMaxNewMoons];
   int n = 0;
   for (const int y : {year - 1, year, year + 1}) {
-    const PhaseMoments& newMoons = NewMoonsOfYear(y);
+    const PhaseDays& newMoons = NewMoonDaysOfYear(y);
     for (int i = 0; i < newMoons.count; ++i) days[n++] = newMoons.day[i];
   }
 

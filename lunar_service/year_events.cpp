@@ -112,6 +112,12 @@ double CheapSunLongitude(double tt) {
 // TT days from J2000.0 of 00:00 (UT) of a day number; good enough for a guess.
 double GuessTT(int dayNumber) { return dayNumber + kDayZeroFromJ2000; }
 
+// LocalDaysOfTT: a TT moment as days of Beijing time since day number 0.
+double LocalDaysOfTT(double tt) {
+  const double ut = tt - DeltaTSeconds(2000.0 + tt / 365.2425) / kSecondsPerDay;
+  return ut - kDayZeroFromJ2000 + static_cast<double>(kBeijingOffset) / kSecondsPerDay;
+}
+
 }  // namespace
 
 LocalSeconds LocalSecondsOfTT(double tt) {
@@ -120,6 +126,7 @@ LocalSeconds LocalSecondsOfTT(double tt) {
   const double seconds = (ut - kDayZeroFromJ2000) * kSecondsPerDay + kBeijingOffset;
   return static_cast<LocalSeconds>(std::floor(seconds));
 }
+
 
 LocalSeconds SolarTermSeconds(int year, int term) {
   const double target = TermLongitudeDegrees(term) * kPi / 180.0;
@@ -136,7 +143,18 @@ LocalSeconds SolarTermSeconds(int year, int term) {
   return LocalSecondsOfTT(tt);
 }
 
-PhaseMoments ComputePhaseMoments(int year, int quarter, MoonTheory theory) {
+namespace {
+
+// A phase's civil day is settled by its cheap start when that lies this far
+// from a midnight: the start is within 0.025 day of the precise moment over
+// 97..10002 (the cheap Sun drifts to 0.5 arcminute near 10000), so the
+// precise moment falls on the same day. About one phase in six still needs
+// the precise search.
+constexpr double kDaySettledMargin = 0.1;  // days
+
+// SearchPhases: ComputePhaseMoments, or with `daysOnly` the civil days
+// alone (the moments of phases settled by their start are left 0).
+PhaseMoments SearchPhases(int year, int quarter, MoonTheory theory, bool daysOnly) {
   PhaseMoments phases;
   const double target = quarter * (kPi / 2);
 
@@ -168,13 +186,21 @@ PhaseMoments ComputePhaseMoments(int year, int quarter, MoonTheory theory) {
                          CheapSunDegreesOfDate(t) * kDegree - target);
         },
         meanPhase(k), rate, rate, kElongationCurvature, kCoarseTolerance);
-    auto elongation = [&](double t) {
-      return Wrapped(MoonSunElongationInLongitude(t, theory) - target);
-    };
-    const double tt = FindZero(elongation, coarse.t, coarse.slope, rate, kElongationCurvature,
-                               kFineTolerance).t;
-    const LocalSeconds s = LocalSecondsOfTT(tt);
-    const int day = DayNumberOfSeconds(s);
+    LocalSeconds s = 0;
+    int day = 0;
+    const double startDays = LocalDaysOfTT(coarse.t);
+    const double fromMidnight = startDays - std::floor(startDays);
+    if (daysOnly && fromMidnight > kDaySettledMargin && fromMidnight < 1 - kDaySettledMargin) {
+      day = static_cast<int>(std::floor(startDays));
+    } else {
+      auto elongation = [&](double t) {
+        return Wrapped(MoonSunElongationInLongitude(t, theory) - target);
+      };
+      const double tt = FindZero(elongation, coarse.t, coarse.slope, rate, kElongationCurvature,
+                                 kFineTolerance).t;
+      s = LocalSecondsOfTT(tt);
+      day = DayNumberOfSeconds(s);
+    }
     if (day < firstDay || day >= nextFirstDay) continue;
     if (phases.count > 0 && day <= phases.day[phases.count - 1]) continue;
     if (phases.count == kMaxNewMoons) break;
@@ -183,6 +209,20 @@ PhaseMoments ComputePhaseMoments(int year, int quarter, MoonTheory theory) {
     ++phases.count;
   }
   return phases;
+}
+
+}  // namespace
+
+PhaseMoments ComputePhaseMoments(int year, int quarter, MoonTheory theory) {
+  return SearchPhases(year, quarter, theory, false);
+}
+
+PhaseDays ComputePhaseDays(int year, int quarter, MoonTheory theory) {
+  const PhaseMoments found = SearchPhases(year, quarter, theory, true);
+  PhaseDays days;
+  for (int i = 0; i < found.count; ++i) days.day[i] = found.day[i];
+  days.count = found.count;
+  return days;
 }
 
 YearEvents ComputeYearEvents(int year, MoonTheory theory) {

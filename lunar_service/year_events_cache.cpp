@@ -15,6 +15,8 @@ struct YearSlot {
   bool complete = false;
   bool hasNewMoons = false;
   PhaseMoments newMoons;
+  bool hasNewMoonDays = false;
+  PhaseDays newMoonDays;
   bool hasTerm[kTermCount] = {};
 };
 
@@ -50,6 +52,20 @@ const PhaseMoments& NewMoonsOfYear(int year) {
     slot.hasNewMoons = true;
   }
   return slot.newMoons;
+}
+
+const PhaseDays& NewMoonDaysOfYear(int year) {
+  YearSlot& slot = SlotOfYear(year);
+  if (!slot.hasNewMoonDays) {
+    if (slot.hasNewMoons) {
+      for (int i = 0; i < slot.newMoons.count; ++i) slot.newMoonDays.day[i] = slot.newMoons.day[i];
+      slot.newMoonDays.count = slot.newMoons.count;
+    } else {
+      slot.newMoonDays = ComputePhaseDays(ClampedYear(year), 0, MoonTheory::kShort);
+    }
+    slot.hasNewMoonDays = true;
+  }
+  return slot.newMoonDays;
 }
 
 int TermDayOfYear(int year, int term) {

@@ -1,6 +1,6 @@
 // The yearly event cache outside the committed table: the parts the lunar
-// months ask for alone (new moons, single terms) against a whole year
-// computed afresh, and the leap months found from those parts against the
+// months ask for alone (the new moons' days, single terms) against a whole
+// year computed afresh, and the leap months found from those parts against the
 // rule applied to every principal term.
 #include <gtest/gtest.h>
 
@@ -15,13 +15,16 @@ namespace {
 TEST(YearEventsCache, PartsAskedForFirstEqualTheWholeYear) {
   for (int year : {163, 5147, 9941}) {
     const int solstice = TermDayOfYear(year, 22);
+    const PhaseDays newMoonDays = NewMoonDaysOfYear(year);
     const PhaseMoments newMoons = NewMoonsOfYear(year);
     const YearEvents& cached = EventsOfYear(year);
     const YearEvents fresh = ComputeYearEvents(year, MoonTheory::kShort);
     EXPECT_EQ(solstice, fresh.termDay[21]) << year;
+    ASSERT_EQ(newMoonDays.count, fresh.newMoonCount) << year;
     ASSERT_EQ(newMoons.count, fresh.newMoonCount) << year;
     ASSERT_EQ(cached.newMoonCount, fresh.newMoonCount) << year;
     for (int i = 0; i < fresh.newMoonCount; ++i) {
+      EXPECT_EQ(newMoonDays.day[i], fresh.newMoonDay[i]) << year << " new moon " << i;
       EXPECT_EQ(newMoons.moment[i], fresh.newMoon[i]) << year << " new moon " << i;
       EXPECT_EQ(cached.newMoon[i], fresh.newMoon[i]) << year << " new moon " << i;
       EXPECT_EQ(cached.newMoonDay[i], fresh.newMoonDay[i]) << year << " new moon " << i;
@@ -58,6 +61,18 @@ TEST(YearEventsCache, LeapMonthIsTheFirstWithoutAPrincipalTerm) {
     for (int i = 0; i < sui.count; ++i) EXPECT_EQ(sui.leap[i], i == expected) << year << " month " << i;
   }
   EXPECT_GT(leapSpans, 10);
+}
+
+// The days of the new moons settled from the search's start equal those of
+// the precise moments: across the range, and near its ends where the cheap
+// Sun drifts most (and Delta T is largest).
+TEST(YearEventsCache, NewMoonDaysEqualThoseOfThePreciseMoments) {
+  for (int year : {97, 100, 1234, 3456, 7777, 9990, 9999, 10002}) {
+    const PhaseDays days = ComputePhaseDays(year, 0, MoonTheory::kShort);
+    const PhaseMoments moments = ComputePhaseMoments(year, 0, MoonTheory::kShort);
+    ASSERT_EQ(days.count, moments.count) << year;
+    for (int i = 0; i < moments.count; ++i) EXPECT_EQ(days.day[i], moments.day[i]) << year << " " << i;
+  }
 }
 
 }  // namespace
