@@ -146,10 +146,10 @@ LocalSeconds SolarTermSeconds(int year, int term) {
 namespace {
 
 // A phase's civil day is settled by its cheap start when that lies this far
-// from a midnight: the start is within 0.025 day of the precise moment over
-// 97..10002 (the cheap Sun drifts to 0.5 arcminute near 10000), so the
-// precise moment falls on the same day. About one phase in six still needs
-// the precise search.
+// from a midnight: the start of a new moon's search was within 0.025 day of
+// the precise moment in every 97th year of 97..10002 (the cheap Sun drifts
+// to half an arcminute near 10000), so the precise moment falls on the same
+// day. About one phase in five still needs the precise search.
 constexpr double kDaySettledMargin = 0.1;  // days
 
 // SearchPhases: ComputePhaseMoments, or with `daysOnly` the civil days
