@@ -138,15 +138,11 @@ double SunApparentLongitude(double tt) {
   return Normalised(MeanLongitude(rm, p) + NutationInLongitude(tt));
 }
 
-double MoonLongitudeOfDate(double tt, MoonTheory theory) {
+double MoonApparentLongitude(double tt, MoonTheory theory) {
   double p[3], rm[3][3];
   MoonPosition(tt, theory, p);
   EclipticOfDateMatrix(tt, rm);
-  return MeanLongitude(rm, p);
-}
-
-double MoonApparentLongitude(double tt, MoonTheory theory) {
-  return Normalised(MoonLongitudeOfDate(tt, theory) + NutationInLongitude(tt));
+  return Normalised(MeanLongitude(rm, p) + NutationInLongitude(tt));
 }
 
 double MoonSunElongationInLongitude(double tt, MoonTheory theory) {

@@ -58,18 +58,6 @@ double SunApparentLongitude(double tt);
 //           of libnova's own precession, nutation or Delta T is used.
 double MoonApparentLongitude(double tt, MoonTheory theory);
 
-// MoonLongitudeOfDate: the Moon's geocentric ecliptic longitude on the mean
-// ecliptic and equinox of date: the apparent longitude without the nutation
-// in longitude.
-//
-// Given:    tt      days TT from J2000.0
-//           theory  the lunar theory to use
-// Returns:  longitude in radians, -pi..pi
-// Notes:    As MoonApparentLongitude, without eraNut00b: the searches for a
-//           phase start from it, where the nutation cancels against the
-//           Sun's.
-double MoonLongitudeOfDate(double tt, MoonTheory theory);
-
 // MoonSunElongationInLongitude: the Moon's apparent longitude minus the
 // Sun's, 0..2pi; zero at new moon.
 //

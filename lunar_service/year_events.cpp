@@ -29,39 +29,25 @@ struct Root {
   double slope;
 };
 
-// FindZero: the moment near `guess` at which an angle is zero.
-//
-// Given:    f          the angle, radians in -pi..pi, of a TT moment (days
-//                      from J2000.0); it grows at about `rate` radians a day
-//           guess      where to start, days TT
-//           slope      f's rate near the zero as well as it is known
-//           rate       f's mean rate, the fallback for a secant that is off
-//           curvature  a bound on |f''/2f'| near the zero, per day
-//           tolerance  the error, days, at which the search stops
-// Returns:  the zero, and the last secant slope (a start for a finer search)
-// Notes:    A first step at `slope`, then secant steps. After the secant
-//           through t0 and t1 lands on t2, t2's error is about curvature *
-//           |t2 - t1| * |t2 - t0|; the search stops when that is under the
-//           tolerance. The first step alone never ends it: the slope it is
-//           given may be off by a few per cent (a mean rate) or carry the
-//           rounding noise of a secant over a microsecond, and a short step
-//           at a wrong slope stops short of the zero by the step times the
-//           slope's error.
+// FindZero: the moment near `guess` where f, an angle that grows at about
+// `rate` radians a day and is wrapped into -pi..pi, is zero. A step at
+// `slope`, then secant steps; the search ends when a step is under
+// `tolerance` days and returns the point that step reached. The secant's
+// error after such a step is about the step times the error before it times
+// f''/2f' (under 0.02 a day for the Sun and the Moon): far under a second.
 template <class F>
-Root FindZero(F f, double guess, double slope, double rate, double curvature, double tolerance) {
+Root FindZero(F f, double guess, double slope, double rate, double tolerance) {
   double t0 = guess, f0 = f(t0);
   double t1 = t0 - f0 / slope;
+  if (std::fabs(t1 - t0) < tolerance) return {t1, slope};
   double f1 = f(t1);
-  // The secant gains digits at every step: one that needs 40 is stuck.
   for (int i = 0; i < 40; ++i) {
     slope = (f1 - f0) / (t1 - t0);
     // A secant through a wrap or a flat stretch would throw the search far:
-    // fall back to the mean rate, and do not trust the estimate below.
-    const bool secant = slope > rate * 0.5 && slope < rate * 2.0;
-    if (!secant) slope = rate;
+    // fall back to the mean rate.
+    if (!(slope > rate * 0.5 && slope < rate * 2.0)) slope = rate;
     const double t2 = t1 - f1 / slope;
-    if (secant && curvature * std::fabs(t2 - t1) * std::fabs(t2 - t0) < tolerance)
-      return {t2, slope};
+    if (std::fabs(t2 - t1) < tolerance) return {t2, slope};
     t0 = t1;
     f0 = f1;
     t1 = t2;
@@ -71,42 +57,22 @@ Root FindZero(F f, double guess, double slope, double rate, double curvature, do
 }
 
 // A search first runs on cheap models, then from their zero and slope on the
-// precise ones: two precise evaluations for most events. Only the precise
-// models decide the result.
-//
-// The cheap zero need only lie well inside the cheap models' own error (up
-// to 15 minutes of the Sun's motion, 10 seconds of the Moon's elongation).
-constexpr double kCoarseTolerance = 1e-5;  // days
-// The precise zero is held to about a microsecond: a moment is truncated to
-// its second, and one within the search's error of a whole second could
-// land on either side. (Near 10000 a double of TT days resolves only 40
-// microseconds.)
-constexpr double kFineTolerance = 2e-11;  // days
-// |f''/2f'|: for the Sun about e n sin M (e = 0.0167, n = 0.0172 a day), under
-// 3e-4 a day; the Moon's rate changes by 13 % either side over its 27.6-day
-// anomalistic month, under 0.02 a day. Both rounded up.
-constexpr double kSunCurvature = 5e-4;         // per day
-constexpr double kElongationCurvature = 0.03;  // per day
+// precise ones: two or three precise evaluations instead of five or six.
+// Only the precise models decide the result, to a few milliseconds.
+constexpr double kCoarseTolerance = 1e-7;  // days
+constexpr double kFineTolerance = 2e-5;    // days (1.7 s: the step, not the error)
 
-constexpr double kDegree = kPi / 180.0;
-
-// CheapSunDegreesOfDate: the Sun's longitude on the mean equinox of date,
-// aberration included, to about 0.01 degree (Meeus, Astronomical
-// Algorithms, ch. 25), in degrees; a start for the searches.
-double CheapSunDegreesOfDate(double tt) {
+// CheapSunLongitude: the Sun's apparent longitude to about 0.01 degree
+// (Meeus, Astronomical Algorithms, ch. 25), radians; a start for the search.
+double CheapSunLongitude(double tt) {
   const double t = tt / 36525.0;
+  const double deg = kPi / 180.0;
   const double l0 = 280.46646 + 36000.76983 * t + 0.0003032 * t * t;
-  const double m = (357.52911 + 35999.05029 * t - 0.0001537 * t * t) * kDegree;
+  const double m = (357.52911 + 35999.05029 * t - 0.0001537 * t * t) * deg;
   const double c = (1.914602 - 0.004817 * t - 0.000014 * t * t) * std::sin(m) +
                    (0.019993 - 0.000101 * t) * std::sin(2 * m) + 0.000289 * std::sin(3 * m);
-  return l0 + c - 0.00569;
-}
-
-// CheapSunLongitude: the same with the main term of the nutation: the Sun's
-// apparent longitude, radians.
-double CheapSunLongitude(double tt) {
-  const double omega = (125.04 - 1934.136 * (tt / 36525.0)) * kDegree;
-  return (CheapSunDegreesOfDate(tt) - 0.00478 * std::sin(omega)) * kDegree;
+  const double omega = (125.04 - 1934.136 * t) * deg;
+  return (l0 + c - 0.00569 - 0.00478 * std::sin(omega)) * deg;
 }
 
 // TT days from J2000.0 of 00:00 (UT) of a day number; good enough for a guess.
@@ -127,7 +93,6 @@ LocalSeconds LocalSecondsOfTT(double tt) {
   return static_cast<LocalSeconds>(std::floor(seconds));
 }
 
-
 LocalSeconds SolarTermSeconds(int year, int term) {
   const double target = TermLongitudeDegrees(term) * kPi / 180.0;
   // The Sun stands near 280 degrees on 1 January and moves 0.9856 a day.
@@ -135,10 +100,10 @@ LocalSeconds SolarTermSeconds(int year, int term) {
   const double guess = GuessTT(DayNumberOfDate(year, 1, 1)) + degreesAfterNewYear / 0.9856;
   const double rate = kTwoPi / kTropicalYear;
   const Root coarse = FindZero([&](double t) { return Wrapped(CheapSunLongitude(t) - target); },
-                               guess, rate, rate, kSunCurvature, kCoarseTolerance);
+                               guess, rate, rate, kCoarseTolerance);
   const double tt =
       FindZero([&](double t) { return Wrapped(SunApparentLongitude(t) - target); }, coarse.t,
-               coarse.slope, rate, kSunCurvature, kFineTolerance)
+               coarse.slope, rate, kFineTolerance)
           .t;
   return LocalSecondsOfTT(tt);
 }
@@ -179,13 +144,12 @@ PhaseMoments SearchPhases(int year, int quarter, MoonTheory theory, bool daysOnl
   const double rate = kTwoPi / kSynodicMonth;
   for (; meanPhase(k) < until; k += 1) {
     if (meanPhase(k) < from) continue;
-    // The start needs no nutation: it is the same in both longitudes.
     const Root coarse = FindZero(
         [&](double t) {
-          return Wrapped(MoonLongitudeOfDate(t, MoonTheory::kShort) -
-                         CheapSunDegreesOfDate(t) * kDegree - target);
+          return Wrapped(MoonApparentLongitude(t, MoonTheory::kShort) - CheapSunLongitude(t) -
+                         target);
         },
-        meanPhase(k), rate, rate, kElongationCurvature, kCoarseTolerance);
+        meanPhase(k), rate, rate, kCoarseTolerance);
     LocalSeconds s = 0;
     int day = 0;
     const double startDays = LocalDaysOfTT(coarse.t);
@@ -196,8 +160,7 @@ PhaseMoments SearchPhases(int year, int quarter, MoonTheory theory, bool daysOnl
       auto elongation = [&](double t) {
         return Wrapped(MoonSunElongationInLongitude(t, theory) - target);
       };
-      const double tt = FindZero(elongation, coarse.t, coarse.slope, rate, kElongationCurvature,
-                                 kFineTolerance).t;
+      const double tt = FindZero(elongation, coarse.t, coarse.slope, rate, kFineTolerance).t;
       s = LocalSecondsOfTT(tt);
       day = DayNumberOfSeconds(s);
     }
