@@ -15,18 +15,20 @@ constexpr int kMajorCold = 24;       // term 24, 大寒, in January
 constexpr int kFirstSuiYear = kFirstEventYear + 1;
 constexpr int kLastSuiYear = kLastEventYear - 1;
 
+// Only the days of the new moons, the solstices and (in a span of 13 months)
+// the principal terms are asked for: the rest of a year's events are not
+// needed here.
 SuiMonths ComputeSui(int year) {
-  const YearEvents& before = EventsOfYear(year - 1);
-  const YearEvents& current = EventsOfYear(year);
-  const YearEvents& after = EventsOfYear(year + 1);
-  const int solsticeBefore = before.termDay[kWinterSolstice - 1];
-  const int solstice = current.termDay[kWinterSolstice - 1];
+  const int solsticeBefore = TermDayOfYear(year - 1, kWinterSolstice);
+  const int solstice = TermDayOfYear(year, kWinterSolstice);
 
   // The new moon days of the three years, in order.
   int days[3 * kMaxNewMoons];
   int n = 0;
-  for (const YearEvents* e : {&before, &current, &after})
-    for (int i = 0; i < e->newMoonCount; ++i) days[n++] = e->newMoonDay[i];
+  for (const int y : {year - 1, year, year + 1}) {
+    const PhaseDays& newMoons = NewMoonDaysOfYear(y);
+    for (int i = 0; i < newMoons.count; ++i) days[n++] = newMoons.day[i];
+  }
 
   // Month 11 of each end: the last month to start on or before the solstice.
   int first = 0;
@@ -40,17 +42,21 @@ SuiMonths ComputeSui(int year) {
   if (sui.count > kMaxSuiMonths) sui.count = kMaxSuiMonths;  // never with real events
   for (int i = 0; i <= sui.count; ++i) sui.start[i] = days[first + i];
 
-  // The principal terms of the span after month 11: 大寒 and the even terms
-  // 雨水 .. 冬至 of `year`.
+  // The principal terms of the span after month 11 in time order, a month
+  // apart: 大寒 (in January), then 雨水 .. 冬至 of `year`. They are walked
+  // beside the months, so that only those up to the leap month are computed:
+  // a month holds a principal term when the first one on or after its start
+  // comes before the next month's.
   int leapIndex = -1;
   if (sui.count == 13) {
+    constexpr int kPrincipalTerms[] = {kMajorCold, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, kWinterSolstice};
+    constexpr int kPrincipalCount = 12;
+    int next = 0;
     for (int i = 1; i < sui.count && leapIndex < 0; ++i) {
-      bool hasPrincipal = false;
-      for (int term = 2; term <= kMajorCold; term += 2) {
-        const int day = current.termDay[term - 1];
-        if (day >= sui.start[i] && day < sui.start[i + 1]) hasPrincipal = true;
-      }
-      if (!hasPrincipal) leapIndex = i;
+      while (next < kPrincipalCount && TermDayOfYear(year, kPrincipalTerms[next]) < sui.start[i])
+        ++next;
+      if (next == kPrincipalCount || TermDayOfYear(year, kPrincipalTerms[next]) >= sui.start[i + 1])
+        leapIndex = i;
     }
   }
 

@@ -1,7 +1,7 @@
 // MoonPhasesOfYear and MoonPhaseOfDay: the phases of the Moon of a year,
 // gathered once and kept, and the phase on a civil day.
 //
-// Notes:    The 朔 moments are the new moons of EventsOfYear, the very values
+// Notes:    The 朔 moments are the new moons of NewMoonsOfYear, the very values
 //           the lunar months start from. The other three phases come from
 //           the committed phase table where the event table holds the year
 //           (1800..2200, the ELP 2000-82B Moon) and are otherwise computed by
@@ -38,9 +38,10 @@ YearPhases GatherPhases(int year) {
   Entry entries[kMaxYearPhases];
   int n = 0;
 
-  const YearEvents& events = EventsOfYear(year);
-  for (int i = 0; i < events.newMoonCount; ++i)
-    entries[n++] = {events.newMoon[i], events.newMoonDay[i], kPhaseNewMoon};
+  // The new moons alone: a year's phases need none of its terms.
+  const PhaseMoments& newMoons = NewMoonsOfYear(year);
+  for (int i = 0; i < newMoons.count; ++i)
+    entries[n++] = {newMoons.moment[i], newMoons.day[i], kPhaseNewMoon};
   for (int quarter = kPhaseFirstQuarter; quarter <= kPhaseLastQuarter; ++quarter) {
     PhaseMoments moments;
     if (!TabulatedPhaseMoments(year, quarter, moments))

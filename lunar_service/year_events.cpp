@@ -78,6 +78,12 @@ double CheapSunLongitude(double tt) {
 // TT days from J2000.0 of 00:00 (UT) of a day number; good enough for a guess.
 double GuessTT(int dayNumber) { return dayNumber + kDayZeroFromJ2000; }
 
+// LocalDaysOfTT: a TT moment as days of Beijing time since day number 0.
+double LocalDaysOfTT(double tt) {
+  const double ut = tt - DeltaTSeconds(2000.0 + tt / 365.2425) / kSecondsPerDay;
+  return ut - kDayZeroFromJ2000 + static_cast<double>(kBeijingOffset) / kSecondsPerDay;
+}
+
 }  // namespace
 
 LocalSeconds LocalSecondsOfTT(double tt) {
@@ -102,7 +108,18 @@ LocalSeconds SolarTermSeconds(int year, int term) {
   return LocalSecondsOfTT(tt);
 }
 
-PhaseMoments ComputePhaseMoments(int year, int quarter, MoonTheory theory) {
+namespace {
+
+// A phase's civil day is settled by its cheap start when that lies this far
+// from a midnight: the start of a new moon's search was within 0.025 day of
+// the precise moment in every 97th year of 97..10002 (the cheap Sun drifts
+// to half an arcminute near 10000), so the precise moment falls on the same
+// day. About one phase in five still needs the precise search.
+constexpr double kDaySettledMargin = 0.1;  // days
+
+// SearchPhases: ComputePhaseMoments, or with `daysOnly` the civil days
+// alone (the moments of phases settled by their start are left 0).
+PhaseMoments SearchPhases(int year, int quarter, MoonTheory theory, bool daysOnly) {
   PhaseMoments phases;
   const double target = quarter * (kPi / 2);
 
@@ -117,21 +134,36 @@ PhaseMoments ComputePhaseMoments(int year, int quarter, MoonTheory theory) {
            0.00000000073 * t * t * t * t;  // TT days from J2000.0
   };
   double k = std::floor((GuessTT(firstDay) - 5.09766) / kSynodicMonth) - 2 + quarter / 4.0;
+  // A phase lies within 0.9 day of its mean moment (Meeus's periodic terms
+  // add up to under 0.9 day); its Beijing day is that TT moment less Delta T
+  // (a few days near 10000) plus 8 hours. Phases whose mean moment puts them
+  // 1.5 days or more outside the year are not searched for.
+  const double deltaT = DeltaTSeconds(year + 0.5) / kSecondsPerDay;
+  const double from = GuessTT(firstDay) + deltaT - 1.5;
+  const double until = GuessTT(nextFirstDay) + deltaT + 1.5;
   const double rate = kTwoPi / kSynodicMonth;
-  for (; meanPhase(k) < GuessTT(nextFirstDay) + 6; k += 1) {
-    if (meanPhase(k) < GuessTT(firstDay) - 6) continue;
+  for (; meanPhase(k) < until; k += 1) {
+    if (meanPhase(k) < from) continue;
     const Root coarse = FindZero(
         [&](double t) {
           return Wrapped(MoonApparentLongitude(t, MoonTheory::kShort) - CheapSunLongitude(t) -
                          target);
         },
         meanPhase(k), rate, rate, kCoarseTolerance);
-    auto elongation = [&](double t) {
-      return Wrapped(MoonSunElongationInLongitude(t, theory) - target);
-    };
-    const double tt = FindZero(elongation, coarse.t, coarse.slope, rate, kFineTolerance).t;
-    const LocalSeconds s = LocalSecondsOfTT(tt);
-    const int day = DayNumberOfSeconds(s);
+    LocalSeconds s = 0;
+    int day = 0;
+    const double startDays = LocalDaysOfTT(coarse.t);
+    const double fromMidnight = startDays - std::floor(startDays);
+    if (daysOnly && fromMidnight > kDaySettledMargin && fromMidnight < 1 - kDaySettledMargin) {
+      day = static_cast<int>(std::floor(startDays));
+    } else {
+      auto elongation = [&](double t) {
+        return Wrapped(MoonSunElongationInLongitude(t, theory) - target);
+      };
+      const double tt = FindZero(elongation, coarse.t, coarse.slope, rate, kFineTolerance).t;
+      s = LocalSecondsOfTT(tt);
+      day = DayNumberOfSeconds(s);
+    }
     if (day < firstDay || day >= nextFirstDay) continue;
     if (phases.count > 0 && day <= phases.day[phases.count - 1]) continue;
     if (phases.count == kMaxNewMoons) break;
@@ -140,6 +172,20 @@ PhaseMoments ComputePhaseMoments(int year, int quarter, MoonTheory theory) {
     ++phases.count;
   }
   return phases;
+}
+
+}  // namespace
+
+PhaseMoments ComputePhaseMoments(int year, int quarter, MoonTheory theory) {
+  return SearchPhases(year, quarter, theory, false);
+}
+
+PhaseDays ComputePhaseDays(int year, int quarter, MoonTheory theory) {
+  const PhaseMoments found = SearchPhases(year, quarter, theory, true);
+  PhaseDays days;
+  for (int i = 0; i < found.count; ++i) days.day[i] = found.day[i];
+  days.count = found.count;
+  return days;
 }
 
 YearEvents ComputeYearEvents(int year, MoonTheory theory) {

@@ -55,6 +55,21 @@ struct PhaseMoments {
 //           takes its new moons from quarter 0.
 PhaseMoments ComputePhaseMoments(int year, int quarter, MoonTheory theory);
 
+// PhaseDays: the civil days alone of one lunar phase in a Gregorian year.
+struct PhaseDays {
+  int day[kMaxNewMoons] = {};
+  int count = 0;
+};
+
+// ComputePhaseDays: the civil days of a lunar phase in a Gregorian year.
+//
+// Given:    as ComputePhaseMoments
+// Returns:  the days of ComputePhaseMoments' moments, in order
+// Notes:    A phase whose start (the search on the cheap Sun) lies well
+//           clear of a midnight is not searched for precisely: its day is
+//           already certain. The lunar months need only the days.
+PhaseDays ComputePhaseDays(int year, int quarter, MoonTheory theory);
+
 // ComputeYearEvents: the 24 terms and the new moons of a Gregorian year.
 //
 // Given:    year    any Gregorian year (-30000..30000)
