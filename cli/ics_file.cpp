@@ -41,7 +41,8 @@ icaltimetype UtcMoment(std::time_t seconds) {
 // time after the year 3000 (icaltime_is_valid_time): set as a time, a moment
 // of 3001..9999 is written 00000000T000000; set from its text, as given.
 void SetTimeValue(icalproperty* property, icaltimetype t) {
-  Ical().icalproperty_set_value_from_string(property, Ical().icaltime_as_ical_string(t), t.is_date ? "DATE" : "DATE-TIME");
+  Ical().icalproperty_set_value_from_string(property, Ical().icaltime_as_ical_string(t),
+                                            t.is_date ? "DATE" : "DATE-TIME");
 }
 
 icalproperty* NewTimeProperty(icalproperty_kind kind, icaltimetype t) {
@@ -279,7 +280,8 @@ std::string IcsCalendar(int year, std::time_t stamp, const ScriptConverter& scri
     char uid[64];
     std::snprintf(uid, sizeof uid, "%04d-term-%02d@qorvel", year, term.number);
     icalcomponent* event = NewEvent(texts, uid, term.name, "节气");
-    Ical().icalcomponent_add_property(event, NewTimeProperty(ICAL_DTSTART_PROPERTY, UtcMoment(UtcSecondsOf(term.moment))));
+    Ical().icalcomponent_add_property(event,
+                                      NewTimeProperty(ICAL_DTSTART_PROPERTY, UtcMoment(UtcSecondsOf(term.moment))));
     const std::string description = term.name + " " + DateTimeText(term.moment) + " (UTC+8)";
     Ical().icalcomponent_add_property(event, Ical().icalproperty_new_description(script(description).c_str()));
     Ical().icalcomponent_add_component(calendar.get(), event);

@@ -51,6 +51,13 @@ std::string ValueText(icalproperty* property) {
 }  // namespace
 
 ArrangementRead ReadIcsArrangement(std::string_view text) {
+  // Without libical (a broken installation) the file is not read, and the
+  // reader says why, as for any other file it cannot take.
+  try {
+    Ical();
+  } catch (const IcalUnavailable& e) {
+    return {{}, e.what()};
+  }
   ArrangementRead read;
   read.arrangement.format = "ics";
   const std::string copy(text);
@@ -61,7 +68,8 @@ ArrangementRead ReadIcsArrangement(std::string_view text) {
   if (Ical().icalcomponent_isa(calendar.get()) == ICAL_VEVENT_COMPONENT) {
     events.push_back(calendar.get());
   } else {
-    for (icalcomponent* e = Ical().icalcomponent_get_first_component(calendar.get(), ICAL_VEVENT_COMPONENT); e != nullptr;
+    for (icalcomponent* e = Ical().icalcomponent_get_first_component(calendar.get(), ICAL_VEVENT_COMPONENT);
+         e != nullptr;
          e = Ical().icalcomponent_get_next_component(calendar.get(), ICAL_VEVENT_COMPONENT)) {
       events.push_back(e);
     }
