@@ -6,8 +6,6 @@
 #include <memory>
 #include <unordered_map>
 
-#include <libical/ical.h>
-
 #include "anniversaries/anniversary_date.h"
 #include "anniversaries/anniversary_occurrences.h"
 #include "cli/anniversary_list.h"
@@ -19,6 +17,7 @@
 #include "core/date_conversions.h"
 #include "core/date_seconds.h"
 #include "core/date_value.h"
+#include "holiday_import/ical_library.h"
 
 namespace {
 
@@ -26,7 +25,7 @@ using Component = std::unique_ptr<icalcomponent, decltype(&icalcomponent_free)>;
 using Property = std::unique_ptr<icalproperty, decltype(&icalproperty_free)>;
 
 icaltimetype DateOnly(int year, int month, int day) {
-  icaltimetype t = icaltime_null_date();
+  icaltimetype t = Ical().icaltime_null_date();
   t.year = year;
   t.month = month;
   t.day = day;
@@ -34,7 +33,7 @@ icaltimetype DateOnly(int year, int month, int day) {
 }
 
 icaltimetype UtcMoment(std::time_t seconds) {
-  return icaltime_from_timet_with_zone(seconds, 0, icaltimezone_get_utc_timezone());
+  return Ical().icaltime_from_timet_with_zone(seconds, 0, Ical().icaltimezone_get_utc_timezone());
 }
 
 // SetTimeValue: a DTSTART, DTEND or DTSTAMP value, set from the text libical
@@ -42,11 +41,12 @@ icaltimetype UtcMoment(std::time_t seconds) {
 // time after the year 3000 (icaltime_is_valid_time): set as a time, a moment
 // of 3001..9999 is written 00000000T000000; set from its text, as given.
 void SetTimeValue(icalproperty* property, icaltimetype t) {
-  icalproperty_set_value_from_string(property, icaltime_as_ical_string(t), t.is_date ? "DATE" : "DATE-TIME");
+  Ical().icalproperty_set_value_from_string(property, Ical().icaltime_as_ical_string(t),
+                                            t.is_date ? "DATE" : "DATE-TIME");
 }
 
 icalproperty* NewTimeProperty(icalproperty_kind kind, icaltimetype t) {
-  icalproperty* property = icalproperty_new(kind);
+  icalproperty* property = Ical().icalproperty_new(kind);
   SetTimeValue(property, t);
   return property;
 }
@@ -55,10 +55,10 @@ icalproperty* NewTimeProperty(icalproperty_kind kind, icaltimetype t) {
 // DTEND, the day after the last, as RFC 5545 has it for dates, or DURATION
 // where that day would fall in the year 10000, which a DATE cannot write.
 icalproperty* EndProperty(icaltimetype first, int length) {
-  icaldurationtype duration = icaldurationtype_null_duration();
+  icaldurationtype duration = Ical().icaldurationtype_null_duration();
   duration.days = static_cast<unsigned int>(length);
-  const icaltimetype end = icaltime_add(first, duration);
-  if (end.year > kLastYear) return icalproperty_new_duration(duration);
+  const icaltimetype end = Ical().icaltime_add(first, duration);
+  if (end.year > kLastYear) return Ical().icalproperty_new_duration(duration);
   return NewTimeProperty(ICAL_DTEND_PROPERTY, end);
 }
 
@@ -77,12 +77,12 @@ struct EventTexts {
 
 icalcomponent* NewEvent(const EventTexts& texts, const std::string& uid, const std::string& summary,
                         const char* category) {
-  icalcomponent* event = icalcomponent_new_vevent();
-  icalcomponent_add_property(event, icalproperty_new_uid(uid.c_str()));
-  icalcomponent_add_property(event, NewTimeProperty(ICAL_DTSTAMP_PROPERTY, UtcMoment(texts.stamp)));
-  icalcomponent_add_property(event, icalproperty_new_summary(texts.script(summary).c_str()));
-  icalcomponent_add_property(event, icalproperty_new_categories(texts.script(category).c_str()));
-  icalcomponent_add_property(event, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
+  icalcomponent* event = Ical().icalcomponent_new_vevent();
+  Ical().icalcomponent_add_property(event, Ical().icalproperty_new_uid(uid.c_str()));
+  Ical().icalcomponent_add_property(event, NewTimeProperty(ICAL_DTSTAMP_PROPERTY, UtcMoment(texts.stamp)));
+  Ical().icalcomponent_add_property(event, Ical().icalproperty_new_summary(texts.script(summary).c_str()));
+  Ical().icalcomponent_add_property(event, Ical().icalproperty_new_categories(texts.script(category).c_str()));
+  Ical().icalcomponent_add_property(event, Ical().icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
   return event;
 }
 
@@ -94,9 +94,9 @@ void AddDayEvent(const EventTexts& texts, int year, int month, int day, std::str
   std::snprintf(uid, sizeof uid, "%04d%02d%02d-%.*s@qorvel", year, month, day, static_cast<int>(kind.size()),
                 kind.data());
   icalcomponent* event = NewEvent(texts, uid, name, category);
-  icalcomponent_add_property(event, NewTimeProperty(ICAL_DTSTART_PROPERTY, DateOnly(year, month, day)));
-  icalcomponent_add_property(event, EndProperty(DateOnly(year, month, day), length));
-  icalcomponent_add_component(texts.calendar, event);
+  Ical().icalcomponent_add_property(event, NewTimeProperty(ICAL_DTSTART_PROPERTY, DateOnly(year, month, day)));
+  Ical().icalcomponent_add_property(event, EndProperty(DateOnly(year, month, day), length));
+  Ical().icalcomponent_add_component(texts.calendar, event);
 }
 
 // The holiday periods with a day in the year, whole (almanac/holiday_periods.h),
@@ -123,9 +123,9 @@ void AddHolidayEvents(const EventTexts& texts, int year) {
 
 // PropertyText: one property as libical writes it (folded, CRLF line ends).
 std::string PropertyText(const icalproperty* property) {
-  char* written = icalproperty_as_ical_string_r(const_cast<icalproperty*>(property));
+  char* written = Ical().icalproperty_as_ical_string_r(const_cast<icalproperty*>(property));
   std::string text = written != nullptr ? written : "";
-  icalmemory_free_buffer(written);
+  Ical().icalmemory_free_buffer(written);
   return text;
 }
 
@@ -136,33 +136,33 @@ std::string PropertyText(const icalproperty* property) {
 // set of properties and written per occurrence, the days once per day. Making and writing 100,000
 // whole events spent most of the time in the allocator.
 std::string AnniversaryEvents(const IcsAnniversaries& request, const EventTexts& texts) {
-  const Component event(NewEvent(texts, "-", "-", "纪念日"), icalcomponent_free);
-  icalproperty* uid = icalcomponent_get_first_property(event.get(), ICAL_UID_PROPERTY);
-  icalproperty* summary = icalcomponent_get_first_property(event.get(), ICAL_SUMMARY_PROPERTY);
+  const Component event(NewEvent(texts, "-", "-", "纪念日"), Ical().icalcomponent_free);
+  icalproperty* uid = Ical().icalcomponent_get_first_property(event.get(), ICAL_UID_PROPERTY);
+  icalproperty* summary = Ical().icalcomponent_get_first_property(event.get(), ICAL_SUMMARY_PROPERTY);
   // Between the summary and the days: the event's fixed properties.
-  const std::string stamp = PropertyText(icalcomponent_get_first_property(event.get(), ICAL_DTSTAMP_PROPERTY));
+  const std::string stamp = PropertyText(Ical().icalcomponent_get_first_property(event.get(), ICAL_DTSTAMP_PROPERTY));
   const std::string fixed =
-      PropertyText(icalcomponent_get_first_property(event.get(), ICAL_CATEGORIES_PROPERTY)) +
-      PropertyText(icalcomponent_get_first_property(event.get(), ICAL_TRANSP_PROPERTY));
-  icalproperty* start = icalproperty_new_dtstart(icaltime_null_date());
-  icalcomponent_add_property(event.get(), start);
-  icalproperty* description = icalproperty_new_description("-");
-  icalcomponent_add_property(event.get(), description);
+      PropertyText(Ical().icalcomponent_get_first_property(event.get(), ICAL_CATEGORIES_PROPERTY)) +
+      PropertyText(Ical().icalcomponent_get_first_property(event.get(), ICAL_TRANSP_PROPERTY));
+  icalproperty* start = Ical().icalproperty_new_dtstart(Ical().icaltime_null_date());
+  Ical().icalcomponent_add_property(event.get(), start);
+  icalproperty* description = Ical().icalproperty_new_description("-");
+  Ical().icalcomponent_add_property(event.get(), description);
   std::string alarmStart;
   icalproperty* alarmDescription = nullptr;
   if (request.remindDays >= 0) {
-    icalcomponent* alarm = icalcomponent_new_valarm();
-    icalcomponent_add_component(event.get(), alarm);
-    icalproperty* action = icalproperty_new_action(ICAL_ACTION_DISPLAY);
-    icalcomponent_add_property(alarm, action);
-    icaltriggertype trigger = icaltriggertype_from_int(0);
-    trigger.duration = icaldurationtype_null_duration();
+    icalcomponent* alarm = Ical().icalcomponent_new_valarm();
+    Ical().icalcomponent_add_component(event.get(), alarm);
+    icalproperty* action = Ical().icalproperty_new_action(ICAL_ACTION_DISPLAY);
+    Ical().icalcomponent_add_property(alarm, action);
+    icaltriggertype trigger = Ical().icaltriggertype_from_int(0);
+    trigger.duration = Ical().icaldurationtype_null_duration();
     trigger.duration.is_neg = request.remindDays > 0 ? 1 : 0;
     trigger.duration.days = static_cast<unsigned int>(request.remindDays);
-    icalproperty* triggerProperty = icalproperty_new_trigger(trigger);
-    icalcomponent_add_property(alarm, triggerProperty);
-    alarmDescription = icalproperty_new_description("-");
-    icalcomponent_add_property(alarm, alarmDescription);
+    icalproperty* triggerProperty = Ical().icalproperty_new_trigger(trigger);
+    Ical().icalcomponent_add_property(alarm, triggerProperty);
+    alarmDescription = Ical().icalproperty_new_description("-");
+    Ical().icalcomponent_add_property(alarm, alarmDescription);
     alarmStart = "BEGIN:VALARM\r\n" + PropertyText(action) + PropertyText(triggerProperty);
   }
 
@@ -173,9 +173,9 @@ std::string AnniversaryEvents(const IcsAnniversaries& request, const EventTexts&
     for (const AnniversaryOccurrence& o : AnniversariesInYear(list, year)) {
       const Anniversary& a = list[o.index];
       const std::string title = texts.script(o.title);
-      icalproperty_set_uid(uid, AnniversaryUid(a, o.year).c_str());
-      icalproperty_set_summary(summary, title.c_str());
-      icalproperty_set_description(description, texts.script(AnniversaryDescription(a, o)).c_str());
+      Ical().icalproperty_set_uid(uid, AnniversaryUid(a, o.year).c_str());
+      Ical().icalproperty_set_summary(summary, title.c_str());
+      Ical().icalproperty_set_description(description, texts.script(AnniversaryDescription(a, o)).c_str());
       text += "BEGIN:VEVENT\r\n";
       text += PropertyText(uid);
       text += stamp;
@@ -187,13 +187,13 @@ std::string AnniversaryEvents(const IcsAnniversaries& request, const EventTexts&
       if (fresh) {
         const icaltimetype day = DateOnly(YearOf(o.day), MonthOf(o.day), DayOf(o.day));
         SetTimeValue(start, day);
-        const Property end(EndProperty(day, 1), icalproperty_free);
+        const Property end(EndProperty(day, 1), Ical().icalproperty_free);
         days->second = PropertyText(start) + PropertyText(end.get());
       }
       text += days->second;
       text += PropertyText(description);
       if (alarmDescription != nullptr) {
-        icalproperty_set_description(alarmDescription, title.c_str());
+        Ical().icalproperty_set_description(alarmDescription, title.c_str());
         text += alarmStart;
         text += PropertyText(alarmDescription);
         text += "END:VALARM\r\n";
@@ -223,20 +223,20 @@ namespace {
 
 // NewCalendar: an empty VCALENDAR with its fixed properties and its title.
 Component NewCalendar(const std::string& title) {
-  Component calendar(icalcomponent_new_vcalendar(), icalcomponent_free);
-  icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
-  icalcomponent_add_property(calendar.get(), icalproperty_new_prodid("-//Qorvel//qorvel-cal//ZH"));
-  icalcomponent_add_property(calendar.get(), icalproperty_new_calscale("GREGORIAN"));
-  icalproperty* name = icalproperty_new_x(title.c_str());
-  icalproperty_set_x_name(name, "X-WR-CALNAME");
-  icalcomponent_add_property(calendar.get(), name);
+  Component calendar(Ical().icalcomponent_new_vcalendar(), Ical().icalcomponent_free);
+  Ical().icalcomponent_add_property(calendar.get(), Ical().icalproperty_new_version("2.0"));
+  Ical().icalcomponent_add_property(calendar.get(), Ical().icalproperty_new_prodid("-//Qorvel//qorvel-cal//ZH"));
+  Ical().icalcomponent_add_property(calendar.get(), Ical().icalproperty_new_calscale("GREGORIAN"));
+  icalproperty* name = Ical().icalproperty_new_x(title.c_str());
+  Ical().icalproperty_set_x_name(name, "X-WR-CALNAME");
+  Ical().icalcomponent_add_property(calendar.get(), name);
   return calendar;
 }
 
 std::string CalendarText(const Component& calendar) {
-  char* text = icalcomponent_as_ical_string_r(calendar.get());
+  char* text = Ical().icalcomponent_as_ical_string_r(calendar.get());
   std::string result = text != nullptr ? text : "";
-  icalmemory_free_buffer(text);
+  Ical().icalmemory_free_buffer(text);
   return result;
 }
 
@@ -280,10 +280,11 @@ std::string IcsCalendar(int year, std::time_t stamp, const ScriptConverter& scri
     char uid[64];
     std::snprintf(uid, sizeof uid, "%04d-term-%02d@qorvel", year, term.number);
     icalcomponent* event = NewEvent(texts, uid, term.name, "节气");
-    icalcomponent_add_property(event, NewTimeProperty(ICAL_DTSTART_PROPERTY, UtcMoment(UtcSecondsOf(term.moment))));
+    Ical().icalcomponent_add_property(event,
+                                      NewTimeProperty(ICAL_DTSTART_PROPERTY, UtcMoment(UtcSecondsOf(term.moment))));
     const std::string description = term.name + " " + DateTimeText(term.moment) + " (UTC+8)";
-    icalcomponent_add_property(event, icalproperty_new_description(script(description).c_str()));
-    icalcomponent_add_component(calendar.get(), event);
+    Ical().icalcomponent_add_property(event, Ical().icalproperty_new_description(script(description).c_str()));
+    Ical().icalcomponent_add_component(calendar.get(), event);
   }
 
   std::string result = CalendarText(calendar);

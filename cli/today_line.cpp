@@ -1,5 +1,7 @@
 #include "cli/today_line.h"
 
+#include <iterator>
+
 #include "almanac/day_description.h"
 #include "cli/cli_error.h"
 #include "core/lunar_texts.h"
@@ -22,6 +24,13 @@ std::string LunarMonthText(const DayDescription& d) {
   return (d.lunar.leap ? "闰" : "") + LunarMonthName(d.lunar.month) + "月";
 }
 
+// The fields' names, in the order TodayFields gives them. --help lists them
+// from here, without describing a day at every start.
+constexpr const char* kFieldNames[] = {
+    "date",     "year", "month",    "day",  "weekday", "lunar",       "lunarMonth",    "lunarDay", "zodiac",
+    "yearPair", "term", "festival", "folk", "holiday", "holidayName", "anniversaries", "extras",
+};
+
 }  // namespace
 
 std::vector<std::pair<std::string, std::string>> TodayFields(DateValue day) {
@@ -31,25 +40,31 @@ std::vector<std::pair<std::string, std::string>> TodayFields(DateValue day) {
   const std::string holiday(d.holiday.known ? HolidayMark(d.holiday.status) : "");
   const std::string festival = Joined({std::string(d.lunarFestival), std::string(d.gregorianFestival)});
   const std::string anniversaries = Joined(d.anniversaries);
-  return {
-      {"date", DateTimeText(d.date).substr(0, 10)},
-      {"year", std::to_string(d.year)},
-      {"month", std::to_string(d.month)},
-      {"day", std::to_string(d.day)},
-      {"weekday", std::string(d.weekdayName)},
-      {"lunar", lunarMonth + lunarDay},
-      {"lunarMonth", lunarMonth},
-      {"lunarDay", lunarDay},
-      {"zodiac", std::string(d.zodiac)},
-      {"yearPair", std::string(d.yearPair)},
-      {"term", std::string(d.solarTermName)},
-      {"festival", festival},
-      {"folk", d.folkDayNames},
-      {"holiday", holiday},
-      {"holidayName", d.holiday.known ? d.holiday.name : ""},
-      {"anniversaries", anniversaries},
-      {"extras", Joined({std::string(d.solarTermName), festival, d.folkDayNames, holiday, anniversaries})},
+  // In the order of kFieldNames.
+  std::string values[] = {
+      DateTimeText(d.date).substr(0, 10),
+      std::to_string(d.year),
+      std::to_string(d.month),
+      std::to_string(d.day),
+      std::string(d.weekdayName),
+      lunarMonth + lunarDay,
+      lunarMonth,
+      lunarDay,
+      std::string(d.zodiac),
+      std::string(d.yearPair),
+      std::string(d.solarTermName),
+      festival,
+      d.folkDayNames,
+      holiday,
+      d.holiday.known ? d.holiday.name : "",
+      anniversaries,
+      Joined({std::string(d.solarTermName), festival, d.folkDayNames, holiday, anniversaries}),
   };
+  static_assert(std::size(values) == std::size(kFieldNames));
+  std::vector<std::pair<std::string, std::string>> fields;
+  fields.reserve(std::size(kFieldNames));
+  for (std::size_t i = 0; i < std::size(kFieldNames); ++i) fields.emplace_back(kFieldNames[i], std::move(values[i]));
+  return fields;
 }
 
 std::string TodayLine(std::string_view format, const std::vector<std::pair<std::string, std::string>>& fields) {
@@ -103,6 +118,6 @@ nlohmann::ordered_json TodayJson(DateValue day) {
 
 std::string TodayFieldNames() {
   std::string names;
-  for (const auto& field : TodayFields(0)) names += (names.empty() ? "" : ", ") + field.first;
+  for (const char* name : kFieldNames) names += (names.empty() ? "" : ", ") + std::string(name);
   return names;
 }

@@ -4,12 +4,11 @@
 #include <memory>
 #include <string>
 
-#include <libical/ical.h>
-
 #include "core/date_conversions.h"
 #include "core/printable_text.h"
 #include "holiday_import/arrangement_date.h"
 #include "holiday_import/holiday_names.h"
+#include "holiday_import/ical_library.h"
 
 namespace {
 
@@ -45,33 +44,41 @@ std::string NameOfSummary(std::string_view summary) {
 
 // ValueText: a property's value as written in the file.
 std::string ValueText(icalproperty* property) {
-  const char* text = icalproperty_get_value_as_string(property);
+  const char* text = Ical().icalproperty_get_value_as_string(property);
   return text != nullptr ? text : "";
 }
 
 }  // namespace
 
 ArrangementRead ReadIcsArrangement(std::string_view text) {
+  // Without libical (a broken installation) the file is not read, and the
+  // reader says why, as for any other file it cannot take.
+  try {
+    Ical();
+  } catch (const IcalUnavailable& e) {
+    return {{}, e.what()};
+  }
   ArrangementRead read;
   read.arrangement.format = "ics";
   const std::string copy(text);
-  Component calendar(icalparser_parse_string(copy.c_str()), icalcomponent_free);
+  Component calendar(Ical().icalparser_parse_string(copy.c_str()), Ical().icalcomponent_free);
   if (!calendar) return {{}, "not a valid iCalendar file"};
   // A file of one VEVENT parses as that event; a calendar holds its events.
   std::vector<icalcomponent*> events;
-  if (icalcomponent_isa(calendar.get()) == ICAL_VEVENT_COMPONENT) {
+  if (Ical().icalcomponent_isa(calendar.get()) == ICAL_VEVENT_COMPONENT) {
     events.push_back(calendar.get());
   } else {
-    for (icalcomponent* e = icalcomponent_get_first_component(calendar.get(), ICAL_VEVENT_COMPONENT); e != nullptr;
-         e = icalcomponent_get_next_component(calendar.get(), ICAL_VEVENT_COMPONENT)) {
+    for (icalcomponent* e = Ical().icalcomponent_get_first_component(calendar.get(), ICAL_VEVENT_COMPONENT);
+         e != nullptr;
+         e = Ical().icalcomponent_get_next_component(calendar.get(), ICAL_VEVENT_COMPONENT)) {
       events.push_back(e);
     }
   }
   for (icalcomponent* event : events) {
-    icalproperty* start = icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY);
-    icalproperty* summaryProperty = icalcomponent_get_first_property(event, ICAL_SUMMARY_PROPERTY);
+    icalproperty* start = Ical().icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY);
+    icalproperty* summaryProperty = Ical().icalcomponent_get_first_property(event, ICAL_SUMMARY_PROPERTY);
     if (start == nullptr || summaryProperty == nullptr) continue;
-    const char* summaryText = icalproperty_get_summary(summaryProperty);
+    const char* summaryText = Ical().icalproperty_get_summary(summaryProperty);
     const std::string summary = summaryText != nullptr ? summaryText : "";
     const HolidayStatus status = StatusOfSummary(summary);
     const std::string startText = ValueText(start);
@@ -88,7 +95,7 @@ ArrangementRead ReadIcsArrangement(std::string_view text) {
     if (first.name.empty()) return {{}, where + ": the event \"" + summary + "\" names no holiday"};
 
     long long length = 1;
-    if (icalproperty* end = icalcomponent_get_first_property(event, ICAL_DTEND_PROPERTY)) {
+    if (icalproperty* end = Ical().icalcomponent_get_first_property(event, ICAL_DTEND_PROPERTY)) {
       ImportedDay last;
       const std::string endText = ValueText(end);
       // DTEND may name the day after 9999-12-31, which no DATE can hold.
@@ -96,8 +103,8 @@ ArrangementRead ReadIcsArrangement(std::string_view text) {
         return {{}, where + ": the event's end " + (IsPrintableText(endText) ? endText : std::string()) + " is " + wrong};
       }
       length = DayNumberOfDate(last.year, last.month, last.day) - DayNumberOfDate(first.year, first.month, first.day);
-    } else if (icalproperty* duration = icalcomponent_get_first_property(event, ICAL_DURATION_PROPERTY)) {
-      const icaldurationtype d = icalproperty_get_duration(duration);
+    } else if (icalproperty* duration = Ical().icalcomponent_get_first_property(event, ICAL_DURATION_PROPERTY)) {
+      const icaldurationtype d = Ical().icalproperty_get_duration(duration);
       length = d.is_neg ? -1 : static_cast<long long>(d.weeks) * 7 + d.days;
     }
     if (length < 1 || length > kLongestEventDays) {

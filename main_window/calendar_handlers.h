@@ -176,8 +176,15 @@ void ShowTermMoment();
 bool ConnectCalendarEvents(QWidget* window);
 
 // FillProgramTables: branch list, day officers and advice, lunar year table,
-// and the holiday table (LoadHolidayTable).
+// the holiday table (LoadHolidayTable) and the anniversaries
+// (LoadAnniversaryList); the last two not again when LoadUserTables read
+// them ahead of this start.
 void FillProgramTables();
+
+// LoadUserTables: the holiday table and the anniversaries read ahead of the
+// main window (the tray shows them first); the window's next start uses
+// them instead of reading the files again.
+void LoadUserTables();
 
 // StartCalendar: the start-up steps after the window skin: the
 // tables, the grid layout, the date and time now (WindowNow) into the entry

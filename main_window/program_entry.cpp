@@ -1,10 +1,12 @@
 #include "main_window/program_entry.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 
+#include "main_window/calendar_handlers.h"
 #include "main_window/main_window.h"
 #include "main_window/on_main_window_created.h"
 #include "main_window/tray.h"
@@ -34,29 +36,46 @@ int RunQorvel(int argc, char** argv) {
   if (!instance.Claim()) return 0;
   QObject::connect(&instance, &SingleInstance::activationRequested, [] { BringWindowForward(MainWindow()); });
   InstallSongFontSubstitutes();
-  const bool inTray = QCoreApplication::arguments().contains(QStringLiteral("--tray"));
-  WindowRef window = CreateMainWindow();
-  // In the tray the window is built as always but not put on the screen,
-  // so that a start at login does not flash it.
-  if (inTray) window->setAttribute(Qt::WA_DontShowOnScreen, true);
-  OnMainWindowCreated();
-  std::unique_ptr<Tray> tray;
-  if (inTray) {
-    tray = std::make_unique<Tray>(QGuiApplication::desktopFileName(),
-                                  SentRemindersPath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")));
-    const bool shown = tray->Start();
+  if (!QCoreApplication::arguments().contains(QStringLiteral("--tray"))) {
+    LoadMainWindow();
+    return RunMainEventLoop();
+  }
+  const std::unique_ptr<Tray> tray = StartTray(QGuiApplication::desktopFileName(),
+                                               SentRemindersPath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")));
+  // Until the window is built (the next turn), and then until it is
+  // destroyed (退出).
+  QApplication::setQuitOnLastWindowClosed(false);
+  return QApplication::exec();
+}
+
+std::unique_ptr<Tray> StartTray(const QString& desktopId, const std::string& statePath) {
+  // The icon, its tooltip and menu and the reminders need the user's
+  // holidays and anniversaries, not the window: those files are read now,
+  // once, and the window's start below uses them.
+  LoadUserTables();
+  auto tray = std::make_unique<Tray>(desktopId, statePath);
+  const bool shown = tray->Start();
+  auto buildWindow = [shown] {
+    WindowRef window = CreateMainWindow();
+    // In the tray the window is built but not put on the screen, so that a
+    // start at login does not flash it.
+    if (shown) window->setAttribute(Qt::WA_DontShowOnScreen, true);
+    OnMainWindowCreated();
+    QObject::connect(window, &QObject::destroyed, qApp, [] { QCoreApplication::exit(0); });
+    if (!shown) return;
     window->hide();
     window->setAttribute(Qt::WA_DontShowOnScreen, false);
-    if (shown) {
-      // The tray keeps the program: closing the window hides it.
-      SetHideOnClose(window, true);
-    } else {
-      window->show();
-      std::fputs("qorvel: the desktop has no system tray; the window is shown and the reminders still run\n",
-                 stderr);
-    }
+    // The tray keeps the program: closing the window hides it.
+    SetHideOnClose(window, true);
+  };
+  if (shown) {
+    // The icon first; the hidden window on the event loop's next turn.
+    QTimer::singleShot(0, qApp, buildWindow);
+  } else {
+    buildWindow();
+    std::fputs("qorvel: the desktop has no system tray; the window is shown and the reminders still run\n", stderr);
   }
-  return RunMainEventLoop();
+  return tray;
 }
 
 bool DisplayAvailable() {

@@ -1,7 +1,13 @@
 // The program entry of the window program.
 #pragma once
 
+#include <QString>
+#include <memory>
+#include <string>
+
 #include "runtime/app_state.h"
+
+class Tray;
 
 // LoadMainWindow: creates the main window and runs its "created" handler
 // (OnMainWindowCreated), which shows it. Needs the application object.
@@ -17,11 +23,18 @@ int RunMainEventLoop();
 // its window is brought forward and this start returns 0 at once; "宋体"
 // mapped to the installed Song faces; the main window loaded; the event loop
 // until the main window is destroyed, a later start bringing the window
-// forward (restored if minimized). With --tray, the tray (main_window/tray.h)
-// starts, the window is hidden and closing it hides it; where the desktop
-// has no tray, a line on standard error says so and the window stays.
-// Returns the exit code, 0.
+// forward (restored if minimized). With --tray, StartTray instead of the
+// main window. Returns the exit code, 0.
 int RunQorvel(int argc, char** argv);
+
+// StartTray: `qorvel --tray` after the fonts: the user's holiday and
+// anniversary files read (once: the window's start uses them), the tray
+// (main_window/tray.h) started with today's icon, and the main window built
+// hidden on the event loop's next turn, closing it then hiding it; where
+// the desktop has no tray, the window is built and shown at once and a line
+// on standard error says so. Needs the application object.
+// Given: desktopId and statePath, as Tray takes them. Returns the tray.
+std::unique_ptr<Tray> StartTray(const QString& desktopId, const std::string& statePath);
 
 // DisplayAvailable: false when Qt would pick a windowing platform but no
 // display is set (no DISPLAY, no WAYLAND_DISPLAY, no QT_QPA_PLATFORM).

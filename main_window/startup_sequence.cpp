@@ -1,4 +1,5 @@
 #include <QString>
+#include <utility>
 
 #include "core/date_arithmetic.h"
 #include "main_window/calendar_handlers.h"
@@ -66,12 +67,27 @@ bool ConnectCalendarEvents(QWidget* window) {
   return true;
 }
 
+namespace {
+// Set by LoadUserTables when the user's files were read ahead of the window
+// (the tray's start); the window's start then uses them as they are.
+bool userTablesLoaded = false;
+}  // namespace
+
+void LoadUserTables() {
+  LoadHolidayTable();
+  LoadAnniversaryList();
+  userTablesLoaded = true;
+}
+
 void FillProgramTables() {
   FillBranchList();
   InitDayOfficerTables();
   FillLunarYearTable();
-  LoadHolidayTable();
-  LoadAnniversaryList();
+  // The user's files are read once per start: here, unless read ahead.
+  if (!std::exchange(userTablesLoaded, false)) {
+    LoadHolidayTable();
+    LoadAnniversaryList();
+  }
 }
 
 // StartCalendar: the start-up after the window skin. startupGuard is 1

@@ -1,7 +1,7 @@
 #include "script/script_converter.h"
 
+#include <dlfcn.h>
 #include <opencc.h>
-
 
 namespace {
 
@@ -11,6 +11,47 @@ namespace {
 constexpr std::string_view kConfigNames[] = {"", "s2t.json", "s2hk.json", "s2tw.json"};
 
 opencc_t Handle(void* opencc) { return static_cast<opencc_t>(opencc); }
+
+// OpenCC's library is opened when a script other than simplified is first
+// asked for, not linked: the calendar's own script, what most runs write,
+// then loads neither it nor its dictionaries' reader. The soname comes from
+// the build (QORVEL_OPENCC_SONAME, libopencc.so.1.1 on Debian 12).
+struct OpenCCLibrary {
+  decltype(&::opencc_open) open = nullptr;
+  decltype(&::opencc_close) close = nullptr;
+  decltype(&::opencc_convert_utf8) convert = nullptr;
+  decltype(&::opencc_convert_utf8_free) free = nullptr;
+  decltype(&::opencc_error) error = nullptr;
+};
+
+template <typename Function>
+void Resolve(void* handle, const char* name, Function& function) {
+  function = reinterpret_cast<Function>(dlsym(handle, name));
+  if (function == nullptr) throw ScriptError(std::string("OpenCC's library (" QORVEL_OPENCC_SONAME ") has no ") + name);
+}
+
+OpenCCLibrary OpenLibrary() {
+  void* handle = dlopen(QORVEL_OPENCC_SONAME, RTLD_NOW | RTLD_LOCAL);
+  if (handle == nullptr) {
+    const char* reason = dlerror();
+    throw ScriptError(std::string("cannot load OpenCC's library (" QORVEL_OPENCC_SONAME "): ") +
+                      (reason != nullptr ? reason : "unknown error") + " (Debian's libopencc1.1 installs it)");
+  }
+  OpenCCLibrary library;
+  Resolve(handle, "opencc_open", library.open);
+  Resolve(handle, "opencc_close", library.close);
+  Resolve(handle, "opencc_convert_utf8", library.convert);
+  Resolve(handle, "opencc_convert_utf8_free", library.free);
+  Resolve(handle, "opencc_error", library.error);
+  return library;
+}
+
+// Opened once per process and kept; a failed opening is tried again at the
+// next converter.
+const OpenCCLibrary& OpenCC() {
+  static const OpenCCLibrary library = OpenLibrary();
+  return library;
+}
 
 bool HasNonAscii(std::string_view text) {
   for (const char c : text) {
@@ -27,10 +68,11 @@ ScriptConverter::ScriptConverter(Script script, const std::string& configFolder)
   if (script == Script::Simplified) return;
   const std::string name(OpenCCConfigName(script));
   const std::string path = configFolder.empty() ? name : configFolder + "/" + name;
-  const opencc_t opened = opencc_open(path.c_str());
+  const OpenCCLibrary& opencc = OpenCC();
+  const opencc_t opened = opencc.open(path.c_str());
   // opencc_open answers (opencc_t)-1 when it fails.
   if (opened == reinterpret_cast<opencc_t>(-1)) {
-    const char* reason = opencc_error();
+    const char* reason = opencc.error();
     // OpenCC's reason ends with a full stop; Debian ships the configurations
     // in libopencc-data, the dictionaries in libopencc1.1.
     throw ScriptError("cannot open the OpenCC configuration " + path + " for the " +
@@ -42,7 +84,7 @@ ScriptConverter::ScriptConverter(Script script, const std::string& configFolder)
 }
 
 ScriptConverter::~ScriptConverter() {
-  if (opencc_ != nullptr) opencc_close(Handle(opencc_));
+  if (opencc_ != nullptr) OpenCC().close(Handle(opencc_));
 }
 
 void ScriptConverter::Append(std::string& out, std::string_view text) const {
@@ -57,13 +99,14 @@ std::string ScriptConverter::operator()(std::string_view text) const {
   if (opencc_ == nullptr || !HasNonAscii(text)) return std::string(text);
   const std::string key(text);
   if (const auto found = converted_.find(key); found != converted_.end()) return found->second;
-  char* result = opencc_convert_utf8(Handle(opencc_), key.data(), key.size());
+  const OpenCCLibrary& opencc = OpenCC();
+  char* result = opencc.convert(Handle(opencc_), key.data(), key.size());
   if (result == nullptr) {
-    const char* reason = opencc_error();
+    const char* reason = opencc.error();
     throw ScriptError(std::string("OpenCC could not convert a text: ") + (reason != nullptr ? reason : "unknown error"));
   }
   std::string value(result);
-  opencc_convert_utf8_free(result);
+  opencc.free(result);
   return converted_.emplace(key, std::move(value)).first->second;
 }
 

@@ -3,8 +3,9 @@
 //
 // StartToTrayIcon starts this program again as a child ("--child=tray" with
 // the parent's clock reading), which does what `qorvel --tray` does (the
-// one-instance claim, the fonts, the main window built and hidden, the
-// tray started with the icon drawn for today) and reports how long that
+// one-instance claim, the fonts, the user's holidays and anniversaries, the
+// tray started with the icon drawn for today; the hidden main window is
+// built after that, on the event loop's next turn) and reports how long that
 // took; the drawing of the icon set alone is measured apart.
 //
 // DayOfChecks runs the 1,440 checks of a day with the window's clock moved
@@ -29,13 +30,13 @@
 
 #include "anniversaries/anniversaries_in_force.h"
 #include "core/date_arithmetic.h"
+#include "main_window/calendar_handlers.h"
 #include "main_window/main_window.h"
 #include "main_window/program_entry.h"
 #include "main_window/tray.h"
 #include "main_window/tray_icon_picture.h"
 #include "main_window/window_clock.h"
 #include "runtime/app_state.h"
-#include "runtime/shaped_window.h"
 #include "runtime/single_instance.h"
 #include "runtime/song_font.h"
 
@@ -66,11 +67,12 @@ int RunChild(long long startNs, int argc, char** argv) {
   SingleInstance instance;
   if (!instance.Claim()) return 1;
   InstallSongFontSubstitutes();
-  LoadMainWindow();
+  // StartTray's steps up to the icon where the desktop has a tray (the
+  // offscreen platform has none: StartTray would build and show the window
+  // at once there instead of on the next turn).
+  LoadUserTables();
   Tray tray(kId, std::string());
   tray.Start();
-  SetHideOnClose(MainWindow(), true);
-  MainWindow()->hide();
   std::printf("%lld\n", NowNs() - startNs);
   std::fflush(stdout);
   _exit(0);
