@@ -9,6 +9,7 @@
 #include "main_window/calendar_handlers.h"
 #include "main_window/main_window.h"
 #include "main_window/on_main_window_created.h"
+#include "main_window/script_preference.h"
 #include "main_window/tray.h"
 #include "reminders/sent_reminders.h"
 #include "runtime/event_loop.h"
@@ -53,6 +54,9 @@ std::unique_ptr<Tray> StartTray(const QString& desktopId, const std::string& sta
   // holidays and anniversaries, not the window: those files are read now,
   // once, and the window's start below uses them.
   LoadUserTables();
+  // The reminders sent at once, the tooltip and the menu are in the
+  // reader's script before the window that would otherwise choose it.
+  LoadScriptPreference();
   auto tray = std::make_unique<Tray>(desktopId, statePath);
   const bool shown = tray->Start();
   auto buildWindow = [shown] {
