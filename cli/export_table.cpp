@@ -1,6 +1,7 @@
 #include "cli/export_table.h"
 
 #include <array>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <iterator>
@@ -41,14 +42,9 @@ std::array<std::string_view, kAlmanacColumnCount> AlmanacFields(const DayAlmanac
 // (zeros in front), added to `out`.
 void AppendNumber(std::string& out, int value, int width = 1) {
   char digits[12];
-  int n = 0;
-  unsigned v = static_cast<unsigned>(value < 0 ? 0 : value);
-  do {
-    digits[n++] = static_cast<char>('0' + v % 10);
-    v /= 10;
-  } while (v != 0 && n < 12);
-  for (int i = n; i < width; ++i) out += '0';
-  while (n > 0) out += digits[--n];
+  const char* end = std::to_chars(digits, digits + sizeof digits, value < 0 ? 0 : value).ptr;
+  for (auto n = end - digits; n < width; ++n) out += '0';
+  out.append(digits, static_cast<std::size_t>(end - digits));
 }
 
 std::string DayText(const GregorianDay& d) {
