@@ -219,7 +219,7 @@ TEST(DayAlmanac, PlumRainsAsPublished) {
     EXPECT_EQ(At(c.year, c.outMonth, c.outDay).plumRainsMark, "出梅");
     EXPECT_EQ(At(c.year, c.outMonth, c.outDay + 1).plumRainsMark, "");
   }
-  EXPECT_EQ(At(2024, 3, 1).plumRainsText, "入梅 06-11 出梅 07-06");
+  EXPECT_EQ(PlumRainsText(At(2024, 3, 1)), "入梅 06-11 出梅 07-06");
 }
 
 // Every day of the range describes, with every field filled, also where the
