@@ -26,6 +26,7 @@ constexpr int kBingStem = 2;    // 丙
 constexpr int kWeiBranch = 7;   // 未
 constexpr int kGrainInEar = 9;  // term 9, 芒种
 constexpr int kSlightHeat = 11; // term 11, 小暑
+constexpr std::string_view kPlumRainsIn = "入梅", kPlumRainsOut = "出梅";
 
 // PairIndex: the place 0..59 of the pair with stem s (0..9) and branch b
 // (0..11); stem and branch have the same parity in every pair.
@@ -61,12 +62,13 @@ int LatestTermOfYear(const YearEvents& events, int d) {
 
 // The latest term is in d's year, or in the year before (early January),
 // or in the last days of a year in the next (near 9999 小寒 of a year can
-// fall in late December of the year before). Terms alternate, so the latest
-// 节 is the latest term or the one before it, of the same year.
-LatestTerms LatestTermsOnOrBefore(int d, int year, const YearEvents& events) {
+// fall in late December of the year before); `events` are those of d's
+// year. Terms alternate, so the latest 节 is the latest term or the one
+// before it, of the same year.
+LatestTerms LatestTermsOnOrBefore(int d, int year, bool inDecember, const YearEvents& events) {
   const YearEvents* source = &events;
   int term = 0;
-  if (YearOfDayNumber(d + 31) != year) {
+  if (inDecember) {
     source = &EventsOfYear(year + 1);
     term = LatestTermOfYear(*source, d);
   }
@@ -109,6 +111,7 @@ struct FixedTexts {
   std::string pentad[72];
   std::string hourName[12], hourSpan[12];
   std::string spiritWithPath[12];
+  bool yellowPath[12];
   // The hour table of each day pair: the stems of the hours follow the
   // day's stem, their spirits the day's branch.
   AlmanacHour hours[60][12];
@@ -139,8 +142,10 @@ const FixedTexts& Texts() {
     }
     for (int k = 0; k < 72; ++k)
       t.pentad[k] = std::string(kTermNames[k / 3]) + " " + std::string(kPentadNames[k % 3]) + " " + std::string(kPentads[k]);
-    for (int k = 0; k < 12; ++k)
-      t.spiritWithPath[k] = std::string(kDaySpirits[k]) + (IsYellowPathSpirit(k) ? " 黄道" : " 黑道");
+    for (int k = 0; k < 12; ++k) {
+      t.yellowPath[k] = IsYellowPathSpirit(k);
+      t.spiritWithPath[k] = std::string(kDaySpirits[k]) + (t.yellowPath[k] ? " 黄道" : " 黑道");
+    }
     for (int b = 0; b < 12; ++b) {
       // 子 is 23:00-00:59, 丑 01:00-02:59 .. 亥 21:00-22:59.
       const int start = CycleIndex(2 * b - 1, 24), end = CycleIndex(start + 1, 24);
@@ -177,63 +182,63 @@ DayAlmanac DescribeAlmanac(DateValue moment) {
   const FixedTexts& texts = Texts();
   moment = ClampDate(moment);
   const int d = DayNumber(moment);
-  DayAlmanac a;
-  a.day = static_cast<DateValue>(d);
-
   const MomentPairPlaces places = PairPlacesOfMoment(moment);
-  a.yearPair = PairName(places.year);
-  a.monthPair = PairName(places.month);
-  a.dayPair = PairName(places.day);
-  a.hourPair = PairName(places.hour);
   const int dayIndex = CycleIndex(d - kJiaziDay, 60);
-  a.yearNayin = texts.nayin[places.year];
-  a.monthNayin = texts.nayin[places.month];
-  a.dayNayin = texts.nayin[dayIndex];
-  a.hourNayin = texts.nayin[places.hour];
-
   const int stem = dayIndex % 10, branch = dayIndex % 12;
   const int clash = ClashPairIndex(dayIndex);
-  a.clashAnimal = kAnimals[clash % 12];
-  a.clashPair = texts.pair[clash];
-  a.sha = kShaDirection[branch];
-  a.clash = texts.clash[dayIndex];
-  a.clashText = texts.dayClash[dayIndex];
+  const int mansion = CycleIndex(static_cast<long long>(d) - kMansionAnchorDay + kMansionAnchor, 28);
 
-  a.mansion = CycleIndex(static_cast<long long>(d) - kMansionAnchorDay + kMansionAnchor, 28);
-  a.mansionName = texts.mansion[a.mansion];
-  a.mansionLucky = kMansions[a.mansion].lucky;
-  a.mansionText = texts.mansionWithLuck[a.mansion];
-
-  const int yearNumber = YearOfDayNumber(d);
+  const auto date = std::chrono::year_month_day{SysDaysOfDayNumber(d)};
+  const int yearNumber = static_cast<int>(date.year());
   const YearEvents& year = EventsOfYear(yearNumber);
-  const LatestTerms terms = LatestTermsOnOrBefore(d, yearNumber, year);
-  a.monthBranch = CycleIndex(2 + (terms.jie - 1) / 2, 12);  // 立春 opens 寅, 惊蛰 卯 .. 小寒 丑
-  const int spirit = SpiritOf(branch, a.monthBranch);
-  a.spirit = kDaySpirits[spirit];
-  a.yellowPath = IsYellowPathSpirit(spirit);
-  a.spiritText = texts.spiritWithPath[spirit];
-
-  a.pengzu = texts.pengzu[dayIndex];
-  a.fetusSpirit = texts.fetus[dayIndex];
-
-  a.joySpirit = kJoySpirit[stem];
-  a.fortuneSpirit = kFortuneSpirit[stem];
-  a.wealthSpirit = kWealthSpirit[stem];
-  a.yangNoble = kYangNoble[stem];
-  a.yinNoble = kYinNoble[stem];
-  a.directionsText = texts.directions[stem];
-
-  a.pentadTerm = terms.term;
-  a.pentad = (d - terms.termDay) / 5 < 2 ? (d - terms.termDay) / 5 : 2;
-  a.pentadText = texts.pentad[(a.pentadTerm - 1) * 3 + a.pentad];
+  const LatestTerms terms = LatestTermsOnOrBefore(d, yearNumber, date.month() == std::chrono::December, year);
+  const int monthBranch = CycleIndex(2 + (terms.jie - 1) / 2, 12);  // 立春 opens 寅, 惊蛰 卯 .. 小寒 丑
+  const int spirit = SpiritOf(branch, monthBranch);
+  const int pentad = (d - terms.termDay) / 5 < 2 ? (d - terms.termDay) / 5 : 2;
 
   const int plumIn = FirstStemDayFrom(year.termDay[kGrainInEar - 1], kBingStem);
   const int plumOut = FirstBranchDayFrom(year.termDay[kSlightHeat - 1], kWeiBranch);
-  a.plumRainsIn = static_cast<DateValue>(plumIn);
-  a.plumRainsOut = static_cast<DateValue>(plumOut);
-  a.plumRainsMark = d == plumIn ? "入梅" : d == plumOut ? "出梅" : "";
-  a.hours = texts.hours[dayIndex];
-  return a;
+
+  // Every field named once, so that the value is written once.
+  return DayAlmanac{
+      .day = static_cast<DateValue>(d),
+      .yearPair = PairName(places.year),
+      .monthPair = PairName(places.month),
+      .dayPair = PairName(places.day),
+      .hourPair = PairName(places.hour),
+      .yearNayin = texts.nayin[places.year],
+      .monthNayin = texts.nayin[places.month],
+      .dayNayin = texts.nayin[dayIndex],
+      .hourNayin = texts.nayin[places.hour],
+      .clashAnimal = kAnimals[clash % 12],
+      .clashPair = texts.pair[clash],
+      .sha = kShaDirection[branch],
+      .clash = texts.clash[dayIndex],
+      .clashText = texts.dayClash[dayIndex],
+      .mansion = mansion,
+      .mansionName = texts.mansion[mansion],
+      .mansionLucky = kMansions[mansion].lucky,
+      .mansionText = texts.mansionWithLuck[mansion],
+      .spirit = kDaySpirits[spirit],
+      .yellowPath = texts.yellowPath[spirit],
+      .spiritText = texts.spiritWithPath[spirit],
+      .monthBranch = monthBranch,
+      .pengzu = texts.pengzu[dayIndex],
+      .fetusSpirit = texts.fetus[dayIndex],
+      .joySpirit = kJoySpirit[stem],
+      .fortuneSpirit = kFortuneSpirit[stem],
+      .wealthSpirit = kWealthSpirit[stem],
+      .yangNoble = kYangNoble[stem],
+      .yinNoble = kYinNoble[stem],
+      .directionsText = texts.directions[stem],
+      .pentadTerm = terms.term,
+      .pentad = pentad,
+      .pentadText = texts.pentad[(terms.term - 1) * 3 + pentad],
+      .plumRainsIn = static_cast<DateValue>(plumIn),
+      .plumRainsOut = static_cast<DateValue>(plumOut),
+      .plumRainsMark = d == plumIn ? kPlumRainsIn : d == plumOut ? kPlumRainsOut : std::string_view(),
+      .hours = texts.hours[dayIndex],
+  };
 }
 
 std::string PlumRainsText(const DayAlmanac& a) {
