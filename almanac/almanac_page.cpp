@@ -14,12 +14,12 @@ std::vector<AlmanacLine> AlmanacDayLines(const DayAlmanac& a, bool withNayin) {
   add("冲煞", a.clashText);
   if (withNayin) {
     std::string text;
-    const std::string* pairs[] = {&a.yearPair, &a.monthPair, &a.dayPair, &a.hourPair};
+    const std::string_view pairs[] = {a.yearPair, a.monthPair, a.dayPair, a.hourPair};
     const std::string_view nayins[] = {a.yearNayin, a.monthNayin, a.dayNayin, a.hourNayin};
     for (int i = 0; i < 4; ++i) {
-      if (pairs[i]->empty()) continue;
+      if (pairs[i].empty()) continue;
       if (!text.empty()) text += ' ';
-      text += *pairs[i];
+      text += pairs[i];
       text += nayins[i];
     }
     add("纳音", text);
@@ -30,8 +30,8 @@ std::vector<AlmanacLine> AlmanacDayLines(const DayAlmanac& a, bool withNayin) {
   add("胎神", a.fetusSpirit);
   add("方位", a.directionsText);
   add("物候", a.pentadText);
-  add("梅雨", a.plumRainsMark.empty() ? a.plumRainsText
-                                     : a.plumRainsText + "（今日" + std::string(a.plumRainsMark) + "）");
+  const std::string plumRains = PlumRainsText(a);
+  add("梅雨", a.plumRainsMark.empty() ? plumRains : plumRains + "（今日" + std::string(a.plumRainsMark) + "）");
   return lines;
 }
 
@@ -50,8 +50,9 @@ AlmanacPage DescribeAlmanacPage(DateValue day) {
   const DayAlmanac& a = page.almanac;
   page.dateText = std::to_string(page.day.year) + "年" + std::to_string(page.day.month) + "月" +
                   std::to_string(page.day.day) + "日 " + std::string(page.day.weekdayName);
-  page.lunarText = a.yearPair + "年" + LunarDateText(SolarToLunar(start));
-  page.pairs = {a.yearPair + "年", a.monthPair + "月", a.dayPair + "日", a.hourPair + "时"};
+  page.lunarText = std::string(a.yearPair) + "年" + LunarDateText(SolarToLunar(start));
+  page.pairs = {std::string(a.yearPair) + "年", std::string(a.monthPair) + "月", std::string(a.dayPair) + "日",
+                std::string(a.hourPair) + "时"};
   page.nayins = {std::string(a.yearNayin), std::string(a.monthNayin), std::string(a.dayNayin),
                  std::string(a.hourNayin)};
   page.suitable = std::string(page.day.suitable);

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 
 #include "almanac/almanac_tables.h"
 #include "core/date_arithmetic.h"
@@ -27,6 +26,7 @@ constexpr int kBingStem = 2;    // 丙
 constexpr int kWeiBranch = 7;   // 未
 constexpr int kGrainInEar = 9;  // term 9, 芒种
 constexpr int kSlightHeat = 11; // term 11, 小暑
+constexpr std::string_view kPlumRainsIn = "入梅", kPlumRainsOut = "出梅";
 
 // PairIndex: the place 0..59 of the pair with stem s (0..9) and branch b
 // (0..11); stem and branch have the same parity in every pair.
@@ -44,29 +44,44 @@ int AzureDragonBranch(int fromBranch) { return CycleIndex(2 * (fromBranch - 2), 
 int SpiritOf(int branch, int fromBranch) { return CycleIndex(branch - AzureDragonBranch(fromBranch), 12); }
 
 // LatestTerms: the latest term, and the latest odd-numbered term (节),
-// whose civil day is on or before day d, with their days. They come from
-// d's year, the year before (early January), and in the last days of a year
-// the next (near 9999 小寒 of a year can fall in late December of the year
-// before).
+// whose civil day is on or before day d, with their days.
 struct LatestTerms {
   int term = 0, termDay = 0;
   int jie = 0, jieDay = 0;
 };
 
-LatestTerms LatestTermsOnOrBefore(int d) {
-  const int year = YearOfDayNumber(d);
-  LatestTerms latest;
-  const int last = YearOfDayNumber(d + 31) != year ? year + 1 : year;
-  for (int y = last; y >= year - 1 && latest.jie == 0; --y) {
-    const YearEvents& events = EventsOfYear(y);
-    for (int k = 1; k <= kTermCount; ++k) {
-      const int day = events.termDay[k - 1];
-      if (day > d) continue;
-      if (latest.term == 0 || day > latest.termDay) latest.term = k, latest.termDay = day;
-      if (k % 2 == 1 && (latest.jie == 0 || day > latest.jieDay)) latest.jie = k, latest.jieDay = day;
-    }
+// LatestTermOfYear: the latest of a year's terms whose civil day is on or
+// before d, 0 when d comes before them all. In time order a year's terms
+// run 23 小寒, 24 大寒 (January), then 1 立春 .. 22 冬至.
+int LatestTermOfYear(const YearEvents& events, int d) {
+  const int* const days = events.termDay;
+  if (d < days[22]) return 0;
+  if (d < days[0]) return d < days[23] ? 23 : 24;
+  return static_cast<int>(std::upper_bound(days, days + 22, d) - days);
+}
+
+// The latest term is in d's year, or in the year before (early January),
+// or in the last days of a year in the next (near 9999 小寒 of a year can
+// fall in late December of the year before); `events` are those of d's
+// year. Terms alternate, so the latest 节 is the latest term or the one
+// before it, of the same year.
+LatestTerms LatestTermsOnOrBefore(int d, int year, bool inDecember, const YearEvents& events) {
+  const YearEvents* source = &events;
+  int term = 0;
+  if (inDecember) {
+    source = &EventsOfYear(year + 1);
+    term = LatestTermOfYear(*source, d);
   }
-  return latest;
+  if (term == 0) {
+    source = &events;
+    term = LatestTermOfYear(*source, d);
+  }
+  if (term == 0) {
+    source = &EventsOfYear(year - 1);
+    term = LatestTermOfYear(*source, d);
+  }
+  const int jie = term % 2 == 1 ? term : term - 1;
+  return {term, source->termDay[term - 1], jie, source->termDay[jie - 1]};
 }
 
 // The first day on or after `from` whose stem (or branch) is `target`.
@@ -86,17 +101,6 @@ void WriteMonthDay(int dayNumber, char* out) {
   out[4] = static_cast<char>('0' + d % 10);
 }
 
-// 入梅 MM-DD 出梅 MM-DD, put together in place: one allocation a day.
-std::string PlumRainsText(int plumIn, int plumOut) {
-  constexpr std::string_view kIn = "入梅 ", kOut = " 出梅 ";
-  char text[kIn.size() + 5 + kOut.size() + 5];
-  char* at = std::copy(kIn.begin(), kIn.end(), text);
-  WriteMonthDay(plumIn, at);
-  at = std::copy(kOut.begin(), kOut.end(), at + 5);
-  WriteMonthDay(plumOut, at);
-  return std::string(text, sizeof text);
-}
-
 // The texts that follow from a pair, a stem, a mansion or an hour alone,
 // made once from the rules and tables above, so that describing a day only
 // copies them (every day of 1881..2060 in a few tens of milliseconds).
@@ -107,6 +111,10 @@ struct FixedTexts {
   std::string pentad[72];
   std::string hourName[12], hourSpan[12];
   std::string spiritWithPath[12];
+  bool yellowPath[12];
+  // The hour table of each day pair: the stems of the hours follow the
+  // day's stem, their spirits the day's branch.
+  AlmanacHour hours[60][12];
 };
 
 const FixedTexts& Texts() {
@@ -134,14 +142,34 @@ const FixedTexts& Texts() {
     }
     for (int k = 0; k < 72; ++k)
       t.pentad[k] = std::string(kTermNames[k / 3]) + " " + std::string(kPentadNames[k % 3]) + " " + std::string(kPentads[k]);
-    for (int k = 0; k < 12; ++k)
-      t.spiritWithPath[k] = std::string(kDaySpirits[k]) + (IsYellowPathSpirit(k) ? " 黄道" : " 黑道");
+    for (int k = 0; k < 12; ++k) {
+      t.yellowPath[k] = IsYellowPathSpirit(k);
+      t.spiritWithPath[k] = std::string(kDaySpirits[k]) + (t.yellowPath[k] ? " 黄道" : " 黑道");
+    }
     for (int b = 0; b < 12; ++b) {
       // 子 is 23:00-00:59, 丑 01:00-02:59 .. 亥 21:00-22:59.
       const int start = CycleIndex(2 * b - 1, 24), end = CycleIndex(start + 1, 24);
       t.hourName[b] = std::string(kBranches[b]) + "时";
       t.hourSpan[b] = {static_cast<char>('0' + start / 10), static_cast<char>('0' + start % 10), ':', '0', '0', '-',
                        static_cast<char>('0' + end / 10), static_cast<char>('0' + end % 10), ':', '5', '9'};
+    }
+    for (int day = 0; day < 60; ++day) {
+      const int firstHourStem = CycleIndex(2 * (day % 10), 10);  // 甲己 甲子, 乙庚 丙子 .. (五鼠遁)
+      const int dragon = AzureDragonBranch(day % 12);
+      for (int b = 0; b < 12; ++b) {
+        AlmanacHour& h = t.hours[day][b];
+        const int pair = PairIndex(CycleIndex(firstHourStem + b, 10), b);
+        const int hourSpirit = CycleIndex(b - dragon, 12);
+        h.branch = b;
+        h.name = t.hourName[b];
+        h.span = t.hourSpan[b];
+        h.pair = t.pair[pair];
+        h.nayin = t.nayin[pair];
+        h.spirit = kDaySpirits[hourSpirit];
+        h.yellowPath = IsYellowPathSpirit(hourSpirit);
+        h.clash = t.clash[pair];
+        h.sha = kShaDirection[b];
+      }
     }
     return t;
   }();
@@ -154,77 +182,71 @@ DayAlmanac DescribeAlmanac(DateValue moment) {
   const FixedTexts& texts = Texts();
   moment = ClampDate(moment);
   const int d = DayNumber(moment);
-  DayAlmanac a;
-  a.day = static_cast<DateValue>(d);
-
   const MomentPairPlaces places = PairPlacesOfMoment(moment);
-  a.yearPair = PairName(places.year);
-  a.monthPair = PairName(places.month);
-  a.dayPair = PairName(places.day);
-  a.hourPair = PairName(places.hour);
   const int dayIndex = CycleIndex(d - kJiaziDay, 60);
-  a.yearNayin = texts.nayin[places.year];
-  a.monthNayin = texts.nayin[places.month];
-  a.dayNayin = texts.nayin[dayIndex];
-  a.hourNayin = texts.nayin[places.hour];
-
   const int stem = dayIndex % 10, branch = dayIndex % 12;
   const int clash = ClashPairIndex(dayIndex);
-  a.clashAnimal = kAnimals[clash % 12];
-  a.clashPair = texts.pair[clash];
-  a.sha = kShaDirection[branch];
-  a.clash = texts.clash[dayIndex];
-  a.clashText = texts.dayClash[dayIndex];
+  const int mansion = CycleIndex(static_cast<long long>(d) - kMansionAnchorDay + kMansionAnchor, 28);
 
-  a.mansion = CycleIndex(static_cast<long long>(d) - kMansionAnchorDay + kMansionAnchor, 28);
-  a.mansionName = texts.mansion[a.mansion];
-  a.mansionLucky = kMansions[a.mansion].lucky;
-  a.mansionText = texts.mansionWithLuck[a.mansion];
+  const auto date = std::chrono::year_month_day{SysDaysOfDayNumber(d)};
+  const int yearNumber = static_cast<int>(date.year());
+  const YearEvents& year = EventsOfYear(yearNumber);
+  const LatestTerms terms = LatestTermsOnOrBefore(d, yearNumber, date.month() == std::chrono::December, year);
+  const int monthBranch = CycleIndex(2 + (terms.jie - 1) / 2, 12);  // 立春 opens 寅, 惊蛰 卯 .. 小寒 丑
+  const int spirit = SpiritOf(branch, monthBranch);
+  const int pentad = (d - terms.termDay) / 5 < 2 ? (d - terms.termDay) / 5 : 2;
 
-  const LatestTerms terms = LatestTermsOnOrBefore(d);
-  a.monthBranch = CycleIndex(2 + (terms.jie - 1) / 2, 12);  // 立春 opens 寅, 惊蛰 卯 .. 小寒 丑
-  const int spirit = SpiritOf(branch, a.monthBranch);
-  a.spirit = kDaySpirits[spirit];
-  a.yellowPath = IsYellowPathSpirit(spirit);
-  a.spiritText = texts.spiritWithPath[spirit];
-
-  a.pengzu = texts.pengzu[dayIndex];
-  a.fetusSpirit = texts.fetus[dayIndex];
-
-  a.joySpirit = kJoySpirit[stem];
-  a.fortuneSpirit = kFortuneSpirit[stem];
-  a.wealthSpirit = kWealthSpirit[stem];
-  a.yangNoble = kYangNoble[stem];
-  a.yinNoble = kYinNoble[stem];
-  a.directionsText = texts.directions[stem];
-
-  a.pentadTerm = terms.term;
-  a.pentad = (d - terms.termDay) / 5 < 2 ? (d - terms.termDay) / 5 : 2;
-  a.pentadText = texts.pentad[(a.pentadTerm - 1) * 3 + a.pentad];
-
-  const YearEvents& year = EventsOfYear(YearOfDayNumber(d));
   const int plumIn = FirstStemDayFrom(year.termDay[kGrainInEar - 1], kBingStem);
   const int plumOut = FirstBranchDayFrom(year.termDay[kSlightHeat - 1], kWeiBranch);
-  a.plumRainsIn = static_cast<DateValue>(plumIn);
-  a.plumRainsOut = static_cast<DateValue>(plumOut);
-  a.plumRainsMark = d == plumIn ? "入梅" : d == plumOut ? "出梅" : "";
-  a.plumRainsText = PlumRainsText(plumIn, plumOut);
 
-  const int firstHourStem = CycleIndex(2 * stem, 10);  // 甲己 甲子, 乙庚 丙子 .. (五鼠遁)
-  const int dragon = AzureDragonBranch(branch);
-  for (int b = 0; b < 12; ++b) {
-    AlmanacHour& h = a.hours[static_cast<std::size_t>(b)];
-    const int pair = PairIndex(CycleIndex(firstHourStem + b, 10), b);
-    const int hourSpirit = CycleIndex(b - dragon, 12);
-    h.branch = b;
-    h.name = texts.hourName[b];
-    h.span = texts.hourSpan[b];
-    h.pair = texts.pair[pair];
-    h.nayin = texts.nayin[pair];
-    h.spirit = kDaySpirits[hourSpirit];
-    h.yellowPath = IsYellowPathSpirit(hourSpirit);
-    h.clash = texts.clash[pair];
-    h.sha = kShaDirection[b];
-  }
-  return a;
+  // Every field named once, so that the value is written once.
+  return DayAlmanac{
+      .day = static_cast<DateValue>(d),
+      .yearPair = PairName(places.year),
+      .monthPair = PairName(places.month),
+      .dayPair = PairName(places.day),
+      .hourPair = PairName(places.hour),
+      .yearNayin = texts.nayin[places.year],
+      .monthNayin = texts.nayin[places.month],
+      .dayNayin = texts.nayin[dayIndex],
+      .hourNayin = texts.nayin[places.hour],
+      .clashAnimal = kAnimals[clash % 12],
+      .clashPair = texts.pair[clash],
+      .sha = kShaDirection[branch],
+      .clash = texts.clash[dayIndex],
+      .clashText = texts.dayClash[dayIndex],
+      .mansion = mansion,
+      .mansionName = texts.mansion[mansion],
+      .mansionLucky = kMansions[mansion].lucky,
+      .mansionText = texts.mansionWithLuck[mansion],
+      .spirit = kDaySpirits[spirit],
+      .yellowPath = texts.yellowPath[spirit],
+      .spiritText = texts.spiritWithPath[spirit],
+      .monthBranch = monthBranch,
+      .pengzu = texts.pengzu[dayIndex],
+      .fetusSpirit = texts.fetus[dayIndex],
+      .joySpirit = kJoySpirit[stem],
+      .fortuneSpirit = kFortuneSpirit[stem],
+      .wealthSpirit = kWealthSpirit[stem],
+      .yangNoble = kYangNoble[stem],
+      .yinNoble = kYinNoble[stem],
+      .directionsText = texts.directions[stem],
+      .pentadTerm = terms.term,
+      .pentad = pentad,
+      .pentadText = texts.pentad[(terms.term - 1) * 3 + pentad],
+      .plumRainsIn = static_cast<DateValue>(plumIn),
+      .plumRainsOut = static_cast<DateValue>(plumOut),
+      .plumRainsMark = d == plumIn ? kPlumRainsIn : d == plumOut ? kPlumRainsOut : std::string_view(),
+      .hours = texts.hours[dayIndex],
+  };
+}
+
+std::string PlumRainsText(const DayAlmanac& a) {
+  constexpr std::string_view kIn = "入梅 ", kOut = " 出梅 ";
+  char text[kIn.size() + 5 + kOut.size() + 5];
+  char* at = std::copy(kIn.begin(), kIn.end(), text);
+  WriteMonthDay(DayNumber(a.plumRainsIn), at);
+  at = std::copy(kOut.begin(), kOut.end(), at + 5);
+  WriteMonthDay(DayNumber(a.plumRainsOut), at);
+  return std::string(text, sizeof text);
 }

@@ -5,14 +5,16 @@
 // through almanac_page.h.
 #pragma once
 
-#include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "core/date_value.h"
 
-// The fixed texts (std::string_view) point into tables compiled in or made
-// once at the first call; they stay valid for the program's life.
+// The fixed texts (std::string_view) and the hour table (std::span) point
+// into tables compiled in or made once at the first call; they stay valid
+// for the program's life, so the description is a small value that is
+// cheap to make and to copy.
 
 // One double hour of the day. The day's 子 hour is 23:00 of the day before
 // to 00:59, and 23:00-23:59 of this day is the next day's 子 hour, as the
@@ -33,7 +35,7 @@ struct DayAlmanac {
   DateValue day = 0;  // 00:00 of the civil day
 
   // The pairs of the moment described (year, month, day, hour) and their 纳音.
-  std::string yearPair, monthPair, dayPair, hourPair;
+  std::string_view yearPair, monthPair, dayPair, hourPair;
   std::string_view yearNayin, monthNayin, dayNayin, hourNayin;
 
   // 冲 and 煞: the animal and pair the day clashes with (马, 戊午 on a 甲子
@@ -67,12 +69,14 @@ struct DayAlmanac {
   int pentad = 0;
   std::string_view pentadText;   // 立春 初候 东风解冻
 
-  // 入梅 and 出梅 of the day's Gregorian year, and the day's own mark.
+  // 入梅 and 出梅 of the day's Gregorian year, and the day's own mark
+  // (PlumRainsText writes the two days).
   DateValue plumRainsIn = 0, plumRainsOut = 0;
   std::string_view plumRainsMark;  // 入梅, 出梅 or empty
-  std::string plumRainsText;  // 入梅 06-14 出梅 07-13
 
-  std::array<AlmanacHour, 12> hours;
+  // The twelve double hours, 子 first: the same for every day of the
+  // day's pair, so a view of the row kept for that pair.
+  std::span<const AlmanacHour> hours;
 };
 
 // DescribeAlmanac: the almanac page of the civil day of `moment`.
@@ -89,3 +93,7 @@ struct DayAlmanac {
 //           丙 day from 芒种's day (that day included), 出梅 the first 未
 //           day from 小暑's day.
 DayAlmanac DescribeAlmanac(DateValue moment);
+
+// PlumRainsText: 入梅 and 出梅 of an almanac's year as the page prints them,
+// 入梅 06-14 出梅 07-13 (built only for a face that shows it).
+std::string PlumRainsText(const DayAlmanac& almanac);

@@ -2,6 +2,7 @@
 // against the weekday, the double hours at 23:00, the pentads and 入梅/出梅.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "almanac/almanac_page.h"
@@ -219,7 +220,7 @@ TEST(DayAlmanac, PlumRainsAsPublished) {
     EXPECT_EQ(At(c.year, c.outMonth, c.outDay).plumRainsMark, "出梅");
     EXPECT_EQ(At(c.year, c.outMonth, c.outDay + 1).plumRainsMark, "");
   }
-  EXPECT_EQ(At(2024, 3, 1).plumRainsText, "入梅 06-11 出梅 07-06");
+  EXPECT_EQ(PlumRainsText(At(2024, 3, 1)), "入梅 06-11 出梅 07-06");
 }
 
 // Every day of the range describes, with every field filled, also where the
@@ -252,6 +253,32 @@ TEST(DayAlmanac, SpiritMonthTurnsOnTheJieDay) {
   // 寅 month: 青龙 on 子 days; 2024-02-18 was 壬子 (惊蛰 came on 03-05).
   EXPECT_EQ(At(2024, 2, 18).dayPair, "壬子");
   EXPECT_EQ(At(2024, 2, 18).spiritText, "青龙 黄道");
+}
+
+// The pentad and the month of the 值神 follow the terms' civil days, walked
+// here day by day: across every new year, at the start of the range and at
+// its end, where 小寒 comes in late December (9998-12-31, and in the last
+// days of 9999 the 小寒 of the year after).
+TEST(DayAlmanac, TermFieldsFollowTheTermDaysWalkedInOrder) {
+  struct Span {
+    int firstYear, lastYear;
+  } const spans[] = {{100, 105}, {1999, 2025}, {9994, 9999}};
+  for (const Span& span : spans) {
+    int term = 0, termDay = 0, jie = 0;
+    for (DateValue day = MakeDate(span.firstYear, 1, 1, 0, 0, 0); day <= MakeDate(span.lastYear, 12, 31, 0, 0, 0);
+         day += 1) {
+      const int d = DayNumber(day);
+      if (const int t = SolarTermOfDay(day); t != 0) {
+        term = t, termDay = d;
+        if (t % 2 == 1) jie = t;
+      }
+      if (jie == 0) continue;  // until the walk has passed a 节
+      const DayAlmanac a = DescribeAlmanac(day);
+      ASSERT_EQ(a.pentadTerm, term) << d;
+      ASSERT_EQ(a.pentad, std::min((d - termDay) / 5, 2)) << d;
+      ASSERT_EQ(a.monthBranch, (2 + (jie - 1) / 2) % 12) << d;
+    }
+  }
 }
 
 // The page that both faces show: the lines in their order, the advice only
