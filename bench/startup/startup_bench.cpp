@@ -13,6 +13,10 @@
 // started it; it then leaves at once, so tearing down is not counted.
 // The platform is offscreen unless QT_QPA_PLATFORM says otherwise (run with
 // QT_QPA_PLATFORM=xcb under a display to include the X server).
+// The empty children here load every library the calendar links; the
+// programs empty_qt_window (Qt Widgets alone) and qorvel_first_frame (the
+// window program itself) beside this one are the fair pair for a whole
+// process, which bench/compare.sh times.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
