@@ -156,7 +156,9 @@ class DayIconEngine : public QIconEngine {
     }
     return kIconSides[std::size(kIconSides) - 1];
   }
-  static int IndexOf(int side) { return static_cast<int>(std::find(std::begin(kIconSides), std::end(kIconSides), side) - std::begin(kIconSides)); }
+  static int IndexOf(int side) {
+    return static_cast<int>(std::find(std::begin(kIconSides), std::end(kIconSides), side) - std::begin(kIconSides));
+  }
   static QSize ActualSize(int side, const QSize& asked) {
     QSize actual(side, side);
     if (actual.width() > asked.width() || actual.height() > asked.height()) actual.scale(asked, Qt::KeepAspectRatio);
@@ -166,7 +168,8 @@ class DayIconEngine : public QIconEngine {
   QIcon& FullIcon() {
     if (full_.isNull()) {
       for (int side : kIconSides) {
-        for (qreal ratio : {1.0, 2.0}) full_.addPixmap(QPixmap::fromImage(TrayIconImage(side, ratio, dayNumber_, label_)));
+        for (qreal ratio : {1.0, 2.0})
+          full_.addPixmap(QPixmap::fromImage(TrayIconImage(side, ratio, dayNumber_, label_)));
       }
     }
     return full_;

@@ -199,7 +199,8 @@ class TrayTest : public QObject {
       QVERIFY2(painted == expected, qPrintable(QStringLiteral("painted at %1px").arg(side)));
     }
     // A disabled icon (derived by the style) as well.
-    QCOMPARE(lazy.pixmap(QSize(22, 22), QIcon::Disabled).toImage(), full.pixmap(QSize(22, 22), QIcon::Disabled).toImage());
+    QCOMPARE(lazy.pixmap(QSize(22, 22), QIcon::Disabled).toImage(),
+             full.pixmap(QSize(22, 22), QIcon::Disabled).toImage());
   }
 
   // The icon's label: the festival, else the term, else the lunar day.
