@@ -19,8 +19,11 @@
 # What it prints, one line per comparison, medians in milliseconds:
 #   qorvel-cal 2024 2 and qorvel-cal today against `cal 2 2024`;
 #   the window's first frame and the tray's first icon against an empty Qt
-#   window (the children of bench/startup's startup_bench and tray_bench,
-#   each timed as a whole process, which ends at once after that frame);
+#   window and against one label in the Song face (bench/startup's
+#   qorvel_first_frame, the window program ending at its first frame, and
+#   tray_bench's child, against empty_qt_window, which links Qt Widgets
+#   alone; each timed as a whole process, which ends at once after that
+#   frame; a build without these uses startup_bench's children);
 #   with --before: qorvel-cal 2024 2, today, export 1881-01-30 2060-12-31,
 #   ics --anniversaries 100 9999 with one anniversary, moons 3150 (a year
 #   outside the committed tables), and the in-process figures of the Google
@@ -140,10 +143,27 @@ echo
 echo "== the window against an empty Qt window"
 startup=$(find_program "$build" startup_bench)
 tray=$(find_program "$build" tray_bench)
-if [ -n "$startup" ]; then
-  compare "first frame / empty window" qorvel empty -- "$startup" --child=qorvel 0 -- "$startup" --child=empty 0
+empty=$(find_program "$build" empty_qt_window)
+first_frame=$(find_program "$build" qorvel_first_frame)
+if [ -n "$empty" ] && [ -n "$first_frame" ]; then
+  # The fair pair: the window program itself against a program that links
+  # Qt Widgets alone; beside them the floor of any window that writes
+  # Chinese (one label in the Song face).
+  compare "first frame / empty window" qorvel empty -- "$first_frame" 0 -- "$empty" 0
+  compare "first frame / one Song label" qorvel label -- "$first_frame" 0 -- "$empty" 0 label
+  compare "one Song label / empty window" label empty -- "$empty" 0 label -- "$empty" 0
   if [ -n "$tray" ]; then
-    compare "tray's first icon / empty window" tray empty -- "$tray" --child=tray 0 -- "$startup" --child=empty 0
+    compare "tray's first icon / empty window" tray empty -- "$tray" --child=tray 0 -- "$empty" 0
+    compare "tray's first icon / one Song label" tray label -- "$tray" --child=tray 0 -- "$empty" 0 label
+  fi
+elif [ -n "$startup" ]; then
+  # An older build: its empty window is startup_bench's own child, which
+  # loads every library the program links.
+  compare "first frame / empty window (in startup_bench)" qorvel empty \
+    -- "$startup" --child=qorvel 0 -- "$startup" --child=empty 0
+  if [ -n "$tray" ]; then
+    compare "tray's first icon / empty window (in startup_bench)" tray empty \
+      -- "$tray" --child=tray 0 -- "$startup" --child=empty 0
   fi
 else
   echo "(no startup_bench under $build: a build with QORVEL_GUI and QORVEL_BENCH)"

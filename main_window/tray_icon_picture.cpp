@@ -1,9 +1,13 @@
 #include "main_window/tray_icon_picture.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
+#include <iterator>
 
 #include "almanac/day_description.h"
 #include "core/date_arithmetic.h"
@@ -90,11 +94,93 @@ QString TrayIconLabel(DateValue day) {
   return QString::fromStdString(LunarDayName(d.lunar.day));
 }
 
-QIcon TrayIconFor(DateValue day) {
-  QIcon icon;
-  const QString label = TrayIconLabel(day);
-  for (int size : {16, 22, 24, 32, 48, 64}) {
-    for (qreal ratio : {1.0, 2.0}) icon.addPixmap(QPixmap::fromImage(TrayIconImage(size, ratio, DayOf(day), label)));
+namespace {
+
+// The icon's sides in logical pixels; each also drawn at ratio 2.
+constexpr int kIconSides[] = {16, 22, 24, 32, 48, 64};
+
+// DayIconEngine: the leaf of one day, each size drawn when it is first asked
+// for, not all twelve images at the start. It serves what an icon holding
+// every image would serve: Qt's own choice among them is the smallest 1x
+// image at least as large as the request (else the largest), scaled down to
+// the request when larger. Any other mode or state than the ordinary one
+// (a disabled or selected icon, which the style derives) is served by such
+// an icon, built then.
+class DayIconEngine : public QIconEngine {
+ public:
+  DayIconEngine(int dayNumber, const QString& label) : dayNumber_(dayNumber), label_(label) {}
+
+  QIconEngine* clone() const override { return new DayIconEngine(dayNumber_, label_); }
+
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    if (mode != QIcon::Normal || state != QIcon::Off) return FullIcon().pixmap(size, mode, state);
+    const int side = SideFor(size);
+    QPixmap& drawn = drawn_[IndexOf(side)];
+    if (drawn.isNull()) drawn = QPixmap::fromImage(TrayIconImage(side, 1.0, dayNumber_, label_));
+    const QSize actual = ActualSize(side, size);
+    return actual == drawn.size() ? drawn : drawn.scaled(actual, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   }
-  return icon;
-}
+
+  // A request at another ratio than 1 (a screen of a higher pixel ratio)
+  // is served by the icon holding every image, whose choice among its 1x
+  // and 2x images follows the ratio.
+  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+    if (scale == 1) return pixmap(size, mode, state);
+    return FullIcon().pixmap(size / scale, scale, mode, state);
+  }
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    const QPaintDevice* device = painter->device();
+    const qreal ratio = device ? device->devicePixelRatio() : qApp->devicePixelRatio();
+    painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
+  }
+
+  QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    if (mode != QIcon::Normal || state != QIcon::Off) return FullIcon().actualSize(size, mode, state);
+    return ActualSize(SideFor(size), size);
+  }
+
+  QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+    if (mode != QIcon::Normal || state != QIcon::Off) return FullIcon().availableSizes(mode, state);
+    QList<QSize> sizes;  // in device pixels, in the order the images were added
+    for (int side : kIconSides) sizes << QSize(side, side) << QSize(2 * side, 2 * side);
+    return sizes;
+  }
+
+ private:
+  // The smallest side whose image covers the request, else the largest.
+  static int SideFor(const QSize& size) {
+    const qint64 asked = qint64(size.width()) * size.height();
+    for (int side : kIconSides) {
+      if (qint64(side) * side >= asked) return side;
+    }
+    return kIconSides[std::size(kIconSides) - 1];
+  }
+  static int IndexOf(int side) {
+    return static_cast<int>(std::find(std::begin(kIconSides), std::end(kIconSides), side) - std::begin(kIconSides));
+  }
+  static QSize ActualSize(int side, const QSize& asked) {
+    QSize actual(side, side);
+    if (actual.width() > asked.width() || actual.height() > asked.height()) actual.scale(asked, Qt::KeepAspectRatio);
+    return actual;
+  }
+
+  QIcon& FullIcon() {
+    if (full_.isNull()) {
+      for (int side : kIconSides) {
+        for (qreal ratio : {1.0, 2.0})
+          full_.addPixmap(QPixmap::fromImage(TrayIconImage(side, ratio, dayNumber_, label_)));
+      }
+    }
+    return full_;
+  }
+
+  int dayNumber_;
+  QString label_;
+  QPixmap drawn_[std::size(kIconSides)];
+  QIcon full_;
+};
+
+}  // namespace
+
+QIcon TrayIconFor(DateValue day) { return QIcon(new DayIconEngine(DayOf(day), TrayIconLabel(day))); }

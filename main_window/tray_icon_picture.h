@@ -28,5 +28,7 @@ QImage TrayIconImage(int size, qreal ratio, int dayNumber, const QString& lunarL
 QString TrayIconLabel(DateValue day);
 
 // TrayIconFor: the icon of a day with its images at 16, 22, 24, 32, 48 and
-// 64 pixels, each also at ratio 2.
+// 64 pixels, each also at ratio 2. Each image is drawn when the desktop
+// first asks for it; what it is given is what an icon holding all of them
+// would give.
 QIcon TrayIconFor(DateValue day);

@@ -13,17 +13,18 @@
 // started it; it then leaves at once, so tearing down is not counted.
 // The platform is offscreen unless QT_QPA_PLATFORM says otherwise (run with
 // QT_QPA_PLATFORM=xcb under a display to include the X server).
+// The empty children here load every library the calendar links; the
+// programs empty_qt_window (Qt Widgets alone) and qorvel_first_frame (the
+// window program itself) beside this one are the fair pair for a whole
+// process, which bench/compare.sh times.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QApplication>
-#include <QEvent>
 #include <QLabel>
-#include <QTimer>
 #include <QWidget>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -33,44 +34,17 @@
 #include "runtime/single_instance.h"
 #include "main_window/program_entry.h"
 #include "runtime/song_font.h"
+#include "bench/startup/first_paint_watch.h"
 
 extern char** environ;
 
 namespace {
 
-long long NowNs() {
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(
-             std::chrono::steady_clock::now().time_since_epoch())
-      .count();
-}
-
-// Reports the time since the start once any widget has been painted and the
-// event that painted it is done, then ends the process.
-class FirstPaint : public QObject {
- public:
-  explicit FirstPaint(long long startNs) : startNs_(startNs) {}
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint && !seen_) {
-      seen_ = true;
-      QTimer::singleShot(0, qApp, [this] {
-        std::printf("%lld\n", NowNs() - startNs_);
-        std::fflush(stdout);
-        _exit(0);
-      });
-    }
-    return false;
-  }
-
- private:
-  long long startNs_;
-  bool seen_ = false;
-};
-
 int RunChild(const std::string& which, long long startNs, int argc, char** argv) {
   const bool qorvel = which.rfind("qorvel", 0) == 0;
   if (qorvel) InitAppState();
   QApplication app(argc, argv);
-  FirstPaint watch(startNs);
+  FirstPaintWatch watch(startNs);
   app.installEventFilter(&watch);
   if (qorvel) {
     // As the program does: claim the one instance first. The child before
@@ -104,7 +78,7 @@ void StartToFirstFrame(benchmark::State& state, const char* which) {
       return;
     }
     std::string arg = std::string("--child=") + which;
-    std::string start = std::to_string(NowNs());
+    std::string start = std::to_string(SteadyNowNs());
     char* childArgv[] = {const_cast<char*>("startup_bench"), arg.data(), start.data(), nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);

@@ -4,9 +4,10 @@
 // StartToTrayIcon starts this program again as a child ("--child=tray" with
 // the parent's clock reading), which does what `qorvel --tray` does (the
 // one-instance claim, the fonts, the user's holidays and anniversaries, the
-// tray started with the icon drawn for today; the hidden main window is
+// tray started and its icon drawn for today at the size of a 22-pixel
+// panel, as the tray host asks for it; the hidden main window is
 // built after that, on the event loop's next turn) and reports how long that
-// took; the drawing of the icon set alone is measured apart.
+// took; the drawing of the icon alone is measured apart.
 //
 // DayOfChecks runs the 1,440 checks of a day with the window's clock moved
 // a minute each time, 20 anniversaries and the compiled holiday table in
@@ -73,6 +74,9 @@ int RunChild(long long startNs, int argc, char** argv) {
   LoadUserTables();
   Tray tray(kId, std::string());
   tray.Start();
+  // The icon's images are drawn when the desktop asks for them: ask for the
+  // one a 22-pixel panel shows, as the tray host would.
+  benchmark::DoNotOptimize(tray.Icon().icon().pixmap(22).cacheKey());
   std::printf("%lld\n", NowNs() - startNs);
   std::fflush(stdout);
   _exit(0);
@@ -107,11 +111,23 @@ void StartToTrayIcon(benchmark::State& state) {
 }
 BENCHMARK(StartToTrayIcon)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-void TrayIconSet(benchmark::State& state) {
+// The icon of a day as a 22-pixel panel takes it, and every image of it.
+void TrayIconAtPanelSize(benchmark::State& state) {
   const DateValue day = MakeDate(2026, 2, 17, 0, 0, 0);
-  for (auto _ : state) benchmark::DoNotOptimize(TrayIconFor(day).cacheKey());
+  for (auto _ : state) benchmark::DoNotOptimize(TrayIconFor(day).pixmap(22).cacheKey());
 }
-BENCHMARK(TrayIconSet)->Unit(benchmark::kMillisecond);
+BENCHMARK(TrayIconAtPanelSize)->Unit(benchmark::kMillisecond);
+
+void TrayIconEveryImage(benchmark::State& state) {
+  const DateValue day = MakeDate(2026, 2, 17, 0, 0, 0);
+  for (auto _ : state) {
+    const QIcon icon = TrayIconFor(day);
+    for (int side : {16, 22, 24, 32, 48, 64}) {
+      for (qreal ratio : {1.0, 2.0}) benchmark::DoNotOptimize(icon.pixmap(QSize(side, side), ratio).cacheKey());
+    }
+  }
+}
+BENCHMARK(TrayIconEveryImage)->Unit(benchmark::kMillisecond);
 
 void DayOfChecks(benchmark::State& state) {
   std::vector<Anniversary> list;

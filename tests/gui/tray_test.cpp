@@ -10,6 +10,7 @@
 #include <QDBusMessage>
 #include <QFile>
 #include <QMenu>
+#include <QPainter>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
@@ -162,6 +163,44 @@ class TrayTest : public QObject {
       return width;
     };
     QVERIFY(greyRun(two) <= greyRun(one) + 1);
+  }
+
+  // The icon draws each size when asked; what it gives is what an icon
+  // holding every image (each size at 1x and 2x) gives, for every size and
+  // ratio a desktop may ask, painted or taken as a pixmap.
+  void iconServesWhatTheFullSetServes() {
+    const DateValue day = MakeDate(2026, 2, 17, 0, 0, 0);
+    QIcon full;
+    for (int side : {16, 22, 24, 32, 48, 64}) {
+      for (qreal ratio : {1.0, 2.0})
+        full.addPixmap(QPixmap::fromImage(TrayIconImage(side, ratio, DayOf(day), TrayIconLabel(day))));
+    }
+    const QIcon lazy = TrayIconFor(day);
+    QCOMPARE(lazy.availableSizes(), full.availableSizes());
+    for (int side = 8; side <= 140; ++side) {
+      const QSize size(side, side);
+      QCOMPARE(lazy.actualSize(size), full.actualSize(size));
+      for (qreal ratio : {1.0, 1.5, 2.0}) {
+        const QPixmap a = lazy.pixmap(size, ratio), b = full.pixmap(size, ratio);
+        QVERIFY2(a.toImage() == b.toImage() && a.devicePixelRatio() == b.devicePixelRatio(),
+                 qPrintable(QStringLiteral("%1px at %2x").arg(side).arg(ratio)));
+      }
+      QImage painted(side, side, QImage::Format_ARGB32_Premultiplied), expected = painted;
+      painted.fill(Qt::transparent);
+      expected.fill(Qt::transparent);
+      {
+        QPainter p(&painted);
+        lazy.paint(&p, painted.rect());
+      }
+      {
+        QPainter p(&expected);
+        full.paint(&p, expected.rect());
+      }
+      QVERIFY2(painted == expected, qPrintable(QStringLiteral("painted at %1px").arg(side)));
+    }
+    // A disabled icon (derived by the style) as well.
+    QCOMPARE(lazy.pixmap(QSize(22, 22), QIcon::Disabled).toImage(),
+             full.pixmap(QSize(22, 22), QIcon::Disabled).toImage());
   }
 
   // The icon's label: the festival, else the term, else the lunar day.

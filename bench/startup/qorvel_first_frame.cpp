@@ -1,0 +1,35 @@
+// qorvel_first_frame: the window program itself (its main and its
+// libraries, nothing else), ending at the main window's first frame.
+//
+//   qorvel_first_frame START_NS
+//
+// A start-up hook of the application object puts a FirstPaintWatch on it,
+// so the program runs exactly as `qorvel` does up to its first frame and
+// then prints the nanoseconds since START_NS (0 when the caller times the
+// whole process) and ends. The watch ends the process without closing the
+// one-instance socket, as a crash would; it is removed before each start,
+// as a program closed by its user removes it, so every start is an
+// ordinary first start.
+#include <QCoreApplication>
+#include <QLocalServer>
+#include <cstdlib>
+
+#include "bench/startup/first_paint_watch.h"
+#include "main_window/program_entry.h"
+#include "runtime/single_instance.h"
+
+namespace {
+
+long long startNs = 0;
+
+void WatchForFirstPaint() { qApp->installEventFilter(new FirstPaintWatch(startNs, qApp)); }
+Q_COREAPP_STARTUP_FUNCTION(WatchForFirstPaint)
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 1) startNs = std::atoll(argv[1]);
+  QLocalServer::removeServer(SingleInstance::SocketPath());
+  int qtArgc = 1;
+  return RunQorvel(qtArgc, argv);
+}
