@@ -7,7 +7,8 @@
 LocalSeconds StreamMoment(const EventStream& stream, int i) {
   const int key = i / kStreamKeyInterval;
   LocalSeconds moment = stream.keys[key];
-  for (int k = key * kStreamKeyInterval + 1; k <= i; ++k) moment += stream.leastStep + stream.steps[k];
+  for (int k = key * kStreamKeyInterval + 1; k <= i; ++k)
+    moment += stream.leastStep + stream.steps[k];
   return moment;
 }
 
@@ -19,16 +20,15 @@ int StreamMomentsOfDays(const EventStream& stream, int firstDay, int endDay, Loc
   // Start at the last key before the span (or the first key).
   const int keyCount = (stream.count + kStreamKeyInterval - 1) / kStreamKeyInterval;
   const LocalSeconds* keyEnd = stream.keys + keyCount;
-  const int key = std::max(0, static_cast<int>(std::lower_bound(stream.keys, keyEnd, from) - stream.keys) - 1);
-  int i = key * kStreamKeyInterval;
-  LocalSeconds moment = stream.keys[key];
+  const int keysBefore = static_cast<int>(std::lower_bound(stream.keys, keyEnd, from) - stream.keys);
+  const int key = std::max(0, keysBefore - 1);
+  LocalSeconds moment = 0;
   int n = 0;
-  while (true) {
-    if (moment >= until) break;
-    if (moment >= from && n < capacity) out[n++] = moment;
-    if (++i >= stream.count) break;
+  for (int i = key * kStreamKeyInterval; i < stream.count && n < capacity; ++i) {
     moment = i % kStreamKeyInterval == 0 ? stream.keys[i / kStreamKeyInterval]
                                          : moment + stream.leastStep + stream.steps[i];
+    if (moment >= until) break;
+    if (moment >= from) out[n++] = moment;
   }
   return n;
 }

@@ -143,7 +143,8 @@ class SmallStream : public testing::Test {
       if (i % kStreamKeyInterval == 0) keys.push_back(m);
     }
     LocalSeconds least = moments[1] - moments[0];
-    for (size_t i = 2; i < moments.size(); ++i) least = std::min(least, moments[i] - moments[i - 1]);
+    for (size_t i = 2; i < moments.size(); ++i)
+      least = std::min(least, moments[i] - moments[i - 1]);
     for (size_t i = 0; i < moments.size(); ++i)
       steps.push_back(i % kStreamKeyInterval == 0
                           ? 0
