@@ -1,7 +1,7 @@
 // The committed event table: the solar terms and new moons of the Gregorian
 // years 1800 to 2200, computed with the full lunar theory (ELP 2000-82B) by
-// tools/lunar_events, which writes event_table_data.cpp. Years outside are
-// computed at run time with the short theory.
+// tools/lunar_events, which writes event_table_data.cpp. The other years of
+// 100..9999 come from the table of the short theory (event_table_short.h).
 #pragma once
 
 #include "lunar_service/year_events.h"

@@ -2,8 +2,8 @@
 // full moons and last quarters of the Gregorian years 1800 to 2200, computed
 // with the full lunar theory (ELP 2000-82B) by tools/lunar_events, which
 // writes moon_phase_table_data.cpp beside the event table (whose new moons
-// are the fourth phase). Years outside are computed at run time with the
-// short theory, as their new moons are.
+// are the fourth phase). The other years of 100..9999 come from the table
+// of the short theory (event_table_short.h), as their new moons do.
 #pragma once
 
 #include "lunar_service/year_events.h"

@@ -4,9 +4,9 @@
 // Notes:    The 朔 moments are the new moons of NewMoonsOfYear, the very values
 //           the lunar months start from. The other three phases come from
 //           the committed phase table where the event table holds the year
-//           (1800..2200, the ELP 2000-82B Moon) and are otherwise computed by
-//           ComputePhaseMoments with the short series, as those years' new
-//           moons are.
+//           (1800..2200, the ELP 2000-82B Moon) and otherwise from the
+//           committed table of the short series, as those years' new moons
+//           do.
 #include "lunar_service/moon_phases.h"
 
 #include <algorithm>
@@ -16,6 +16,7 @@
 #include "core/date_conversions.h"
 #include "lunar_service/civil_day.h"
 #include "lunar_service/local_time.h"
+#include "lunar_service/event_table_short.h"
 #include "lunar_service/moon_phase_table.h"
 #include "lunar_service/year_events_cache.h"
 
@@ -44,7 +45,8 @@ YearPhases GatherPhases(int year) {
     entries[n++] = {newMoons.moment[i], newMoons.day[i], kPhaseNewMoon};
   for (int quarter = kPhaseFirstQuarter; quarter <= kPhaseLastQuarter; ++quarter) {
     PhaseMoments moments;
-    if (!TabulatedPhaseMoments(year, quarter, moments))
+    if (!TabulatedPhaseMoments(year, quarter, moments) &&
+        !ShortTablePhaseMoments(year, quarter, moments))
       moments = ComputePhaseMoments(year, quarter, MoonTheory::kShort);
     for (int i = 0; i < moments.count; ++i)
       entries[n++] = {moments.moment[i], moments.day[i], quarter};

@@ -37,9 +37,9 @@ struct MoonPhase {
 //           other 0, 1, 2, 3, 0 ...; empty for a year outside 100..9999.
 //           The span stays valid for the program's life.
 // Notes:    Years 1800..2200 come from the committed tables (the ELP
-//           2000-82B Moon); other years are computed on first use with the
-//           shorter lunar series and kept. One thread only, as the rest of
-//           the service.
+//           2000-82B Moon); other years from the committed table of the
+//           shorter lunar series, read on first use and kept. One thread
+//           only, as the rest of the service.
 std::span<const MoonPhase> MoonPhasesOfYear(int year);
 
 // MoonPhaseOfDay: the phase whose moment falls on a civil day.

@@ -5,6 +5,7 @@
 
 #include "core/date_conversions.h"
 #include "lunar_service/event_table.h"
+#include "lunar_service/event_table_short.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ YearSlot& SlotOfYear(int year) {
   std::unique_ptr<YearSlot>& slot = cache[year - kFirstEventYear];
   if (!slot) {
     slot = std::make_unique<YearSlot>();
-    if (TabulatedYearEvents(year, slot->events)) {
+    if (TabulatedYearEvents(year, slot->events) || ShortTableYearEvents(year, slot->events)) {
       slot->complete = true;
       slot->hasNewMoons = true;
       slot->newMoons.count = slot->events.newMoonCount;

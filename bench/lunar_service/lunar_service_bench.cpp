@@ -8,15 +8,19 @@
 // - BM_DescribeDayAllDays, BM_DescribeAlmanacAllDays: DescribeDay and
 //   DescribeAlmanac alone over every day 1881-01-30..2060-12-31, the same
 //   days for both (goals: < 7 ms and < 20 ms).
-// - BM_FirstCallInNewYear: the first call in a year never computed before,
-//   anywhere outside the tabulated 1800..2200 (goal: < 50 ms). Each
-//   iteration takes a year four away from the last, so no neighbour's events
-//   are cached; the call asks for 31 December, the worst case, whose lunar
-//   month needs the events of four years.
+// - BM_FirstCallInNewYear: the first call in a year never asked for before,
+//   anywhere outside 1800..2200 (goal: < 1 ms). Each iteration takes a year
+//   four away from the last, so no neighbour's events are cached; the call
+//   asks for 31 December, the worst case, whose lunar month needs the events
+//   of four years, read from the committed table of the short theory.
 // - BM_MoonPhasesOfYearCold: a whole year's moon phases, the first call in a
-//   year never computed before outside 1800..2200 (goal: < 20 ms). Each
-//   iteration takes the next year from 2300 on; the year's terms and new
-//   moons are computed too, as nothing asked for them before.
+//   year never asked for before outside 1800..2200 (goal: < 1 ms). Each
+//   iteration takes the next year from 2300 on; its new moons and other
+//   phases are read from the committed table of the short theory.
+// - BM_MoonPhasesOfYearComputed: what the same year's phases cost to
+//   compute with the short theory, as the run time still does for the
+//   years 97..99 and 10000..10002 and as tools/short_theory_events does for
+//   every year it writes.
 // - BM_MoonPhasesOfYearTabulated: the same in a year of the tables.
 // - BM_MoonPhaseOfDayAllDays, BM_FolkPeriodOfDayAllDays: the phase and the
 //   伏/九 period of every day 1881-01-30..2060-12-31, as a day description
@@ -120,7 +124,7 @@ static void BM_FirstCallInNewYear(benchmark::State& state) {
     year += 4;
   }
 }
-BENCHMARK(BM_FirstCallInNewYear)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(BM_FirstCallInNewYear)->Unit(benchmark::kMicrosecond)->Iterations(300);
 
 static void BM_MoonPhasesOfYearCold(benchmark::State& state) {
   static int year = 2300;
@@ -130,7 +134,17 @@ static void BM_MoonPhasesOfYearCold(benchmark::State& state) {
     ++year;
   }
 }
-BENCHMARK(BM_MoonPhasesOfYearCold)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(BM_MoonPhasesOfYearCold)->Unit(benchmark::kMicrosecond)->Iterations(300);
+
+static void BM_MoonPhasesOfYearComputed(benchmark::State& state) {
+  int year = 2300;
+  for (auto _ : state) {
+    for (int quarter = 0; quarter <= 3; ++quarter)
+      benchmark::DoNotOptimize(ComputePhaseMoments(year, quarter, MoonTheory::kShort));
+    ++year;
+  }
+}
+BENCHMARK(BM_MoonPhasesOfYearComputed)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 static void BM_MoonPhasesOfYearTabulated(benchmark::State& state) {
   static int year = 1800;

@@ -1,4 +1,4 @@
-// The yearly event cache outside the committed table: the parts the lunar
+// The yearly event cache outside the full theory's table: the parts the lunar
 // months ask for alone (the new moons' days, single terms) against a whole
 // year computed afresh, and the leap months found from those parts against the
 // rule applied to every principal term.
@@ -11,9 +11,11 @@
 namespace {
 
 // Years no other test asks for, so that the parts come first here: the
-// second century, one in the middle of the range, one near its end.
+// second century, one in the middle of the range, one near its end (all
+// three read from the short theory's table), and two years beyond
+// 100..9999 that are still computed part by part.
 TEST(YearEventsCache, PartsAskedForFirstEqualTheWholeYear) {
-  for (int year : {163, 5147, 9941}) {
+  for (int year : {163, 5147, 9941, 98, 10001}) {
     const int solstice = TermDayOfYear(year, 22);
     const PhaseDays newMoonDays = NewMoonDaysOfYear(year);
     const PhaseMoments newMoons = NewMoonsOfYear(year);
