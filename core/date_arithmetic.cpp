@@ -1,6 +1,7 @@
 #include "core/date_arithmetic.h"
 
 #include <chrono>
+#include <cmath>
 #include <ctime>
 
 #include "core/date_conversions.h"
@@ -72,7 +73,12 @@ int DaysBetween(DateValue a, DateValue b) {
   return static_cast<int>(Split(a).day - Split(b).day);
 }
 
-int DayNumber(DateValue d) { return static_cast<int>(Split(d).day); }
+int DayNumber(DateValue d) {
+  // 00:00 of a day of the range, what callers pass most, is its own day
+  // number; Split gives the same without the rounding of a time of day.
+  if (d >= kFirstDate && d <= kLastDate && d == std::trunc(d)) return static_cast<int>(d);
+  return static_cast<int>(Split(d).day);
+}
 
 int FirstWeekdayOfMonth(int year, int month) { return WeekdayOf(MakeDate(year, month, 1, 0, 0, 0)) - 1; }
 
