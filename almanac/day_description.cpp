@@ -117,15 +117,25 @@ DayDescription DescribeDay(DateValue day) {
 
 DayDescription DescribeDayInFull(DateValue day) {
   DayDescription d = DescribeDay(day);
-  if (const std::optional<MoonPhase> phase = MoonPhaseOfDay(d.date)) {
-    d.moonPhase = phase->kind;
-    d.moonPhaseName = kMoonPhaseNames[phase->kind];
-    d.moonPhaseMoment = phase->moment;
+  // Inside the lunar year table the day's sheet says which of these the day
+  // has: only a day that has one asks the service for it.
+  const DaySheet* s = d.inLunarTable ? &DaySheetOf(static_cast<int>(d.date)) : nullptr;
+  if (!s || s->moonPhase != 0) {
+    if (const std::optional<MoonPhase> phase = MoonPhaseOfDay(d.date)) {
+      d.moonPhase = phase->kind;
+      d.moonPhaseName = kMoonPhaseNames[phase->kind];
+      d.moonPhaseMoment = phase->moment;
+    }
   }
-  if (std::optional<FolkPeriodDay> folk = FolkPeriodOfDay(d.date)) {
+  if (s) {
+    if (s->folkPeriod != 0) {
+      d.folkPeriod = FolkPeriodText(s->folkPeriod - 1, s->folkPeriodDay);
+      d.inDogDays = s->folkPeriod - 1 <= kLastFu;
+    }
+  } else if (std::optional<FolkPeriodDay> folk = FolkPeriodOfDay(d.date)) {
     d.folkPeriod = std::move(folk->text);
     d.inDogDays = folk->period <= kLastFu;
   }
-  d.monthStartDoubt = MonthStartDoubtOfDay(d.date);
+  if (!s || s->monthStartDoubt) d.monthStartDoubt = MonthStartDoubtOfDay(d.date);
   return d;
 }

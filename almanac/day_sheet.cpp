@@ -1,6 +1,7 @@
 #include "almanac/day_sheet.h"
 
 #include <chrono>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -16,6 +17,9 @@
 #include "core/weeks.h"
 #include "lunar_service/cycle_texts.h"
 #include "lunar_service/day_pairs.h"
+#include "lunar_service/folk_periods.h"
+#include "lunar_service/month_start_doubt.h"
+#include "lunar_service/moon_phases.h"
 #include "lunar_service/term_of_day.h"
 #include "lunar_service/year_events_cache.h"
 
@@ -111,6 +115,12 @@ void WorkOutMonth(int year, int month) {
       s.officer = static_cast<std::uint8_t>(officer);
       s.auspicious = IsAuspiciousOfficer(OfficerNameText(officer));
     }
+    if (const std::optional<MoonPhase> phase = MoonPhaseOfDay(n)) s.moonPhase = static_cast<std::uint8_t>(phase->kind + 1);
+    if (const std::optional<FolkPeriodDay> folk = FolkPeriodOfDay(n)) {
+      s.folkPeriod = static_cast<std::uint8_t>(folk->period + 1);
+      s.folkPeriodDay = static_cast<std::uint8_t>(folk->day);
+    }
+    s.monthStartDoubt = MonthStartDoubtOfDay(n).has_value();
     s.month = static_cast<std::uint8_t>(month);  // last: marks the slot worked out
     sheets[n - kFirstSheetDay] = s;
   }

@@ -30,6 +30,12 @@ struct DaySheet {
   std::uint8_t officer = 0;                               // 0 建 .. 11 闭
   bool auspicious = false;
 
+  // What DescribeDayInFull adds, from the lunar service's moments.
+  std::uint8_t moonPhase = 0;       // 1 + the kind of the phase whose moment falls on the day, else 0
+  std::uint8_t folkPeriod = 0;      // 1 + the 伏 or 九 period holding the day, else 0
+  std::uint8_t folkPeriodDay = 0;   // the day within that period, from 1
+  bool monthStartDoubt = false;     // the day starts a lunar month whose start is in doubt
+
   std::uint8_t lowerLineInk = 0, lowerLineWithFolkDaysInk = 0;  // Ink values
   std::uint16_t lowerLine = 0, lowerLineWithFolkDays = 0;       // text numbers
   std::uint16_t lunarFestival = 0, gregorianFestival = 0;       // text numbers, 0 for none
@@ -43,7 +49,8 @@ struct DaySheet {
 // Notes:    The first day asked for in a Gregorian month works out the
 //           whole month (the part of it inside the table) from the same
 //           rules DescribeDay reads: the lunar year table, the service's
-//           term days and pairs, the officers, festivals and folk days. One
+//           term days and pairs, the officers, festivals and folk days, the
+//           moon phases, 三伏/数九 and the doubtful month starts. One
 //           thread only, as the lunar service: the sheets take no lock.
 const DaySheet& DaySheetOf(int dayNumber);
 

@@ -33,11 +33,15 @@ FolkPeriodDay Make(int period, int dayInPeriod) {
   FolkPeriodDay result;
   result.period = period;
   result.day = dayInPeriod;
-  result.text = std::string(kFolkPeriodNames[period]) + "第" + std::to_string(dayInPeriod) + "天";
+  result.text = FolkPeriodText(period, dayInPeriod);
   return result;
 }
 
 }  // namespace
+
+std::string FolkPeriodText(int period, int day) {
+  return std::string(kFolkPeriodNames[period]) + "第" + std::to_string(day) + "天";
+}
 
 std::optional<FolkPeriodDay> FolkPeriodOfDay(DateValue day) {
   const std::optional<int> dayNumber = CivilDayInRange(day);

@@ -46,3 +46,7 @@ struct FolkPeriodDay {
 //           冬至 (term 22) and the day stems (1949-10-01 was a 甲子 day). The
 //           nines of early January to March come from 冬至 of the year before.
 std::optional<FolkPeriodDay> FolkPeriodOfDay(DateValue day);
+
+// FolkPeriodText: the almanac text of day `day` (from 1) of a period
+// (kFirstFu .. kLastNine): 初伏第1天, 中伏第11天, 三九第5天.
+std::string FolkPeriodText(int period, int day);

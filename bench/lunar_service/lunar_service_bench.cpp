@@ -8,6 +8,9 @@
 // - BM_DescribeDayAllDays, BM_DescribeAlmanacAllDays: DescribeDay and
 //   DescribeAlmanac alone over every day 1881-01-30..2060-12-31, the same
 //   days for both (goals: < 7 ms and < 20 ms).
+// - BM_DescribeDayInFullAllDays: DescribeDayInFull over the same days, what
+//   an export reads of each (the moon phase, 三伏/数九 and the doubt of a
+//   month's start besides).
 // - BM_FirstCallInNewYear: the first call in a year never computed before,
 //   anywhere outside the tabulated 1800..2200 (goal: < 50 ms). Each
 //   iteration takes a year four away from the last, so no neighbour's events
@@ -76,6 +79,17 @@ static void BM_DescribeDayAllDays(benchmark::State& state) {
   state.counters["days"] = kLunarTableLast - kLunarTableFirst + 1;
 }
 BENCHMARK(BM_DescribeDayAllDays)->Unit(benchmark::kMillisecond);
+
+static void BM_DescribeDayInFullAllDays(benchmark::State& state) {
+  for (auto _ : state) {
+    for (DateValue d = kLunarTableFirst; d <= kLunarTableLast; d += 1) {
+      DayDescription day = DescribeDayInFull(d);
+      benchmark::DoNotOptimize(day);
+    }
+  }
+  state.counters["days"] = kLunarTableLast - kLunarTableFirst + 1;
+}
+BENCHMARK(BM_DescribeDayInFullAllDays)->Unit(benchmark::kMillisecond);
 
 static void BM_DescribeAlmanacAllDays(benchmark::State& state) {
   for (auto _ : state) {

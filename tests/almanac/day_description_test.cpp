@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "almanac/day_description.h"
@@ -9,7 +10,10 @@
 #include "core/festivals.h"
 #include "core/lunar_year_table.h"
 #include "core/solar_term_numbers.h"
+#include "lunar_service/folk_periods.h"
 #include "lunar_service/lunar_service.h"
+#include "lunar_service/month_start_doubt.h"
+#include "lunar_service/moon_phases.h"
 
 namespace {
 
@@ -62,14 +66,14 @@ TEST(DayDescription, EveryTermOfTheTableYearsOnItsDay) {
 
 // Every day of the lunar year table, described from its kept sheet, says
 // what the rules say of that day alone: the date and weeks, the table's
-// lunar date, the term, festivals, lower lines and folk days, the pairs and
-// the officer. The days are asked for from the last backwards, so each
-// month is worked out from its last day first and across the ends of
-// lunar months and years.
+// lunar date, the term, festivals, lower lines and folk days, the moon
+// phase, 三伏/数九 and a doubtful month start, the pairs and the officer.
+// The days are asked for from the last backwards, so each month is worked
+// out from its last day first and across the ends of lunar months and years.
 TEST(DayDescription, EveryTableDayAsTheRulesHaveIt) {
   std::string yearPair, monthPair, dayPair;
   for (DateValue day = kLunarTableLast; day >= kLunarTableFirst; day -= 1) {
-    const DayDescription d = DescribeDay(day);
+    const DayDescription d = DescribeDayInFull(day);
     const std::string at = std::to_string(YearOf(day)) + "-" + std::to_string(MonthOf(day)) + "-" +
                            std::to_string(DayOf(day));
     ASSERT_EQ(d.date, day) << at;
@@ -95,6 +99,18 @@ TEST(DayDescription, EveryTableDayAsTheRulesHaveIt) {
               LowerLine(lunar, d.solarTermName, d.lunarFestival, d.gregorianFestival, firstFolkDay))
         << at;
     ASSERT_EQ(d.lowerLineWithFolkDaysInk, LowerLineInk(d.lowerLineWithFolkDays)) << at;
+
+    const std::optional<MoonPhase> phase = MoonPhaseOfDay(day);
+    ASSERT_EQ(d.moonPhase, phase ? phase->kind : -1) << at;
+    ASSERT_EQ(d.moonPhaseMoment, phase ? std::optional<DateValue>(phase->moment) : std::nullopt) << at;
+    const std::optional<FolkPeriodDay> folk = FolkPeriodOfDay(day);
+    ASSERT_EQ(d.folkPeriod, folk ? folk->text : "") << at;
+    ASSERT_EQ(d.inDogDays, folk && folk->period <= kLastFu) << at;
+    const std::optional<MonthStartDoubt> doubt = MonthStartDoubtOfDay(day);
+    ASSERT_EQ(d.monthStartDoubt.has_value(), doubt.has_value()) << at;
+    if (doubt) {
+      ASSERT_EQ(d.monthStartDoubt->moment, doubt->moment) << at;
+    }
 
     ASSERT_EQ(d.inAlmanacYears, InAlmanacYears(d.year)) << at;
     if (!d.inAlmanacYears) continue;
