@@ -119,7 +119,7 @@ DayDescription DescribeDayInFull(DateValue day) {
   DayDescription d = DescribeDay(day);
   // Inside the lunar year table the day's sheet says which of these the day
   // has: only a day that has one asks the service for it.
-  const DaySheet* s = d.inLunarTable ? &DaySheetOf(static_cast<int>(d.date)) : nullptr;
+  const DaySheet* s = d.inLunarTable ? &DaySheetInFullOf(static_cast<int>(d.date)) : nullptr;
   if (!s || s->moonPhase != 0) {
     if (const std::optional<MoonPhase> phase = MoonPhaseOfDay(d.date)) {
       d.moonPhase = phase->kind;

@@ -1,6 +1,8 @@
 #include "almanac/day_sheet.h"
 
 #include <chrono>
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -28,20 +30,33 @@ namespace {
 constexpr int kFirstSheetDay = static_cast<int>(kLunarTableFirst);
 constexpr int kLastSheetDay = static_cast<int>(kLunarTableLast);
 constexpr int kSheetDays = kLastSheetDay - kFirstSheetDay + 1;
+constexpr int kMonday = 2;  // weekdays: 1 = Sunday .. 7 = Saturday
 
 // Every member of a DaySheet starts at zero, so the sheets of days never
 // asked for cost no memory that is written.
 DaySheet sheets[kSheetDays];
 
-// The texts the sheets name, each distinct text once; number 0 is the empty
-// text. They are all views of texts kept for the program's life (lunar
-// days, month starts, terms, festivals, folk days): a hundred or so.
+// The texts the sheets name; number 0 is the empty text. They are all views
+// of texts kept for the program's life (lunar days, month starts, terms,
+// festivals, folk days), so a text is known by where it lies, without
+// reading it: a hundred or so.
 std::vector<std::string_view> sheetTexts;  // [number - 1]
+
+struct TextPlace {
+  const char* data;
+  std::size_t size;
+  bool operator==(const TextPlace&) const = default;
+};
+
+struct TextPlaceHash {
+  std::size_t operator()(const TextPlace& p) const { return std::hash<const char*>{}(p.data) ^ p.size; }
+};
 
 std::uint16_t TextNumber(std::string_view text) {
   if (text.empty()) return 0;
-  static std::unordered_map<std::string_view, std::uint16_t> numbers;
-  const auto [it, added] = numbers.try_emplace(text, static_cast<std::uint16_t>(sheetTexts.size() + 1));
+  static std::unordered_map<TextPlace, std::uint16_t, TextPlaceHash> numbers;
+  const auto [it, added] =
+      numbers.try_emplace(TextPlace{text.data(), text.size()}, static_cast<std::uint16_t>(sheetTexts.size() + 1));
   if (added) sheetTexts.push_back(text);
   return it->second;
 }
@@ -57,6 +72,7 @@ void WorkOutMonth(int year, int month) {
   const int qingming = EventsOfYear(year).termDay[kQingmingTerm - 1];
   TableLunarResult lunar;
   bool stepping = false;
+  IsoWeek iso;
   for (int day = 1; day <= length; ++day) {
     const int n = first + day - 1;
     if (n < kFirstSheetDay || n > kLastSheetDay) continue;
@@ -74,7 +90,9 @@ void WorkOutMonth(int year, int month) {
     s.day = static_cast<std::uint8_t>(day);
     const int weekday = static_cast<int>(std::chrono::weekday{SysDaysOfDayNumber(n)}.c_encoding()) + 1;
     s.weekday = static_cast<std::uint8_t>(weekday);
-    const IsoWeek iso = IsoWeekOfDate(year, month, day);
+    // An ISO week runs from Monday to Sunday: worked out on the month's
+    // first day in the table and on each Monday.
+    if (weekday == kMonday || iso.week == 0) iso = IsoWeekOfDate(year, month, day);
     s.isoWeek = static_cast<std::uint8_t>(iso.week);
     s.isoYear = static_cast<std::int16_t>(iso.year);
 
@@ -115,18 +133,44 @@ void WorkOutMonth(int year, int month) {
       s.officer = static_cast<std::uint8_t>(officer);
       s.auspicious = IsAuspiciousOfficer(OfficerNameText(officer));
     }
+    s.month = static_cast<std::uint8_t>(month);  // last: marks the slot worked out
+    sheets[n - kFirstSheetDay] = s;
+  }
+}
+
+// The months whose days have the parts DescribeDayInFull adds worked out
+// too, by (year - 1881) * 12 + month - 1; a face that never asks for them
+// (the grid) does not pay for them.
+bool monthsInFull[kLunarYearRows * 12];
+
+// Works out the parts DescribeDayInFull adds for the days of one Gregorian
+// month that lie in the lunar year table, whose other parts are worked out.
+void WorkOutMonthInFull(int year, int month) {
+  const int first = DayNumberOfDate(year, month, 1);
+  const int length = DaysInMonth(year, month);
+  for (int n = first; n < first + length; ++n) {
+    if (n < kFirstSheetDay || n > kLastSheetDay) continue;
+    DaySheet& s = sheets[n - kFirstSheetDay];
     if (const std::optional<MoonPhase> phase = MoonPhaseOfDay(n)) s.moonPhase = static_cast<std::uint8_t>(phase->kind + 1);
     if (const std::optional<FolkPeriodDay> folk = FolkPeriodOfDay(n)) {
       s.folkPeriod = static_cast<std::uint8_t>(folk->period + 1);
       s.folkPeriodDay = static_cast<std::uint8_t>(folk->day);
     }
     s.monthStartDoubt = MonthStartDoubtOfDay(n).has_value();
-    s.month = static_cast<std::uint8_t>(month);  // last: marks the slot worked out
-    sheets[n - kFirstSheetDay] = s;
   }
 }
 
 }  // namespace
+
+const DaySheet& DaySheetInFullOf(int dayNumber) {
+  const DaySheet& s = DaySheetOf(dayNumber);
+  bool& inFull = monthsInFull[(s.year - kLunarTableFirstYear) * 12 + s.month - 1];
+  if (!inFull) {
+    WorkOutMonthInFull(s.year, s.month);
+    inFull = true;
+  }
+  return s;
+}
 
 const DaySheet& DaySheetOf(int dayNumber) {
   const DaySheet& s = sheets[dayNumber - kFirstSheetDay];

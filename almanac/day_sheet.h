@@ -30,7 +30,8 @@ struct DaySheet {
   std::uint8_t officer = 0;                               // 0 建 .. 11 闭
   bool auspicious = false;
 
-  // What DescribeDayInFull adds, from the lunar service's moments.
+  // What DescribeDayInFull adds, from the lunar service's moments (all 0
+  // until DaySheetInFullOf has worked them out).
   std::uint8_t moonPhase = 0;       // 1 + the kind of the phase whose moment falls on the day, else 0
   std::uint8_t folkPeriod = 0;      // 1 + the 伏 or 九 period holding the day, else 0
   std::uint8_t folkPeriodDay = 0;   // the day within that period, from 1
@@ -49,10 +50,14 @@ struct DaySheet {
 // Notes:    The first day asked for in a Gregorian month works out the
 //           whole month (the part of it inside the table) from the same
 //           rules DescribeDay reads: the lunar year table, the service's
-//           term days and pairs, the officers, festivals and folk days, the
-//           moon phases, 三伏/数九 and the doubtful month starts. One
+//           term days and pairs, the officers, festivals and folk days. One
 //           thread only, as the lunar service: the sheets take no lock.
 const DaySheet& DaySheetOf(int dayNumber);
+
+// DaySheetInFullOf: the same sheet, with the parts DescribeDayInFull adds
+// (moon phase, 三伏/数九, a doubtful month start) worked out too, for the
+// whole month the first time one of its days is asked for.
+const DaySheet& DaySheetInFullOf(int dayNumber);
 
 // SheetText: the text a sheet's text number names (0 is the empty text),
 // kept for the program's life.
