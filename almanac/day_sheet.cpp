@@ -1,8 +1,10 @@
 #include "almanac/day_sheet.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -179,6 +181,11 @@ const DaySheet& DaySheetOf(int dayNumber) {
     WorkOutMonth(static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())));
   }
   return s;
+}
+
+void ForgetDaySheets() {
+  std::fill(std::begin(sheets), std::end(sheets), DaySheet{});
+  std::fill(std::begin(monthsInFull), std::end(monthsInFull), false);
 }
 
 std::string_view SheetText(std::uint16_t number) {

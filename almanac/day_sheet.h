@@ -59,6 +59,12 @@ const DaySheet& DaySheetOf(int dayNumber);
 // whole month the first time one of its days is asked for.
 const DaySheet& DaySheetInFullOf(int dayNumber);
 
+// ForgetDaySheets: drops every sheet worked out so far, so that the next
+// day asked for works out its month again, as in a fresh process. For
+// benchmarks and tests of the first description of a day; the texts the
+// sheets name stay known, and so do the lunar service's caches.
+void ForgetDaySheets();
+
 // SheetText: the text a sheet's text number names (0 is the empty text),
 // kept for the program's life.
 std::string_view SheetText(std::uint16_t number);
