@@ -1,11 +1,13 @@
 #include "almanac/day_sheet.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstddef>
 #include <functional>
 #include <iterator>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "core/lunar_year_table.h"
 #include "core/solar_term_numbers.h"
 #include "core/weeks.h"
+#include "lunar_service/civil_day.h"
 #include "lunar_service/cycle_texts.h"
 #include "lunar_service/day_pairs.h"
 #include "lunar_service/folk_periods.h"
@@ -56,45 +59,77 @@ struct TextPlaceHash {
 
 std::uint16_t TextNumber(std::string_view text) {
   if (text.empty()) return 0;
+  // A month names the same few texts again and again (its lunar days, its
+  // month's start): a small table by where a text lies answers most of them
+  // before the map's hash.
+  struct Recent {
+    const char* data = nullptr;
+    std::size_t size = 0;
+    std::uint16_t number = 0;
+  };
+  static Recent recent[256];
+  Recent& r = recent[(reinterpret_cast<std::uintptr_t>(text.data()) >> 2) & 255];
+  if (r.data == text.data() && r.size == text.size()) return r.number;
   static std::unordered_map<TextPlace, std::uint16_t, TextPlaceHash> numbers;
   const auto [it, added] =
       numbers.try_emplace(TextPlace{text.data(), text.size()}, static_cast<std::uint16_t>(sheetTexts.size() + 1));
   if (added) sheetTexts.push_back(text);
+  r = {text.data(), text.size(), it->second};
   return it->second;
 }
 
+// Whether each officer (0 建 .. 11 闭) is auspicious, asked once.
+const std::array<bool, kOfficerCount>& AuspiciousOfficers() {
+  static const std::array<bool, kOfficerCount> auspicious = [] {
+    std::array<bool, kOfficerCount> all{};
+    for (int k = 0; k < kOfficerCount; ++k) all[static_cast<std::size_t>(k)] = IsAuspiciousOfficer(OfficerNameText(k));
+    return all;
+  }();
+  return auspicious;
+}
+
+constexpr int kMaxMonthDays = 31;
+
 // Works out the days of one Gregorian month that lie in the lunar year
-// table, by the rules DescribeDay names.
+// table, by the rules DescribeDay names, stepping from day to day: the
+// month's terms, festivals and pairs come from one call each.
 void WorkOutMonth(int year, int month) {
-  const int first = DayNumberOfDate(year, month, 1);
-  const int length = DaysInMonth(year, month);
+  const int monthFirst = DayNumberOfDate(year, month, 1);
+  const int first = std::max(monthFirst, kFirstSheetDay);
+  const int last = std::min(monthFirst + DaysInMonth(year, month) - 1, kLastSheetDay);
+  if (first > last) return;
+  const int count = last - first + 1;
+  std::array<int, kMaxMonthDays + 1> termOfDay{};  // one more: the day after the last
+  SolarTermsOfDays(first, std::span<int>(termOfDay).first(static_cast<std::size_t>(count + 1)));
+  std::array<std::string_view, kMaxMonthDays> festivalOfDay{};
+  const int firstWeekday = static_cast<int>(std::chrono::weekday{SysDaysOfDayNumber(monthFirst)}.c_encoding()) + 1;
+  SolarFestivalsOfMonth(month, firstWeekday, std::span<std::string_view>(festivalOfDay).first(
+                                                 static_cast<std::size_t>(DaysInMonth(year, month))));
   const bool almanac = InAlmanacYears(year);
-  // 清明 falls in early April, never on 1 January: a day's next day lies in
-  // `year` whenever it can be 清明's day.
-  const int qingming = EventsOfYear(year).termDay[kQingmingTerm - 1];
+  std::array<DayPairPlaces, kMaxMonthDays> pairsOfDay{};
+  if (almanac) PairPlacesOfDays(first, std::span<DayPairPlaces>(pairsOfDay).first(static_cast<std::size_t>(count)));
+
   TableLunarResult lunar;
-  bool stepping = false;
   IsoWeek iso;
-  for (int day = 1; day <= length; ++day) {
-    const int n = first + day - 1;
-    if (n < kFirstSheetDay || n > kLastSheetDay) continue;
+  for (int i = 0; i < count; ++i) {
+    const int n = first + i;
+    const int day = n - monthFirst + 1;
     // The table's months follow each other without a gap: the next day of
     // a month's day before its last is the same month's next day.
-    if (stepping && lunar.date.day < lunar.monthLength) {
+    if (i > 0 && lunar.date.day < lunar.monthLength) {
       ++lunar.date.day;
     } else {
       lunar = TableLunarDateOfDayNumber(n);
     }
-    stepping = true;
 
     DaySheet s;
     s.year = static_cast<std::int16_t>(year);
     s.day = static_cast<std::uint8_t>(day);
-    const int weekday = static_cast<int>(std::chrono::weekday{SysDaysOfDayNumber(n)}.c_encoding()) + 1;
+    const int weekday = (firstWeekday - 1 + day - 1) % 7 + 1;
     s.weekday = static_cast<std::uint8_t>(weekday);
     // An ISO week runs from Monday to Sunday: worked out on the month's
     // first day in the table and on each Monday.
-    if (weekday == kMonday || iso.week == 0) iso = IsoWeekOfDate(year, month, day);
+    if (weekday == kMonday || i == 0) iso = IsoWeekOfDate(year, month, day);
     s.isoWeek = static_cast<std::uint8_t>(iso.week);
     s.isoYear = static_cast<std::int16_t>(iso.year);
 
@@ -103,12 +138,14 @@ void WorkOutMonth(int year, int month) {
     s.lunarDay = static_cast<std::uint8_t>(lunar.date.day);
     s.leap = lunar.date.leap;
     s.monthLength = static_cast<std::uint8_t>(lunar.monthLength);
-    s.solarTerm = static_cast<std::uint8_t>(SolarTermOfDayNumber(n));
-    s.eveOfQingming = qingming == n + 1;
+    s.solarTerm = static_cast<std::uint8_t>(termOfDay[static_cast<std::size_t>(i)]);
+    // The day after the month's last lies in the next month or year; its
+    // term was asked for with the month's.
+    s.eveOfQingming = termOfDay[static_cast<std::size_t>(i + 1)] == kQingmingTerm;
 
     const std::string_view term = s.solarTerm != 0 ? kTermNames[s.solarTerm - 1] : std::string_view();
     const std::string_view lunarFestival = LunarFestivalName(lunar.date.month, lunar.date.day);  // leap months too
-    const std::string_view gregorianFestival = SolarFestivalName(month, day, weekday);
+    const std::string_view gregorianFestival = festivalOfDay[static_cast<std::size_t>(day - 1)];
     s.lunarFestival = TextNumber(lunarFestival);
     s.gregorianFestival = TextNumber(gregorianFestival);
     const std::string_view line = LowerLine(lunar, term, lunarFestival, gregorianFestival);
@@ -127,13 +164,13 @@ void WorkOutMonth(int year, int month) {
     }
 
     if (almanac) {
-      const DayPairPlaces pairs = PairPlacesOfDay(n);
+      const DayPairPlaces& pairs = pairsOfDay[static_cast<std::size_t>(i)];
       s.yearPair = static_cast<std::uint8_t>(pairs.year);
       s.monthPair = static_cast<std::uint8_t>(pairs.month);
       s.dayPair = static_cast<std::uint8_t>(pairs.day);
       const int officer = DayOfficerNumber(year, month, day);  // 0..11 on a real day
       s.officer = static_cast<std::uint8_t>(officer);
-      s.auspicious = IsAuspiciousOfficer(OfficerNameText(officer));
+      s.auspicious = AuspiciousOfficers()[static_cast<std::size_t>(officer)];
     }
     s.month = static_cast<std::uint8_t>(month);  // last: marks the slot worked out
     sheets[n - kFirstSheetDay] = s;
@@ -147,18 +184,29 @@ bool monthsInFull[kLunarYearRows * 12];
 
 // Works out the parts DescribeDayInFull adds for the days of one Gregorian
 // month that lie in the lunar year table, whose other parts are worked out.
+// Only the days the service's own lists name are asked about: the year's
+// phases, its new moons (a month start in doubt is a new moon's day).
 void WorkOutMonthInFull(int year, int month) {
-  const int first = DayNumberOfDate(year, month, 1);
-  const int length = DaysInMonth(year, month);
-  for (int n = first; n < first + length; ++n) {
-    if (n < kFirstSheetDay || n > kLastSheetDay) continue;
-    DaySheet& s = sheets[n - kFirstSheetDay];
-    if (const std::optional<MoonPhase> phase = MoonPhaseOfDay(n)) s.moonPhase = static_cast<std::uint8_t>(phase->kind + 1);
-    if (const std::optional<FolkPeriodDay> folk = FolkPeriodOfDay(n)) {
+  const int monthFirst = DayNumberOfDate(year, month, 1);
+  const int first = std::max(monthFirst, kFirstSheetDay);
+  const int last = std::min(monthFirst + DaysInMonth(year, month) - 1, kLastSheetDay);
+  for (const MoonPhase& phase : MoonPhasesOfYear(year)) {
+    const std::optional<int> n = CivilDayInRange(phase.moment);
+    if (!n || *n < first || *n > last) continue;
+    if (const std::optional<MoonPhase> onDay = MoonPhaseOfDay(*n))
+      sheets[*n - kFirstSheetDay].moonPhase = static_cast<std::uint8_t>(onDay->kind + 1);
+  }
+  const YearEvents& events = EventsOfYear(year);
+  for (int k = 0; k < events.newMoonCount; ++k) {
+    const int n = events.newMoonDay[k];
+    if (n >= first && n <= last) sheets[n - kFirstSheetDay].monthStartDoubt = MonthStartDoubtOfDay(n).has_value();
+  }
+  for (int n = first; n <= last; ++n) {
+    if (const std::optional<FolkPeriodDay> folk = FolkPeriodPlaceOfDay(n)) {
+      DaySheet& s = sheets[n - kFirstSheetDay];
       s.folkPeriod = static_cast<std::uint8_t>(folk->period + 1);
       s.folkPeriodDay = static_cast<std::uint8_t>(folk->day);
     }
-    s.monthStartDoubt = MonthStartDoubtOfDay(n).has_value();
   }
 }
 

@@ -33,7 +33,6 @@ FolkPeriodDay Make(int period, int dayInPeriod) {
   FolkPeriodDay result;
   result.period = period;
   result.day = dayInPeriod;
-  result.text = FolkPeriodText(period, dayInPeriod);
   return result;
 }
 
@@ -46,7 +45,13 @@ std::string FolkPeriodText(int period, int day) {
 std::optional<FolkPeriodDay> FolkPeriodOfDay(DateValue day) {
   const std::optional<int> dayNumber = CivilDayInRange(day);
   if (!dayNumber) return std::nullopt;
-  const int d = *dayNumber;
+  std::optional<FolkPeriodDay> place = FolkPeriodPlaceOfDay(*dayNumber);
+  if (place) place->text = FolkPeriodText(place->period, place->day);
+  return place;
+}
+
+std::optional<FolkPeriodDay> FolkPeriodPlaceOfDay(int d) {
+  if (!CivilDayInRange(static_cast<DateValue>(d))) return std::nullopt;
   const int year = YearOfDayNumber(d);
   const YearEvents& events = EventsOfYear(year);
 

@@ -47,6 +47,11 @@ struct FolkPeriodDay {
 //           nines of early January to March come from 冬至 of the year before.
 std::optional<FolkPeriodDay> FolkPeriodOfDay(DateValue day);
 
+// FolkPeriodPlaceOfDay: FolkPeriodOfDay of a day number (days since
+// 1899-12-30) without its text (left empty), for a face that builds it only
+// where it shows it.
+std::optional<FolkPeriodDay> FolkPeriodPlaceOfDay(int dayNumber);
+
 // FolkPeriodText: the almanac text of day `day` (from 1) of a period
 // (kFirstFu .. kLastNine): 初伏第1天, 中伏第11天, 三九第5天.
 std::string FolkPeriodText(int period, int day);

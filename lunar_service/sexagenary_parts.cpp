@@ -11,6 +11,8 @@
 //           branch from the double hour (23:00-00:59 子, 01:00-02:59 丑 ...)
 //           and its stem from the day's stem, where 23:00-23:59 already
 //           uses the next day's stem.
+#include <optional>
+
 #include "core/date_conversions.h"
 #include "lunar_service/day_pairs.h"
 #include "lunar_service/cycle_texts.h"
@@ -30,29 +32,39 @@ constexpr int kFirstMonthOf1984 = 2;
 // at the moment of each odd-numbered term: 1 立春 opens the 寅 month of solar
 // year Y, 3 惊蛰 the 卯 month, ... 21 大雪 the 子 month, and 23 小寒 of
 // January of Y + 1 the 丑 month, the last of solar year Y.
-long long MonthCycle(LocalSeconds moment) {
-  const int year = YearOfDayNumber(DayNumberOfSeconds(moment));
-  const YearEvents& before = EventsOfYear(year - 1);
-  const YearEvents& current = EventsOfYear(year);
-  const YearEvents& after = EventsOfYear(year + 1);
-
-  // The months counted from the 寅 month of the solar year `year`, for the
-  // odd terms in time order.
+// The openings of the solar months around a Gregorian year, in time order.
+struct MonthOpenings {
   struct Opening {
     LocalSeconds at;
     int month;
   };
-  Opening openings[14];
-  int n = 0;
-  openings[n++] = {before.term[20], -2};  // 大雪 of the year before: its 子 month
-  openings[n++] = {current.term[22], -1};  // 小寒 of January: the 丑 month
-  for (int k = 1; k <= 21; k += 2) openings[n++] = {current.term[k - 1], (k - 1) / 2};
-  openings[n++] = {after.term[22], 11};  // 小寒 of next January (in December near 9999)
+  int year = 0;
+  Opening opening[14];
+  int count = 0;
 
-  int month = openings[0].month;
-  for (int i = 0; i < n; ++i)
-    if (moment >= openings[i].at) month = openings[i].month;
-  return 12LL * (year - kJiaziYear) + month + kFirstMonthOf1984;
+  explicit MonthOpenings(int y) : year(y) {
+    const YearEvents& before = EventsOfYear(year - 1);
+    const YearEvents& current = EventsOfYear(year);
+    const YearEvents& after = EventsOfYear(year + 1);
+    // The months counted from the 寅 month of the solar year `year`, for
+    // the odd terms in time order.
+    opening[count++] = {before.term[20], -2};  // 大雪 of the year before: its 子 month
+    opening[count++] = {current.term[22], -1};  // 小寒 of January: the 丑 month
+    for (int k = 1; k <= 21; k += 2) opening[count++] = {current.term[k - 1], (k - 1) / 2};
+    opening[count++] = {after.term[22], 11};  // 小寒 of next January (in December near 9999)
+  }
+
+  // The month pair's place (unreduced) at a moment of the year.
+  long long CycleAt(LocalSeconds moment) const {
+    int month = opening[0].month;
+    for (int i = 0; i < count; ++i)
+      if (moment >= opening[i].at) month = opening[i].month;
+    return 12LL * (year - kJiaziYear) + month + kFirstMonthOf1984;
+  }
+};
+
+long long MonthCycle(LocalSeconds moment) {
+  return MonthOpenings(YearOfDayNumber(DayNumberOfSeconds(moment))).CycleAt(moment);
 }
 
 }  // namespace
@@ -61,6 +73,23 @@ DayPairPlaces PairPlacesOfDay(int dayNumber) {
   const LocalSeconds midnight = static_cast<LocalSeconds>(dayNumber) * kSecondsPerDay;
   return {CycleIndex(LunarYearOfDay(dayNumber) - kJiaziYear, 60), CycleIndex(MonthCycle(midnight), 60),
           CycleIndex(dayNumber - kJiaziDay, 60)};
+}
+
+void PairPlacesOfDays(int firstDay, std::span<DayPairPlaces> places) {
+  if (places.empty()) return;
+  std::optional<MonthOpenings> openings;
+  LunarMonthRef lunarMonth = LunarMonthOfDay(firstDay);
+  int dayNumber = firstDay;
+  for (DayPairPlaces& p : places) {
+    const int year = YearOfDayNumber(dayNumber);
+    if (!openings || openings->year != year) openings.emplace(year);
+    const LunarMonthRef& m = lunarMonth;
+    if (dayNumber >= m.sui->start[m.index + 1]) lunarMonth = LunarMonthOfDay(dayNumber);
+    const LocalSeconds midnight = static_cast<LocalSeconds>(dayNumber) * kSecondsPerDay;
+    p = {CycleIndex(lunarMonth.sui->LunarYearOf(lunarMonth.index) - kJiaziYear, 60),
+         CycleIndex(openings->CycleAt(midnight), 60), CycleIndex(dayNumber - kJiaziDay, 60)};
+    ++dayNumber;
+  }
 }
 
 int MonthPairPlaceOfDay(int dayNumber) {
