@@ -67,8 +67,9 @@ std::uint16_t TextNumber(std::string_view text) {
     std::size_t size = 0;
     std::uint16_t number = 0;
   };
-  static Recent recent[256];
-  Recent& r = recent[(reinterpret_cast<std::uintptr_t>(text.data()) >> 2) & 255];
+  static Recent recent[1024];
+  const std::uintptr_t place = reinterpret_cast<std::uintptr_t>(text.data());
+  Recent& r = recent[(place ^ (place >> 10) ^ text.size()) & 1023];
   if (r.data == text.data() && r.size == text.size()) return r.number;
   static std::unordered_map<TextPlace, std::uint16_t, TextPlaceHash> numbers;
   const auto [it, added] =
@@ -107,7 +108,11 @@ void WorkOutMonth(int year, int month) {
                                                  static_cast<std::size_t>(DaysInMonth(year, month))));
   const bool almanac = InAlmanacYears(year);
   std::array<DayPairPlaces, kMaxMonthDays> pairsOfDay{};
-  if (almanac) PairPlacesOfDays(first, std::span<DayPairPlaces>(pairsOfDay).first(static_cast<std::size_t>(count)));
+  std::array<int, kMaxMonthDays> officerOfDay{};
+  if (almanac) {
+    PairPlacesOfDays(first, std::span<DayPairPlaces>(pairsOfDay).first(static_cast<std::size_t>(count)));
+    DayOfficerNumbersOfMonth(year, month, officerOfDay);
+  }
 
   TableLunarResult lunar;
   IsoWeek iso;
@@ -168,7 +173,7 @@ void WorkOutMonth(int year, int month) {
       s.yearPair = static_cast<std::uint8_t>(pairs.year);
       s.monthPair = static_cast<std::uint8_t>(pairs.month);
       s.dayPair = static_cast<std::uint8_t>(pairs.day);
-      const int officer = DayOfficerNumber(year, month, day);  // 0..11 on a real day
+      const int officer = officerOfDay[static_cast<std::size_t>(day - 1)];  // 0..11 on a real day
       s.officer = static_cast<std::uint8_t>(officer);
       s.auspicious = AuspiciousOfficers()[static_cast<std::size_t>(officer)];
     }
@@ -191,6 +196,8 @@ void WorkOutMonthInFull(int year, int month) {
   const int first = std::max(monthFirst, kFirstSheetDay);
   const int last = std::min(monthFirst + DaysInMonth(year, month) - 1, kLastSheetDay);
   for (const MoonPhase& phase : MoonPhasesOfYear(year)) {
+    // Far from the month: skipped without finding its day.
+    if (phase.moment < first - 1 || phase.moment > last + 2) continue;
     const std::optional<int> n = CivilDayInRange(phase.moment);
     if (!n || *n < first || *n > last) continue;
     if (const std::optional<MoonPhase> onDay = MoonPhaseOfDay(*n))
@@ -201,8 +208,11 @@ void WorkOutMonthInFull(int year, int month) {
     const int n = events.newMoonDay[k];
     if (n >= first && n <= last) sheets[n - kFirstSheetDay].monthStartDoubt = MonthStartDoubtOfDay(n).has_value();
   }
+  std::array<std::optional<FolkPeriodDay>, kMaxMonthDays> folkOfDay;
+  FolkPeriodPlacesOfDays(first, std::span<std::optional<FolkPeriodDay>>(folkOfDay).first(
+                                    static_cast<std::size_t>(last - first + 1)));
   for (int n = first; n <= last; ++n) {
-    if (const std::optional<FolkPeriodDay> folk = FolkPeriodPlaceOfDay(n)) {
+    if (const std::optional<FolkPeriodDay>& folk = folkOfDay[static_cast<std::size_t>(n - first)]) {
       DaySheet& s = sheets[n - kFirstSheetDay];
       s.folkPeriod = static_cast<std::uint8_t>(folk->period + 1);
       s.folkPeriodDay = static_cast<std::uint8_t>(folk->day);

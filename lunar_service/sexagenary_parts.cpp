@@ -54,13 +54,22 @@ struct MonthOpenings {
     opening[count++] = {after.term[22], 11};  // 小寒 of next January (in December near 9999)
   }
 
-  // The month pair's place (unreduced) at a moment of the year.
-  long long CycleAt(LocalSeconds moment) const {
-    int month = opening[0].month;
-    for (int i = 0; i < count; ++i)
-      if (moment >= opening[i].at) month = opening[i].month;
+  // The number of openings at or before a moment, counting on from
+  // `passed` (the openings are in time order: a caller stepping through the
+  // year passes its last count).
+  int PassedBy(LocalSeconds moment, int passed = 0) const {
+    while (passed < count && moment >= opening[passed].at) ++passed;
+    return passed;
+  }
+
+  // The month pair's place (unreduced) once `passed` openings are passed.
+  long long CycleOfPassed(int passed) const {
+    const int month = opening[passed > 0 ? passed - 1 : 0].month;
     return 12LL * (year - kJiaziYear) + month + kFirstMonthOf1984;
   }
+
+  // The month pair's place (unreduced) at a moment of the year.
+  long long CycleAt(LocalSeconds moment) const { return CycleOfPassed(PassedBy(moment)); }
 };
 
 long long MonthCycle(LocalSeconds moment) {
@@ -78,16 +87,22 @@ DayPairPlaces PairPlacesOfDay(int dayNumber) {
 void PairPlacesOfDays(int firstDay, std::span<DayPairPlaces> places) {
   if (places.empty()) return;
   std::optional<MonthOpenings> openings;
+  int passed = 0;  // openings passed by the last midnight
   LunarMonthRef lunarMonth = LunarMonthOfDay(firstDay);
   int dayNumber = firstDay;
   for (DayPairPlaces& p : places) {
+    const LocalSeconds midnight = static_cast<LocalSeconds>(dayNumber) * kSecondsPerDay;
     const int year = YearOfDayNumber(dayNumber);
-    if (!openings || openings->year != year) openings.emplace(year);
+    if (!openings || openings->year != year) {
+      openings.emplace(year);
+      passed = 0;
+    }
+    // A midnight passes the openings before it; the month is the last's.
+    passed = openings->PassedBy(midnight, passed);
     const LunarMonthRef& m = lunarMonth;
     if (dayNumber >= m.sui->start[m.index + 1]) lunarMonth = LunarMonthOfDay(dayNumber);
-    const LocalSeconds midnight = static_cast<LocalSeconds>(dayNumber) * kSecondsPerDay;
     p = {CycleIndex(lunarMonth.sui->LunarYearOf(lunarMonth.index) - kJiaziYear, 60),
-         CycleIndex(openings->CycleAt(midnight), 60), CycleIndex(dayNumber - kJiaziDay, 60)};
+         CycleIndex(openings->CycleOfPassed(passed), 60), CycleIndex(dayNumber - kJiaziDay, 60)};
     ++dayNumber;
   }
 }
