@@ -91,6 +91,74 @@ const std::array<bool, kOfficerCount>& AuspiciousOfficers() {
 
 constexpr int kMaxMonthDays = 31;
 
+// The parts of a sheet that the lunar date, the term, the Gregorian
+// festival and the eve of 清明 fix.
+struct LunarLines {
+  std::uint16_t lunarFestival = 0, gregorianFestival = 0;
+  std::uint16_t lowerLine = 0, lowerLineWithFolkDays = 0;
+  std::uint8_t lowerLineInk = 0, lowerLineWithFolkDaysInk = 0;
+  bool hasFolkDays = false;
+};
+
+LunarLines WorkOutLines(const TableLunarResult& lunar, std::string_view term, std::string_view gregorianFestival,
+                        bool eveOfQingming) {
+  LunarLines l;
+  const std::string_view lunarFestival = LunarFestivalName(lunar.date.month, lunar.date.day);  // leap months too
+  l.lunarFestival = TextNumber(lunarFestival);
+  l.gregorianFestival = TextNumber(gregorianFestival);
+  const std::string_view line = LowerLine(lunar, term, lunarFestival, gregorianFestival);
+  l.lowerLine = TextNumber(line);
+  l.lowerLineInk = static_cast<std::uint8_t>(LowerLineInk(line));
+  const std::vector<FolkDay> folkDays = FolkDaysOf(lunar.date, lunar.monthLength, eveOfQingming);
+  l.hasFolkDays = !folkDays.empty();
+  if (folkDays.empty()) {
+    l.lowerLineWithFolkDays = l.lowerLine;
+    l.lowerLineWithFolkDaysInk = l.lowerLineInk;
+  } else {
+    const std::string_view withFolkDays =
+        LowerLine(lunar, term, lunarFestival, gregorianFestival, folkDays.front().name);
+    l.lowerLineWithFolkDays = TextNumber(withFolkDays);
+    l.lowerLineWithFolkDaysInk = static_cast<std::uint8_t>(LowerLineInk(withFolkDays));
+  }
+  return l;
+}
+
+// The lines of a day with no term and no Gregorian festival, which only its
+// lunar month, day, leap, month length and the eve of 清明 fix (the lunar
+// year names no festival, folk day or line): worked out once for each of
+// the few thousand such keys, then kept.
+const LunarLines& PlainLunarLines(const TableLunarResult& lunar, bool eveOfQingming) {
+  constexpr int kKeys = 12 * 2 * 30 * 2 * 2;
+  static std::array<LunarLines, kKeys> kept;
+  static std::array<bool, kKeys> known{};
+  const LunarDate& d = lunar.date;
+  const bool usual = d.month >= 1 && d.month <= 12 && d.day >= 1 && d.day <= 30 &&
+                     (lunar.monthLength == 29 || lunar.monthLength == 30);
+  if (!usual) {
+    static LunarLines unusual;
+    unusual = WorkOutLines(lunar, {}, {}, eveOfQingming);
+    return unusual;
+  }
+  const int key = (((((d.month - 1) * 2 + (d.leap ? 1 : 0)) * 30 + d.day - 1) * 2 + lunar.monthLength - 29) * 2) +
+                  (eveOfQingming ? 1 : 0);
+  LunarLines& lines = kept[static_cast<std::size_t>(key)];
+  if (!known[static_cast<std::size_t>(key)]) {
+    lines = WorkOutLines(lunar, {}, {}, eveOfQingming);
+    known[static_cast<std::size_t>(key)] = true;
+  }
+  return lines;
+}
+
+void FillLunarLines(const LunarLines& l, DaySheet& s) {
+  s.lunarFestival = l.lunarFestival;
+  s.gregorianFestival = l.gregorianFestival;
+  s.lowerLine = l.lowerLine;
+  s.lowerLineInk = l.lowerLineInk;
+  s.lowerLineWithFolkDays = l.lowerLineWithFolkDays;
+  s.lowerLineWithFolkDaysInk = l.lowerLineWithFolkDaysInk;
+  s.hasFolkDays = l.hasFolkDays;
+}
+
 // Works out the days of one Gregorian month that lie in the lunar year
 // table, by the rules DescribeDay names, stepping from day to day: the
 // month's terms, festivals and pairs come from one call each.
@@ -133,8 +201,14 @@ void WorkOutMonth(int year, int month) {
     const int weekday = (firstWeekday - 1 + day - 1) % 7 + 1;
     s.weekday = static_cast<std::uint8_t>(weekday);
     // An ISO week runs from Monday to Sunday: worked out on the month's
-    // first day in the table and on each Monday.
-    if (weekday == kMonday || i == 0) iso = IsoWeekOfDate(year, month, day);
+    // first day in the table and on a Monday near the new year (the
+    // week-numbering year can change there); other Mondays count on.
+    const bool nearNewYear = (month == 12 && day >= 29) || (month == 1 && day <= 4);
+    if (i == 0 || (weekday == kMonday && nearNewYear)) {
+      iso = IsoWeekOfDate(year, month, day);
+    } else if (weekday == kMonday) {
+      ++iso.week;
+    }
     s.isoWeek = static_cast<std::uint8_t>(iso.week);
     s.isoYear = static_cast<std::int16_t>(iso.year);
 
@@ -148,24 +222,12 @@ void WorkOutMonth(int year, int month) {
     // term was asked for with the month's.
     s.eveOfQingming = termOfDay[static_cast<std::size_t>(i + 1)] == kQingmingTerm;
 
-    const std::string_view term = s.solarTerm != 0 ? kTermNames[s.solarTerm - 1] : std::string_view();
-    const std::string_view lunarFestival = LunarFestivalName(lunar.date.month, lunar.date.day);  // leap months too
     const std::string_view gregorianFestival = festivalOfDay[static_cast<std::size_t>(day - 1)];
-    s.lunarFestival = TextNumber(lunarFestival);
-    s.gregorianFestival = TextNumber(gregorianFestival);
-    const std::string_view line = LowerLine(lunar, term, lunarFestival, gregorianFestival);
-    s.lowerLine = TextNumber(line);
-    s.lowerLineInk = static_cast<std::uint8_t>(LowerLineInk(line));
-    const std::vector<FolkDay> folkDays = FolkDaysOf(lunar.date, lunar.monthLength, s.eveOfQingming);
-    s.hasFolkDays = !folkDays.empty();
-    if (folkDays.empty()) {
-      s.lowerLineWithFolkDays = s.lowerLine;
-      s.lowerLineWithFolkDaysInk = s.lowerLineInk;
+    if (s.solarTerm == 0 && gregorianFestival.empty()) {
+      FillLunarLines(PlainLunarLines(lunar, s.eveOfQingming), s);
     } else {
-      const std::string_view withFolkDays =
-          LowerLine(lunar, term, lunarFestival, gregorianFestival, folkDays.front().name);
-      s.lowerLineWithFolkDays = TextNumber(withFolkDays);
-      s.lowerLineWithFolkDaysInk = static_cast<std::uint8_t>(LowerLineInk(withFolkDays));
+      const std::string_view term = s.solarTerm != 0 ? kTermNames[s.solarTerm - 1] : std::string_view();
+      FillLunarLines(WorkOutLines(lunar, term, gregorianFestival, s.eveOfQingming), s);
     }
 
     if (almanac) {
