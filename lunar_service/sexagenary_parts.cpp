@@ -11,6 +11,7 @@
 //           branch from the double hour (23:00-00:59 子, 01:00-02:59 丑 ...)
 //           and its stem from the day's stem, where 23:00-23:59 already
 //           uses the next day's stem.
+#include <algorithm>
 #include <optional>
 
 #include "core/date_conversions.h"
@@ -86,23 +87,35 @@ DayPairPlaces PairPlacesOfDay(int dayNumber) {
 
 void PairPlacesOfDays(int firstDay, std::span<DayPairPlaces> places) {
   if (places.empty()) return;
-  std::optional<MonthOpenings> openings;
-  int passed = 0;  // openings passed by the last midnight
+  int year = YearOfDayNumber(firstDay);
+  std::optional<MonthOpenings> openings(std::in_place, year);
+  int nextYearStart = DayNumberOfDate(year + 1, 1, 1);
+  int passed = -1;  // openings passed by the last midnight; -1 in a new year
+  int monthPlace = 0;
   LunarMonthRef lunarMonth = LunarMonthOfDay(firstDay);
+  int yearPlace = CycleIndex(lunarMonth.sui->LunarYearOf(lunarMonth.index) - kJiaziYear, 60);
+  int dayPlace = CycleIndex(firstDay - kJiaziDay, 60);
   int dayNumber = firstDay;
   for (DayPairPlaces& p : places) {
-    const LocalSeconds midnight = static_cast<LocalSeconds>(dayNumber) * kSecondsPerDay;
-    const int year = YearOfDayNumber(dayNumber);
-    if (!openings || openings->year != year) {
-      openings.emplace(year);
-      passed = 0;
+    if (dayNumber >= nextYearStart) {
+      openings.emplace(++year);
+      nextYearStart = DayNumberOfDate(year + 1, 1, 1);
+      passed = -1;
     }
     // A midnight passes the openings before it; the month is the last's.
-    passed = openings->PassedBy(midnight, passed);
-    const LunarMonthRef& m = lunarMonth;
-    if (dayNumber >= m.sui->start[m.index + 1]) lunarMonth = LunarMonthOfDay(dayNumber);
-    p = {CycleIndex(lunarMonth.sui->LunarYearOf(lunarMonth.index) - kJiaziYear, 60),
-         CycleIndex(openings->CycleOfPassed(passed), 60), CycleIndex(dayNumber - kJiaziDay, 60)};
+    const LocalSeconds midnight = static_cast<LocalSeconds>(dayNumber) * kSecondsPerDay;
+    const int nowPassed = openings->PassedBy(midnight, std::max(passed, 0));
+    if (nowPassed != passed) {
+      passed = nowPassed;
+      monthPlace = CycleIndex(openings->CycleOfPassed(passed), 60);
+    }
+    // The year pair changes only where a lunar month starts.
+    if (dayNumber >= lunarMonth.sui->start[lunarMonth.index + 1]) {
+      lunarMonth = LunarMonthOfDay(dayNumber);
+      yearPlace = CycleIndex(lunarMonth.sui->LunarYearOf(lunarMonth.index) - kJiaziYear, 60);
+    }
+    p = {yearPlace, monthPlace, dayPlace};
+    dayPlace = dayPlace == 59 ? 0 : dayPlace + 1;
     ++dayNumber;
   }
 }
