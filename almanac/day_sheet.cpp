@@ -184,6 +184,7 @@ void WorkOutMonth(int year, int month) {
 
   TableLunarResult lunar;
   IsoWeek iso;
+  int weekday = 0;
   for (int i = 0; i < count; ++i) {
     const int n = first + i;
     const int day = n - monthFirst + 1;
@@ -198,7 +199,7 @@ void WorkOutMonth(int year, int month) {
     DaySheet s;
     s.year = static_cast<std::int16_t>(year);
     s.day = static_cast<std::uint8_t>(day);
-    const int weekday = (firstWeekday - 1 + day - 1) % 7 + 1;
+    weekday = i == 0 ? (firstWeekday - 1 + day - 1) % 7 + 1 : weekday % 7 + 1;
     s.weekday = static_cast<std::uint8_t>(weekday);
     // An ISO week runs from Monday to Sunday: worked out on the month's
     // first day in the table and on a Monday near the new year (the
@@ -257,9 +258,13 @@ void WorkOutMonthInFull(int year, int month) {
   const int monthFirst = DayNumberOfDate(year, month, 1);
   const int first = std::max(monthFirst, kFirstSheetDay);
   const int last = std::min(monthFirst + DaysInMonth(year, month) - 1, kLastSheetDay);
-  for (const MoonPhase& phase : MoonPhasesOfYear(year)) {
-    // Far from the month: skipped without finding its day.
-    if (phase.moment < first - 1 || phase.moment > last + 2) continue;
+  // The year's phases are in time order: those from a day before the
+  // month's first on are looked at until one lies past its end.
+  const std::span<const MoonPhase> phases = MoonPhasesOfYear(year);
+  const auto from = std::lower_bound(phases.begin(), phases.end(), first - 1,
+                                     [](const MoonPhase& p, int day) { return p.moment < day; });
+  for (auto it = from; it != phases.end() && it->moment < last + 2; ++it) {
+    const MoonPhase& phase = *it;
     const std::optional<int> n = CivilDayInRange(phase.moment);
     if (!n || *n < first || *n > last) continue;
     if (const std::optional<MoonPhase> onDay = MoonPhaseOfDay(*n))

@@ -90,12 +90,16 @@ std::optional<FolkPeriodDay> FolkPeriodPlaceOfDay(int d) {
 
 void FolkPeriodPlacesOfDays(int firstDay, std::span<std::optional<FolkPeriodDay>> places) {
   std::optional<FolkPeriodBounds> bounds;
+  int nextYearStart = 0;  // the first day of the year after the bounds'
   int d = firstDay;
   for (std::optional<FolkPeriodDay>& place : places) {
     place.reset();
     if (d >= kFirstDate && d <= kLastDate) {
-      const int year = YearOfDayNumber(d);
-      if (!bounds || bounds->year != year) bounds.emplace(year);
+      if (!bounds || d >= nextYearStart) {
+        const int year = YearOfDayNumber(d);
+        bounds.emplace(year);
+        nextYearStart = DayNumberOfDate(year + 1, 1, 1);
+      }
       place = bounds->PlaceOf(d);
     }
     ++d;
