@@ -1,7 +1,6 @@
 #include "core/date_arithmetic.h"
 
 #include <chrono>
-#include <cmath>
 #include <ctime>
 
 #include "core/date_conversions.h"
@@ -76,7 +75,10 @@ int DaysBetween(DateValue a, DateValue b) {
 int DayNumber(DateValue d) {
   // 00:00 of a day of the range, what callers pass most, is its own day
   // number; Split gives the same without the rounding of a time of day.
-  if (d >= kFirstDate && d <= kLastDate && d == std::trunc(d)) return static_cast<int>(d);
+  if (d >= kFirstDate && d <= kLastDate) {
+    const int whole = static_cast<int>(d);  // toward zero, as the day's number is
+    if (static_cast<DateValue>(whole) == d) return whole;
+  }
   return static_cast<int>(Split(d).day);
 }
 
