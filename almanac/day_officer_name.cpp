@@ -2,6 +2,7 @@
 
 #include <array>
 #include <chrono>
+#include <span>
 
 #include "core/date_arithmetic.h"
 #include "core/date_conversions.h"
@@ -43,6 +44,15 @@ int KeptChangeoverDay(int year, int month) {
   return slot;
 }
 
+// The officer of day `day` of a month whose count changes over on day
+// `changeover`.
+int OfficerOfDay(int day, int changeover) {
+  // Officer number k (1 = 建 .. 11 = 开, 0 = 闭), kept in 0..11 for any term day.
+  const int count = day < changeover ? 26 - changeover + day : day - changeover + 1;
+  const int k = (count % 12 + 12) % 12;
+  return k == 0 ? 11 : k - 1;
+}
+
 }  // namespace
 
 // DayOfficerNumber: the day officer (建除十二神) of a Gregorian date.
@@ -57,12 +67,16 @@ int KeptChangeoverDay(int year, int month) {
 int DayOfficerNumber(int year, int month, int day) {
   const int daysInMonth = DaysInMonth(year, month);
   if (day < 1 || day > daysInMonth) return -1;
-  const int changeover = KeptChangeoverDay(year, month);
+  return OfficerOfDay(day, KeptChangeoverDay(year, month));
+}
 
-  // Officer number k (1 = 建 .. 11 = 开, 0 = 闭), kept in 0..11 for any term day.
-  const int count = day < changeover ? 26 - changeover + day : day - changeover + 1;
-  const int k = (count % 12 + 12) % 12;
-  return k == 0 ? 11 : k - 1;
+void DayOfficerNumbersOfMonth(int year, int month, std::span<int> officers) {
+  const int changeover = KeptChangeoverDay(year, month);
+  const int daysInMonth = DaysInMonth(year, month);
+  for (std::size_t i = 0; i < officers.size(); ++i) {
+    const int day = static_cast<int>(i) + 1;
+    officers[i] = day <= daysInMonth ? OfficerOfDay(day, changeover) : -1;
+  }
 }
 
 std::string DayOfficerName(int year, int month, int day) {

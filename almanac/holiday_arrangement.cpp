@@ -12,7 +12,9 @@ HolidayArrangement DescribeHoliday(int year, int month, int day, int weekday) {
   HolidayArrangement a;
   a.known = table.YearKnown(year);
   a.weekend = weekday == 1 || weekday == 7;
-  if (const HolidayEntry* entry = table.Find(year, month, day)) {
+  // Only a known year lists days (a line listing a day makes its year
+  // known), so most days of the range skip the table's search.
+  if (const HolidayEntry* entry = a.known ? table.Find(year, month, day) : nullptr) {
     a.status = entry->status;
     a.name = entry->name;
   }

@@ -72,7 +72,15 @@ int DaysBetween(DateValue a, DateValue b) {
   return static_cast<int>(Split(a).day - Split(b).day);
 }
 
-int DayNumber(DateValue d) { return static_cast<int>(Split(d).day); }
+int DayNumber(DateValue d) {
+  // 00:00 of a day of the range, what callers pass most, is its own day
+  // number; Split gives the same without the rounding of a time of day.
+  if (d >= kFirstDate && d <= kLastDate) {
+    const int whole = static_cast<int>(d);  // toward zero, as the day's number is
+    if (static_cast<DateValue>(whole) == d) return whole;
+  }
+  return static_cast<int>(Split(d).day);
+}
 
 int FirstWeekdayOfMonth(int year, int month) { return WeekdayOf(MakeDate(year, month, 1, 0, 0, 0)) - 1; }
 

@@ -5,8 +5,8 @@
 namespace {
 
 struct OfficerRow {
-  const char* name;
-  const char* advice;  // the 宜 part, then CR LF CR LF and the 忌 part where there is one
+  std::string_view name;
+  std::string_view advice;  // the 宜 part, then CR LF CR LF and the 忌 part where there is one
 };
 
 // The twelve officers in their daily order. The texts keep their differing
@@ -44,7 +44,7 @@ std::string_view OfficerNameText(int k) { return k >= 0 && k < kOfficerCount ? k
 std::string_view OfficerAdviceText(int k) { return k >= 0 && k < kOfficerCount ? kOfficers[k].advice : ""; }
 
 bool IsAuspiciousOfficer(std::string_view officer) {
-  for (const char* name : {"除", "定", "执", "危", "成", "开"}) {
+  for (const std::string_view name : {"除", "定", "执", "危", "成", "开"}) {
     if (officer == name) return true;
   }
   return false;
@@ -52,7 +52,7 @@ bool IsAuspiciousOfficer(std::string_view officer) {
 
 std::optional<std::string> DailyAdviceFor(std::string_view officer) {
   for (const OfficerRow& row : kOfficers) {
-    if (officer == row.name) return row.advice;
+    if (officer == row.name) return std::string(row.advice);
   }
   return std::nullopt;
 }

@@ -1,5 +1,7 @@
 #include "core/festivals.h"
 
+#include <algorithm>
+
 #include "core/date_arithmetic.h"
 
 namespace {
@@ -61,4 +63,19 @@ std::string_view SolarFestivalName(int month, int day, int weekday) {
     if (f.month == month && day > f.after && day < f.before && weekday == kSunday) name = f.name;
   }
   return name;
+}
+
+void SolarFestivalsOfMonth(int month, int firstWeekday, std::span<std::string_view> names) {
+  std::fill(names.begin(), names.end(), std::string_view());
+  const int days = static_cast<int>(names.size());
+  // The same order as SolarFestivalName: a Sunday festival wins.
+  for (const auto& f : kSolarFestivals) {
+    if (f.month == month && f.day <= days) names[static_cast<std::size_t>(f.day - 1)] = f.name;
+  }
+  for (const auto& f : kSundayFestivals) {
+    if (f.month != month) continue;
+    for (int day = f.after + 1; day < f.before && day <= days; ++day) {
+      if ((firstWeekday - 1 + day - 1) % 7 + 1 == kSunday) names[static_cast<std::size_t>(day - 1)] = f.name;
+    }
+  }
 }

@@ -1,6 +1,7 @@
 // Festival names for the grid's lower line.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "core/date_value.h"
@@ -15,3 +16,7 @@ std::string_view SolarFestivalName(DateValue date);
 // SolarFestivalName: the same from the date's parts (weekday 1 = Sunday ..
 // 7 = Saturday), for a caller that has them already.
 std::string_view SolarFestivalName(int month, int day, int weekday);
+
+// SolarFestivalsOfMonth: SolarFestivalName of each day of a month, from the
+// weekday of its 1st; names[i] is day i + 1's (names holds the month's days).
+void SolarFestivalsOfMonth(int month, int firstWeekday, std::span<std::string_view> names);

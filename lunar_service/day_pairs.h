@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string_view>
 
 #include "core/date_value.h"
@@ -20,6 +21,12 @@ struct DayPairPlaces {
 //           pair changes at 正月初一, the month pair at each odd-numbered
 //           term's moment, the day pair at midnight
 DayPairPlaces PairPlacesOfDay(int dayNumber);
+
+// PairPlacesOfDays: PairPlacesOfDay of the days in a row from firstDay, one
+// for each element of `places`, stepping from day to day: the day pair
+// moves by one, the month pair looks at the year's terms once, the year
+// pair at the lunar month's bounds.
+void PairPlacesOfDays(int firstDay, std::span<DayPairPlaces> places);
 
 // MomentPairPlaces, PairPlacesOfMoment: the places of the four pairs that
 // SexagenaryParts names at a moment (DateValue, Beijing time, clamped and

@@ -13,6 +13,7 @@
 
 #include <optional>
 #include <string>
+#include <span>
 #include <string_view>
 
 #include "core/date_value.h"
@@ -46,3 +47,16 @@ struct FolkPeriodDay {
 //           冬至 (term 22) and the day stems (1949-10-01 was a 甲子 day). The
 //           nines of early January to March come from 冬至 of the year before.
 std::optional<FolkPeriodDay> FolkPeriodOfDay(DateValue day);
+
+// FolkPeriodPlaceOfDay: FolkPeriodOfDay of a day number (days since
+// 1899-12-30) without its text (left empty), for a face that builds it only
+// where it shows it.
+std::optional<FolkPeriodDay> FolkPeriodPlaceOfDay(int dayNumber);
+
+// FolkPeriodPlacesOfDays: FolkPeriodPlaceOfDay of the days in a row from
+// firstDay, one for each element of `places`, from each year's bounds once.
+void FolkPeriodPlacesOfDays(int firstDay, std::span<std::optional<FolkPeriodDay>> places);
+
+// FolkPeriodText: the almanac text of day `day` (from 1) of a period
+// (kFirstFu .. kLastNine): 初伏第1天, 中伏第11天, 三九第5天.
+std::string FolkPeriodText(int period, int day);

@@ -60,6 +60,7 @@ std::optional<MonthStartDoubt> MonthStartDoubtOfDay(DateValue day) {
   const int* found = std::find(events.newMoonDay, end, *dayNumber);
   if (found == end) return std::nullopt;
   std::vector<TermMoment> terms;
+  terms.reserve(3 * 12);
   for (int y = year - 1; y <= year + 1; ++y) {
     const YearEvents& e = EventsOfYear(y);
     for (int term = 2; term <= 24; term += 2) terms.push_back({term, e.term[term - 1]});

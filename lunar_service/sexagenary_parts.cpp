@@ -11,6 +11,9 @@
 //           branch from the double hour (23:00-00:59 子, 01:00-02:59 丑 ...)
 //           and its stem from the day's stem, where 23:00-23:59 already
 //           uses the next day's stem.
+#include <algorithm>
+#include <optional>
+
 #include "core/date_conversions.h"
 #include "lunar_service/day_pairs.h"
 #include "lunar_service/cycle_texts.h"
@@ -30,29 +33,48 @@ constexpr int kFirstMonthOf1984 = 2;
 // at the moment of each odd-numbered term: 1 立春 opens the 寅 month of solar
 // year Y, 3 惊蛰 the 卯 month, ... 21 大雪 the 子 month, and 23 小寒 of
 // January of Y + 1 the 丑 month, the last of solar year Y.
-long long MonthCycle(LocalSeconds moment) {
-  const int year = YearOfDayNumber(DayNumberOfSeconds(moment));
-  const YearEvents& before = EventsOfYear(year - 1);
-  const YearEvents& current = EventsOfYear(year);
-  const YearEvents& after = EventsOfYear(year + 1);
-
-  // The months counted from the 寅 month of the solar year `year`, for the
-  // odd terms in time order.
+// The openings of the solar months around a Gregorian year, in time order.
+struct MonthOpenings {
   struct Opening {
     LocalSeconds at;
     int month;
   };
-  Opening openings[14];
-  int n = 0;
-  openings[n++] = {before.term[20], -2};  // 大雪 of the year before: its 子 month
-  openings[n++] = {current.term[22], -1};  // 小寒 of January: the 丑 month
-  for (int k = 1; k <= 21; k += 2) openings[n++] = {current.term[k - 1], (k - 1) / 2};
-  openings[n++] = {after.term[22], 11};  // 小寒 of next January (in December near 9999)
+  int year = 0;
+  Opening opening[14];
+  int count = 0;
 
-  int month = openings[0].month;
-  for (int i = 0; i < n; ++i)
-    if (moment >= openings[i].at) month = openings[i].month;
-  return 12LL * (year - kJiaziYear) + month + kFirstMonthOf1984;
+  explicit MonthOpenings(int y) : year(y) {
+    const YearEvents& before = EventsOfYear(year - 1);
+    const YearEvents& current = EventsOfYear(year);
+    const YearEvents& after = EventsOfYear(year + 1);
+    // The months counted from the 寅 month of the solar year `year`, for
+    // the odd terms in time order.
+    opening[count++] = {before.term[20], -2};  // 大雪 of the year before: its 子 month
+    opening[count++] = {current.term[22], -1};  // 小寒 of January: the 丑 month
+    for (int k = 1; k <= 21; k += 2) opening[count++] = {current.term[k - 1], (k - 1) / 2};
+    opening[count++] = {after.term[22], 11};  // 小寒 of next January (in December near 9999)
+  }
+
+  // The number of openings at or before a moment, counting on from
+  // `passed` (the openings are in time order: a caller stepping through the
+  // year passes its last count).
+  int PassedBy(LocalSeconds moment, int passed = 0) const {
+    while (passed < count && moment >= opening[passed].at) ++passed;
+    return passed;
+  }
+
+  // The month pair's place (unreduced) once `passed` openings are passed.
+  long long CycleOfPassed(int passed) const {
+    const int month = opening[passed > 0 ? passed - 1 : 0].month;
+    return 12LL * (year - kJiaziYear) + month + kFirstMonthOf1984;
+  }
+
+  // The month pair's place (unreduced) at a moment of the year.
+  long long CycleAt(LocalSeconds moment) const { return CycleOfPassed(PassedBy(moment)); }
+};
+
+long long MonthCycle(LocalSeconds moment) {
+  return MonthOpenings(YearOfDayNumber(DayNumberOfSeconds(moment))).CycleAt(moment);
 }
 
 }  // namespace
@@ -61,6 +83,41 @@ DayPairPlaces PairPlacesOfDay(int dayNumber) {
   const LocalSeconds midnight = static_cast<LocalSeconds>(dayNumber) * kSecondsPerDay;
   return {CycleIndex(LunarYearOfDay(dayNumber) - kJiaziYear, 60), CycleIndex(MonthCycle(midnight), 60),
           CycleIndex(dayNumber - kJiaziDay, 60)};
+}
+
+void PairPlacesOfDays(int firstDay, std::span<DayPairPlaces> places) {
+  if (places.empty()) return;
+  int year = YearOfDayNumber(firstDay);
+  std::optional<MonthOpenings> openings(std::in_place, year);
+  int nextYearStart = DayNumberOfDate(year + 1, 1, 1);
+  int passed = -1;  // openings passed by the last midnight; -1 in a new year
+  int monthPlace = 0;
+  LunarMonthRef lunarMonth = LunarMonthOfDay(firstDay);
+  int yearPlace = CycleIndex(lunarMonth.sui->LunarYearOf(lunarMonth.index) - kJiaziYear, 60);
+  int dayPlace = CycleIndex(firstDay - kJiaziDay, 60);
+  int dayNumber = firstDay;
+  for (DayPairPlaces& p : places) {
+    if (dayNumber >= nextYearStart) {
+      openings.emplace(++year);
+      nextYearStart = DayNumberOfDate(year + 1, 1, 1);
+      passed = -1;
+    }
+    // A midnight passes the openings before it; the month is the last's.
+    const LocalSeconds midnight = static_cast<LocalSeconds>(dayNumber) * kSecondsPerDay;
+    const int nowPassed = openings->PassedBy(midnight, std::max(passed, 0));
+    if (nowPassed != passed) {
+      passed = nowPassed;
+      monthPlace = CycleIndex(openings->CycleOfPassed(passed), 60);
+    }
+    // The year pair changes only where a lunar month starts.
+    if (dayNumber >= lunarMonth.sui->start[lunarMonth.index + 1]) {
+      lunarMonth = LunarMonthOfDay(dayNumber);
+      yearPlace = CycleIndex(lunarMonth.sui->LunarYearOf(lunarMonth.index) - kJiaziYear, 60);
+    }
+    p = {yearPlace, monthPlace, dayPlace};
+    dayPlace = dayPlace == 59 ? 0 : dayPlace + 1;
+    ++dayNumber;
+  }
 }
 
 int MonthPairPlaceOfDay(int dayNumber) {

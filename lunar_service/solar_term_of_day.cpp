@@ -6,6 +6,8 @@
 // Notes:    The day of a term is the civil day of its moment in Beijing
 //           time. Near 9999 the January terms of the next year may fall in
 //           December, so the next year's 小寒 and 大寒 are looked at too.
+#include <algorithm>
+
 #include "core/date_arithmetic.h"
 #include "core/date_conversions.h"
 #include "lunar_service/cycle_texts.h"
@@ -22,6 +24,27 @@ int SolarTermOfDayNumber(int day) {
   for (int k = 22; k < kTermCount; ++k)
     if (next.termDay[k] == day) return k + 1;
   return 0;
+}
+
+void SolarTermsOfDays(int firstDay, std::span<int> terms) {
+  std::fill(terms.begin(), terms.end(), 0);
+  if (terms.empty()) return;
+  const int lastDay = firstDay + static_cast<int>(terms.size()) - 1;
+  // A day of year Y looks at Y's terms, then at the January terms of Y + 1,
+  // as SolarTermOfDayNumber does; the first that falls on it wins.
+  for (int year = YearOfDayNumber(firstDay); year <= YearOfDayNumber(lastDay); ++year) {
+    const int from = std::max(firstDay, DayNumberOfDate(year, 1, 1));
+    const int to = std::min(lastDay, DayNumberOfDate(year, 12, 31));
+    auto mark = [&](const YearEvents& events, int k) {
+      const int day = events.termDay[k];
+      if (day >= from && day <= to && terms[static_cast<std::size_t>(day - firstDay)] == 0)
+        terms[static_cast<std::size_t>(day - firstDay)] = k + 1;
+    };
+    const YearEvents& events = EventsOfYear(year);
+    for (int k = 0; k < kTermCount; ++k) mark(events, k);
+    const YearEvents& next = EventsOfYear(year + 1);
+    for (int k = 22; k < kTermCount; ++k) mark(next, k);
+  }
 }
 
 int SolarTermOfDay(DateValue day) { return SolarTermOfDayNumber(DayNumber(ClampDate(day))); }

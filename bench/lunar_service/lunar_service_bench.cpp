@@ -8,6 +8,15 @@
 // - BM_DescribeDayAllDays, BM_DescribeAlmanacAllDays: DescribeDay and
 //   DescribeAlmanac alone over every day 1881-01-30..2060-12-31, the same
 //   days for both (goals: < 7 ms and < 20 ms).
+// - BM_DescribeDayInFullAllDays: DescribeDayInFull over the same days, what
+//   an export reads of each (the moon phase, 三伏/数九 and the doubt of a
+//   month's start besides).
+// - BM_DescribeDayAllDaysFirstPass, BM_DescribeDayInFullAllDaysFirstPass:
+//   the same passes as each day's first description in a process (what the
+//   export, the first month drawn and `qorvel-cal day` pay): the day sheets
+//   are forgotten before each iteration, outside the time measured. The
+//   lunar service's caches of the years 1881..2060 stay warm; they are
+//   filled from the compiled-in tables.
 // - BM_FirstCallInNewYear: the first call in a year never asked for before,
 //   anywhere outside 1800..2200 (goal: < 1 ms). Each iteration takes a year
 //   four away from the last, so no neighbour's events are cached; the call
@@ -39,6 +48,7 @@
 
 #include "almanac/day_almanac.h"
 #include "almanac/day_description.h"
+#include "almanac/day_sheet.h"
 #include "core/lunar_year_table.h"
 
 // Every field of the grid's cells (the description of each day: lower line,
@@ -80,6 +90,39 @@ static void BM_DescribeDayAllDays(benchmark::State& state) {
   state.counters["days"] = kLunarTableLast - kLunarTableFirst + 1;
 }
 BENCHMARK(BM_DescribeDayAllDays)->Unit(benchmark::kMillisecond);
+
+static void BM_DescribeDayInFullAllDays(benchmark::State& state) {
+  for (auto _ : state) {
+    for (DateValue d = kLunarTableFirst; d <= kLunarTableLast; d += 1) {
+      DayDescription day = DescribeDayInFull(d);
+      benchmark::DoNotOptimize(day);
+    }
+  }
+  state.counters["days"] = kLunarTableLast - kLunarTableFirst + 1;
+}
+BENCHMARK(BM_DescribeDayInFullAllDays)->Unit(benchmark::kMillisecond);
+
+template <DayDescription (*Describe)(DateValue)>
+static void DescribeAllDaysFirstPass(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    ForgetDaySheets();
+    state.ResumeTiming();
+    for (DateValue d = kLunarTableFirst; d <= kLunarTableLast; d += 1) {
+      DayDescription day = Describe(d);
+      benchmark::DoNotOptimize(day);
+    }
+  }
+  state.counters["days"] = kLunarTableLast - kLunarTableFirst + 1;
+}
+
+static void BM_DescribeDayAllDaysFirstPass(benchmark::State& state) { DescribeAllDaysFirstPass<DescribeDay>(state); }
+BENCHMARK(BM_DescribeDayAllDaysFirstPass)->Unit(benchmark::kMillisecond);
+
+static void BM_DescribeDayInFullAllDaysFirstPass(benchmark::State& state) {
+  DescribeAllDaysFirstPass<DescribeDayInFull>(state);
+}
+BENCHMARK(BM_DescribeDayInFullAllDaysFirstPass)->Unit(benchmark::kMillisecond);
 
 static void BM_DescribeAlmanacAllDays(benchmark::State& state) {
   for (auto _ : state) {

@@ -1,11 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "almanac/day_description.h"
+#include "almanac/day_officer_name.h"
+#include "almanac/lower_line.h"
 #include "core/date_arithmetic.h"
+#include "core/festivals.h"
 #include "core/lunar_year_table.h"
+#include "core/solar_term_numbers.h"
+#include "lunar_service/folk_periods.h"
 #include "lunar_service/lunar_service.h"
+#include "lunar_service/month_start_doubt.h"
+#include "lunar_service/moon_phases.h"
 
 namespace {
 
@@ -54,6 +62,64 @@ TEST(DayDescription, EveryTermOfTheTableYearsOnItsDay) {
   }
   // 180 whole years less 小寒 and 大寒 of 1881, before the table's first day.
   EXPECT_EQ(termDays, 180 * 24 - 2);
+}
+
+// Every day of the lunar year table, described from its kept sheet, says
+// what the rules say of that day alone: the date and weeks, the table's
+// lunar date, the term, festivals, lower lines and folk days, the moon
+// phase, 三伏/数九 and a doubtful month start, the pairs and the officer.
+// The days are asked for from the last backwards, so each month is worked
+// out from its last day first and across the ends of lunar months and years.
+TEST(DayDescription, EveryTableDayAsTheRulesHaveIt) {
+  std::string yearPair, monthPair, dayPair;
+  for (DateValue day = kLunarTableLast; day >= kLunarTableFirst; day -= 1) {
+    const DayDescription d = DescribeDayInFull(day);
+    const std::string at = std::to_string(YearOf(day)) + "-" + std::to_string(MonthOf(day)) + "-" +
+                           std::to_string(DayOf(day));
+    ASSERT_EQ(d.date, day) << at;
+    ASSERT_EQ(d.year, YearOf(day)) << at;
+    ASSERT_EQ(d.month, MonthOf(day)) << at;
+    ASSERT_EQ(d.day, DayOf(day)) << at;
+    ASSERT_EQ(d.weekday, WeekdayOf(day)) << at;
+    ASSERT_EQ(d.isoWeek, IsoWeekOfDate(d.year, d.month, d.day)) << at;
+    ASSERT_TRUE(d.inLunarTable) << at;
+
+    const TableLunarResult lunar = TableLunarDate(day);
+    ASSERT_EQ(d.lunar, lunar.date) << at;
+    ASSERT_EQ(d.monthLength, lunar.monthLength) << at;
+    ASSERT_EQ(d.solarTerm, SolarTermOfDay(day)) << at;
+    ASSERT_EQ(d.lunarFestival, LunarFestivalName(lunar.date.month, lunar.date.day)) << at;
+    ASSERT_EQ(d.gregorianFestival, SolarFestivalName(day)) << at;
+    ASSERT_EQ(d.lowerLine, LowerLine(lunar, d.solarTermName, d.lunarFestival, d.gregorianFestival)) << at;
+    ASSERT_EQ(d.lowerLineInk, LowerLineInk(d.lowerLine)) << at;
+    const bool eveOfQingming = SolarTermOfDay(day + 1) == kQingmingTerm;
+    ASSERT_EQ(d.folkDays, FolkDaysOf(lunar.date, lunar.monthLength, eveOfQingming)) << at;
+    const std::string_view firstFolkDay = d.folkDays.empty() ? std::string_view() : d.folkDays.front().name;
+    ASSERT_EQ(d.lowerLineWithFolkDays,
+              LowerLine(lunar, d.solarTermName, d.lunarFestival, d.gregorianFestival, firstFolkDay))
+        << at;
+    ASSERT_EQ(d.lowerLineWithFolkDaysInk, LowerLineInk(d.lowerLineWithFolkDays)) << at;
+
+    const std::optional<MoonPhase> phase = MoonPhaseOfDay(day);
+    ASSERT_EQ(d.moonPhase, phase ? phase->kind : -1) << at;
+    ASSERT_EQ(d.moonPhaseMoment, phase ? std::optional<DateValue>(phase->moment) : std::nullopt) << at;
+    const std::optional<FolkPeriodDay> folk = FolkPeriodOfDay(day);
+    ASSERT_EQ(d.folkPeriod, folk ? folk->text : "") << at;
+    ASSERT_EQ(d.inDogDays, folk && folk->period <= kLastFu) << at;
+    const std::optional<MonthStartDoubt> doubt = MonthStartDoubtOfDay(day);
+    ASSERT_EQ(d.monthStartDoubt.has_value(), doubt.has_value()) << at;
+    if (doubt) {
+      ASSERT_EQ(d.monthStartDoubt->moment, doubt->moment) << at;
+    }
+
+    ASSERT_EQ(d.inAlmanacYears, InAlmanacYears(d.year)) << at;
+    if (!d.inAlmanacYears) continue;
+    SexagenaryParts(day, &yearPair, &monthPair, &dayPair, nullptr);
+    ASSERT_EQ(d.yearPair, yearPair) << at;
+    ASSERT_EQ(d.monthPair, monthPair) << at;
+    ASSERT_EQ(d.dayPair, dayPair) << at;
+    ASSERT_EQ(d.officer, DayOfficerName(d.year, d.month, d.day)) << at;
+  }
 }
 
 TEST(DayDescription, RangesOfTheTableAndOfThePairs) {
