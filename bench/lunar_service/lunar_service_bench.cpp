@@ -80,34 +80,16 @@ static void BM_AlmanacAllDays(benchmark::State& state) {
 }
 BENCHMARK(BM_AlmanacAllDays)->Unit(benchmark::kMillisecond);
 
-static void BM_DescribeDayAllDays(benchmark::State& state) {
+// Every table day through Describe; with firstPass, each pass starts with
+// no day sheet worked out (the forgetting is not timed).
+template <DayDescription (*Describe)(DateValue), bool firstPass>
+static void DescribeAllDays(benchmark::State& state) {
   for (auto _ : state) {
-    for (DateValue d = kLunarTableFirst; d <= kLunarTableLast; d += 1) {
-      DayDescription day = DescribeDay(d);
-      benchmark::DoNotOptimize(day);
+    if (firstPass) {
+      state.PauseTiming();
+      ForgetDaySheets();
+      state.ResumeTiming();
     }
-  }
-  state.counters["days"] = kLunarTableLast - kLunarTableFirst + 1;
-}
-BENCHMARK(BM_DescribeDayAllDays)->Unit(benchmark::kMillisecond);
-
-static void BM_DescribeDayInFullAllDays(benchmark::State& state) {
-  for (auto _ : state) {
-    for (DateValue d = kLunarTableFirst; d <= kLunarTableLast; d += 1) {
-      DayDescription day = DescribeDayInFull(d);
-      benchmark::DoNotOptimize(day);
-    }
-  }
-  state.counters["days"] = kLunarTableLast - kLunarTableFirst + 1;
-}
-BENCHMARK(BM_DescribeDayInFullAllDays)->Unit(benchmark::kMillisecond);
-
-template <DayDescription (*Describe)(DateValue)>
-static void DescribeAllDaysFirstPass(benchmark::State& state) {
-  for (auto _ : state) {
-    state.PauseTiming();
-    ForgetDaySheets();
-    state.ResumeTiming();
     for (DateValue d = kLunarTableFirst; d <= kLunarTableLast; d += 1) {
       DayDescription day = Describe(d);
       benchmark::DoNotOptimize(day);
@@ -116,11 +98,17 @@ static void DescribeAllDaysFirstPass(benchmark::State& state) {
   state.counters["days"] = kLunarTableLast - kLunarTableFirst + 1;
 }
 
-static void BM_DescribeDayAllDaysFirstPass(benchmark::State& state) { DescribeAllDaysFirstPass<DescribeDay>(state); }
+static void BM_DescribeDayAllDays(benchmark::State& state) { DescribeAllDays<DescribeDay, false>(state); }
+BENCHMARK(BM_DescribeDayAllDays)->Unit(benchmark::kMillisecond);
+
+static void BM_DescribeDayInFullAllDays(benchmark::State& state) { DescribeAllDays<DescribeDayInFull, false>(state); }
+BENCHMARK(BM_DescribeDayInFullAllDays)->Unit(benchmark::kMillisecond);
+
+static void BM_DescribeDayAllDaysFirstPass(benchmark::State& state) { DescribeAllDays<DescribeDay, true>(state); }
 BENCHMARK(BM_DescribeDayAllDaysFirstPass)->Unit(benchmark::kMillisecond);
 
 static void BM_DescribeDayInFullAllDaysFirstPass(benchmark::State& state) {
-  DescribeAllDaysFirstPass<DescribeDayInFull>(state);
+  DescribeAllDays<DescribeDayInFull, true>(state);
 }
 BENCHMARK(BM_DescribeDayInFullAllDaysFirstPass)->Unit(benchmark::kMillisecond);
 
