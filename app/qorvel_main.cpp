@@ -2,7 +2,7 @@
 // is closed.
 #include <cstdio>
 
-#include "main_window/program_entry.h"
+#include "app/program_entry.h"
 
 int main(int argc, char** argv) {
   if (!DisplayAvailable()) {

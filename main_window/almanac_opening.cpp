@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 
 #include "core/date_arithmetic.h"
-#include "main_window/almanac_window.h"
+#include "secondary_windows/almanac_window.h"
 #include "main_window/calendar_controls.h"
 #include "main_window/calendar_handlers.h"
 #include "month_view/month_view.h"

@@ -10,7 +10,7 @@
 #include "anniversaries/anniversaries_in_force.h"
 #include "anniversaries/anniversary_store.h"
 #include "core/date_arithmetic.h"
-#include "main_window/anniversary_dialog.h"
+#include "secondary_windows/anniversary_dialog.h"
 #include "main_window/calendar_controls.h"
 #include "main_window/calendar_handlers.h"
 #include "main_window/script_preference.h"

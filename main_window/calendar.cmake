@@ -6,10 +6,6 @@ find_package(Qt6 REQUIRED COMPONENTS Widgets)
 add_library(qorvel_calendar_window STATIC
   ${CMAKE_CURRENT_LIST_DIR}/accessible_names.cpp
   ${CMAKE_CURRENT_LIST_DIR}/almanac_opening.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/almanac_window.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/almanac_window.h
-  ${CMAKE_CURRENT_LIST_DIR}/anniversary_dialog.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/anniversary_dialog.h
   ${CMAKE_CURRENT_LIST_DIR}/anniversary_editing.cpp
   ${CMAKE_CURRENT_LIST_DIR}/calendar_controls.cpp
   ${CMAKE_CURRENT_LIST_DIR}/calendar_controls.h
@@ -17,7 +13,7 @@ add_library(qorvel_calendar_window STATIC
   ${CMAKE_CURRENT_LIST_DIR}/date_entry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/display_preferences.cpp
   ${CMAKE_CURRENT_LIST_DIR}/field_numbers.h
-  ${CMAKE_CURRENT_LIST_DIR}/holiday_import_window.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/holiday_import.cpp
   ${CMAKE_CURRENT_LIST_DIR}/holiday_loading.cpp
   ${CMAKE_CURRENT_LIST_DIR}/grid_navigation.cpp
   ${CMAKE_CURRENT_LIST_DIR}/info_panel.cpp
@@ -31,4 +27,5 @@ add_library(qorvel_calendar_window STATIC
   ${CMAKE_CURRENT_LIST_DIR}/window_clock.h
 )
 target_include_directories(qorvel_calendar_window PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(qorvel_calendar_window PUBLIC qorvel_almanac qorvel_month_view qorvel_runtime qorvel_holidays qorvel_holiday_import qorvel_anniversaries Qt6::Widgets)
+target_link_libraries(qorvel_calendar_window PUBLIC qorvel_almanac qorvel_month_view qorvel_runtime qorvel_holidays qorvel_holiday_import qorvel_anniversaries
+  qorvel_secondary_windows Qt6::Widgets)

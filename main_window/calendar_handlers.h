@@ -123,12 +123,9 @@ void LoadHolidayTable();
 // dialog), imports them into the user's holiday file with the checks of
 // qorvel-cal holidays import (holiday_import/holiday_import.h), redraws the
 // grid from the table as it now is, and says in a box (节假日导入框) what was
-// added, or why nothing was (the file then as it was).
+// added, or why nothing was (the file then as it was). The dialog and the
+// box are secondary_windows/holiday_import_window.h.
 void ImportHolidayFiles();
-
-// SetHolidayFileChooser: what ImportHolidayFiles asks for the files instead
-// of the file dialog (tests); an empty function puts the dialog back.
-void SetHolidayFileChooser(std::function<QStringList()> chooser);
 
 // --- The user's anniversaries -------------------------------------------------
 
@@ -145,7 +142,7 @@ void LoadAnniversaryList();
 // closes.
 void OnGridContextMenu(QPoint at);
 
-// OpenAlmanacOn: the almanac window (main_window/almanac_window.h) on `day`.
+// OpenAlmanacOn: the almanac window (secondary_windows/almanac_window.h) on `day`.
 // ConnectAlmanacWindow: a double click on a day's cell of the grid opens it.
 void OpenAlmanacOn(DateValue day);
 void ConnectAlmanacWindow(DrawingBoard* grid);

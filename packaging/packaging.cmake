@@ -14,8 +14,8 @@ set(QORVEL_RELEASE_DATE 2026-12-13)
 include(${CMAKE_CURRENT_LIST_DIR}/maker_values.cmake)
 
 # The window tells the desktop which entry it belongs to.
-if(TARGET qorvel_main_window)
-  target_compile_definitions(qorvel_main_window PRIVATE QORVEL_DESKTOP_ID="${QORVEL_APP_ID}")
+if(TARGET qorvel_program)
+  target_compile_definitions(qorvel_program PRIVATE QORVEL_DESKTOP_ID="${QORVEL_APP_ID}")
 endif()
 
 set(qorvel_packaging_dir ${PROJECT_BINARY_DIR}/packaging)

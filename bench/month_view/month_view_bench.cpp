@@ -18,9 +18,9 @@
 
 #include "anniversaries/anniversaries_in_force.h"
 #include "runtime/app_state.h"
-#include "main_window/program_entry.h"
+#include "app/program_entry.h"
 #include "core/date_arithmetic.h"
-#include "main_window/almanac_window.h"
+#include "secondary_windows/almanac_window.h"
 #include "main_window/calendar_controls.h"
 #include "month_view/month_view.h"
 #include "runtime/drawing_board.h"

@@ -15,7 +15,7 @@
 #include <cstdlib>
 
 #include "bench/startup/first_paint_watch.h"
-#include "main_window/program_entry.h"
+#include "app/program_entry.h"
 #include "runtime/single_instance.h"
 
 namespace {

@@ -32,7 +32,7 @@
 
 #include "runtime/app_state.h"
 #include "runtime/single_instance.h"
-#include "main_window/program_entry.h"
+#include "app/program_entry.h"
 #include "runtime/song_font.h"
 #include "bench/startup/first_paint_watch.h"
 

@@ -20,7 +20,7 @@
 #include "cli/date_time_text.h"
 #include "script/script_converter.h"
 #include "core/date_arithmetic.h"
-#include "main_window/almanac_window.h"
+#include "secondary_windows/almanac_window.h"
 #include "main_window/calendar_controls.h"
 #include "month_view/month_view.h"
 #include "runtime/app_state.h"

@@ -14,7 +14,7 @@
 #include "runtime/app_state.h"
 #include "core/date_arithmetic.h"
 #include "main_window/main_window.h"
-#include "main_window/program_entry.h"
+#include "app/program_entry.h"
 #include "main_window/calendar_controls.h"
 #include "month_view/month_view.h"
 #include "month_view/test_seam.h"

@@ -15,6 +15,7 @@
 
 #include "main_window/calendar_controls.h"
 #include "main_window/calendar_handlers.h"
+#include "secondary_windows/holiday_import_window.h"
 #include "runtime/drawing_board.h"
 #include "tests/calendar/calendar_window.h"
 #include "tests/calendar/grid_colours.h"

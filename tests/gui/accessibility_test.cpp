@@ -12,7 +12,7 @@
 #include "gui_test_support.h"
 #include "main_window/calendar_controls.h"
 #include "main_window/main_window.h"
-#include "main_window/program_entry.h"
+#include "app/program_entry.h"
 #include "runtime/drawing_board.h"
 #include "runtime/number_box.h"
 

@@ -17,7 +17,7 @@
 #include "chrome/program_pictures.h"
 #include "gui_test_support.h"
 #include "main_window/main_window.h"
-#include "main_window/program_entry.h"
+#include "app/program_entry.h"
 #include "runtime/control_text.h"
 #include "runtime/drawing_board.h"
 #include "runtime/hyperlink_box.h"

@@ -10,7 +10,7 @@
 #include "chrome/program_pictures.h"
 #include "gui_test_support.h"
 #include "main_window/main_window.h"
-#include "main_window/program_entry.h"
+#include "app/program_entry.h"
 #include "month_view/cell_pictures.h"
 #include "month_view/month_view.h"
 #include "month_view/test_seam.h"

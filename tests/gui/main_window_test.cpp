@@ -10,7 +10,7 @@
 #include "gui_test_support.h"
 #include "main_window/main_window.h"
 #include "main_window/on_main_window_created.h"
-#include "main_window/program_entry.h"
+#include "app/program_entry.h"
 #include "runtime/control_text.h"
 #include "runtime/drawing_board.h"
 #include "runtime/number_box.h"

@@ -8,7 +8,7 @@
 
 #include "gui_test_support.h"
 #include "main_window/main_window.h"
-#include "main_window/program_entry.h"
+#include "app/program_entry.h"
 
 class ProgramExitTest : public QObject {
   Q_OBJECT

@@ -15,7 +15,7 @@
 
 #include "gui_test_support.h"
 #include "main_window/main_window.h"
-#include "main_window/program_entry.h"
+#include "app/program_entry.h"
 #include "runtime/shaped_window.h"
 #include "runtime/single_instance.h"
 

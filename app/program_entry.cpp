@@ -1,4 +1,4 @@
-#include "main_window/program_entry.h"
+#include "app/program_entry.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -10,7 +10,7 @@
 #include "main_window/main_window.h"
 #include "main_window/on_main_window_created.h"
 #include "main_window/script_preference.h"
-#include "main_window/tray.h"
+#include "tray/tray.h"
 #include "reminders/sent_reminders.h"
 #include "runtime/event_loop.h"
 #include "runtime/shaped_window.h"

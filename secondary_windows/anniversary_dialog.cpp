@@ -1,4 +1,4 @@
-#include "main_window/anniversary_dialog.h"
+#include "secondary_windows/anniversary_dialog.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

@@ -1,4 +1,4 @@
-#include "main_window/tray.h"
+#include "tray/tray.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -13,10 +13,10 @@
 #include "almanac/upcoming_events.h"
 #include "core/date_arithmetic.h"
 #include "core/lunar_texts.h"
-#include "main_window/autostart_entry.h"
+#include "tray/autostart_entry.h"
 #include "main_window/calendar_handlers.h"
 #include "main_window/main_window.h"
-#include "main_window/tray_icon_picture.h"
+#include "tray/tray_icon_picture.h"
 #include "main_window/window_clock.h"
 #include "runtime/settings_store.h"
 #include "runtime/shaped_window.h"

@@ -1,4 +1,4 @@
-#include "main_window/reminder_check.h"
+#include "tray/reminder_check.h"
 
 #include <QList>
 #include <QStringList>

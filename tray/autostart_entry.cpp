@@ -1,4 +1,4 @@
-#include "main_window/autostart_entry.h"
+#include "tray/autostart_entry.h"
 
 #include <cerrno>
 #include <cstring>

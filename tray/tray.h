@@ -18,8 +18,8 @@
 #include <memory>
 
 #include "core/date_value.h"
-#include "main_window/desktop_notifier.h"
-#include "main_window/reminder_check.h"
+#include "tray/desktop_notifier.h"
+#include "tray/reminder_check.h"
 
 class Tray : public QObject {
   Q_OBJECT

@@ -29,7 +29,7 @@ int RunQorvel(int argc, char** argv);
 
 // StartTray: `qorvel --tray` after the fonts: the user's holiday and
 // anniversary files read (once: the window's start uses them), the tray
-// (main_window/tray.h) started with today's icon, and the main window built
+// (tray/tray.h) started with today's icon, and the main window built
 // hidden on the event loop's next turn, closing it then hiding it; where
 // the desktop has no tray, the window is built and shown at once and a line
 // on standard error says so. Needs the application object.

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "core/date_value.h"
-#include "main_window/desktop_notifier.h"
+#include "tray/desktop_notifier.h"
 #include "reminders/reminder_settings.h"
 #include "reminders/sent_reminders.h"
 

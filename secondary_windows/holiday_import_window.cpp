@@ -1,23 +1,11 @@
-// The grid menu's 导入节假日安排…: the files chosen in a file dialog are
-// imported into the user's holiday file as `qorvel-cal holidays import`
-// does it (holiday_import/holiday_import.h), and a box says what was added,
-// or why nothing was.
+// The holiday import's file dialog and its result box; see holiday_import_window.h.
+#include "secondary_windows/holiday_import_window.h"
+
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <cstdlib>
-#include <string>
 #include <utility>
-#include <vector>
 
-#include "core/date_arithmetic.h"
-#include "holiday_import/arrangement_date.h"
-#include "holiday_import/holiday_import.h"
-#include "main_window/calendar_controls.h"
-#include "main_window/calendar_handlers.h"
-#include "main_window/window_clock.h"
-#include "month_view/month_view.h"
-#include "runtime/app_state.h"
 #include "runtime/window_script.h"
 
 namespace {
@@ -31,9 +19,9 @@ std::function<QStringList()>& Chooser() {
 // written into it afterwards (arg) stay as they are.
 QString S(const QString& simplified) { return InWindowScript(simplified); }
 
-QStringList ChooseFiles() {
+QStringList ChooseFiles(QWidget* parent) {
   if (Chooser()) return Chooser()();
-  return QFileDialog::getOpenFileNames(calendarControls.window, S(QStringLiteral("导入节假日安排")), QString(),
+  return QFileDialog::getOpenFileNames(parent, S(QStringLiteral("导入节假日安排")), QString(),
                                        S(QStringLiteral("节假日安排 (*.json *.ics *.tsv *.txt);;所有文件 (*)")));
 }
 
@@ -70,35 +58,22 @@ QString Summary(const HolidayImportPlan& plan) {
   return lines.join(QLatin1Char('\n'));
 }
 
-void ShowBox(QMessageBox::Icon icon, const QString& text) {
-  QMessageBox box(icon, S(QStringLiteral("导入节假日安排")), text, QMessageBox::Ok, calendarControls.window);
+void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
+  QMessageBox box(icon, S(QStringLiteral("导入节假日安排")), text, QMessageBox::Ok, parent);
   box.setObjectName(QStringLiteral("节假日导入框"));
   box.exec();
 }
 
 }  // namespace
 
+QStringList ChooseHolidayFiles(QWidget* parent) { return ChooseFiles(parent); }
+
 void SetHolidayFileChooser(std::function<QStringList()> chooser) { Chooser() = std::move(chooser); }
 
-void ImportHolidayFiles() {
-  const QStringList chosen = ChooseFiles();
-  if (chosen.isEmpty()) return;
-  std::vector<std::string> paths;
-  for (const QString& path : chosen) paths.push_back(path.toStdString());
-  const DateValue today = WindowNow();
-  const HolidayImportPlan plan =
-      PlanHolidayImport(paths, {std::getenv("XDG_DATA_HOME"), std::getenv("XDG_DATA_DIRS"), std::getenv("HOME")},
-                        IsoDate(YearOf(today), MonthOf(today), DayOf(today)));
-  std::string failure = plan.error;
-  if (failure.empty()) failure = CarryOutHolidayImport(plan);
-  if (!failure.empty()) {
-    ShowBox(QMessageBox::Warning, S(QStringLiteral("没有导入，文件没有改动：")) + QLatin1Char('\n') + Text(failure));
-    return;
-  }
-  if (!plan.changes.empty()) {
-    LoadHolidayTable();
-    ClearGridCells();
-    DrawMonthGrid(YearOf(appState.selectedDate), MonthOf(appState.selectedDate), DayOf(appState.selectedDate));
-  }
-  ShowBox(QMessageBox::Information, Summary(plan));
+void ShowHolidayImportFailure(QWidget* parent, const std::string& failure) {
+  ShowBox(parent, QMessageBox::Warning, S(QStringLiteral("没有导入，文件没有改动：")) + QLatin1Char('\n') + Text(failure));
+}
+
+void ShowHolidayImportSummary(QWidget* parent, const HolidayImportPlan& plan) {
+  ShowBox(parent, QMessageBox::Information, Summary(plan));
 }

@@ -1,5 +1,5 @@
 // AlmanacWindow: the almanac page of a day in a window; see almanac_window.h.
-#include "main_window/almanac_window.h"
+#include "secondary_windows/almanac_window.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -1,4 +1,4 @@
-#include "main_window/tray_icon_picture.h"
+#include "tray/tray_icon_picture.h"
 
 #include <QApplication>
 #include <QFont>

@@ -1,4 +1,4 @@
-#include "main_window/desktop_notifier.h"
+#include "tray/desktop_notifier.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>

@@ -1,0 +1,41 @@
+// The grid menu's 导入节假日安排…: the files chosen in a file dialog are
+// imported into the user's holiday file as `qorvel-cal holidays import`
+// does it (holiday_import/holiday_import.h), and a box says what was added,
+// or why nothing was (secondary_windows/holiday_import_window.h).
+#include <QStringList>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "core/date_arithmetic.h"
+#include "holiday_import/arrangement_date.h"
+#include "holiday_import/holiday_import.h"
+#include "main_window/calendar_controls.h"
+#include "main_window/calendar_handlers.h"
+#include "main_window/window_clock.h"
+#include "month_view/month_view.h"
+#include "runtime/app_state.h"
+#include "secondary_windows/holiday_import_window.h"
+
+void ImportHolidayFiles() {
+  const QStringList chosen = ChooseHolidayFiles(calendarControls.window);
+  if (chosen.isEmpty()) return;
+  std::vector<std::string> paths;
+  for (const QString& path : chosen) paths.push_back(path.toStdString());
+  const DateValue today = WindowNow();
+  const HolidayImportPlan plan =
+      PlanHolidayImport(paths, {std::getenv("XDG_DATA_HOME"), std::getenv("XDG_DATA_DIRS"), std::getenv("HOME")},
+                        IsoDate(YearOf(today), MonthOf(today), DayOf(today)));
+  std::string failure = plan.error;
+  if (failure.empty()) failure = CarryOutHolidayImport(plan);
+  if (!failure.empty()) {
+    ShowHolidayImportFailure(calendarControls.window, failure);
+    return;
+  }
+  if (!plan.changes.empty()) {
+    LoadHolidayTable();
+    ClearGridCells();
+    DrawMonthGrid(YearOf(appState.selectedDate), MonthOf(appState.selectedDate), DayOf(appState.selectedDate));
+  }
+  ShowHolidayImportSummary(calendarControls.window, plan);
+}
