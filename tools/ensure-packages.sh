@@ -24,6 +24,9 @@ ensure_packages() {
 # What building and testing Qorvel needs on Debian 12.
 QORVEL_BUILD_PACKAGES=(
   cmake g++ make pkg-config
+  # A file compiled before with the same flags comes from its cache (the build
+  # goes through ccache when it is installed).
+  ccache
   qt6-base-dev fonts-arphic-uming
   liberfa-dev libnova-dev
   libgtest-dev libgmock-dev libbenchmark-dev
