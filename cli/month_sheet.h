@@ -52,5 +52,5 @@ MonthSheet BuildMonthSheet(int year, int month, bool withPairs, bool withOfficer
 // lines carry no trailing blanks.
 std::string MonthText(const MonthSheet& sheet, bool useColour, const ScriptConverter& script);
 
-// MonthJson: the month as a JSON object (see the README).
+// MonthJson: the month as a JSON object (see docs/user-guide/qorvel-cal.md).
 nlohmann::ordered_json MonthJson(const MonthSheet& sheet);
