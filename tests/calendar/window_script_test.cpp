@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QTimer>
 #include <map>
+#include <memory>
 
 #include "almanac/day_description.h"
 #include "anniversaries/anniversaries_in_force.h"
@@ -102,7 +103,15 @@ QAction* ScriptItem(const char* name) {
   return found;
 }
 
-QString Converted(Script script, const QString& text) { return Converted(ScriptConverter(script), text); }
+// Converted by script, through one converter per script for the whole run:
+// each new converter loads OpenCC's dictionaries again, which takes a good
+// part of a second (minutes over this suite, more under the sanitizers).
+QString Converted(Script script, const QString& text) {
+  static std::map<Script, std::unique_ptr<ScriptConverter>> converters;
+  std::unique_ptr<ScriptConverter>& convert = converters[script];
+  if (!convert) convert = std::make_unique<ScriptConverter>(script);
+  return Converted(*convert, text);
+}
 
 // ShownTexts: the title and every label's and button's text in a window,
 // by object name (a label without one by its place among them).
