@@ -8,7 +8,7 @@
 
 const AlmanacHourRow kAlmanacHourHeader = {"时辰", "时间", "干支", "纳音", "值神", "黄黑", "冲煞"};
 
-std::vector<AlmanacLine> AlmanacDayLines(const DayAlmanac& a, bool withNayin) {
+std::vector<AlmanacLine> AlmanacDayLines(const DayAlmanac& a, bool withNayin, std::string_view officerText) {
   std::vector<AlmanacLine> lines;
   auto add = [&lines](const char* head, std::string_view text) { lines.push_back({head, std::string(text)}); };
   add("冲煞", a.clashText);
@@ -25,6 +25,7 @@ std::vector<AlmanacLine> AlmanacDayLines(const DayAlmanac& a, bool withNayin) {
     add("纳音", text);
   }
   add("星宿", a.mansionText);
+  if (!officerText.empty()) add("建除", officerText);
   add("值神", a.spiritText);
   add("彭祖", a.pengzu);
   add("胎神", a.fetusSpirit);
@@ -42,11 +43,18 @@ AlmanacHourRow AlmanacHourRowOf(const AlmanacHour& h) {
           std::string(h.clash) + "煞" + std::string(h.sha)};
 }
 
-AlmanacPage DescribeAlmanacPage(DateValue day) {
-  const DateValue start = static_cast<DateValue>(DayNumber(ClampDate(day)));
+std::string OfficerLineText(const DayDescription& d) {
+  std::string text(d.officer);
+  if (d.officerAsPrinted != d.officer) (text += "（通书作") += std::string(d.officerAsPrinted) + "）";
+  return text;
+}
+
+AlmanacPage DescribeAlmanacPage(DateValue moment, PageHour hour, OfficerChangeover changeover) {
+  moment = ClampDate(moment);
+  const DateValue start = static_cast<DateValue>(DayNumber(moment));
   AlmanacPage page;
-  page.almanac = DescribeAlmanac(start);
-  page.day = DescribeDay(start);
+  page.almanac = DescribeAlmanac(hour == PageHour::kMoment ? moment : start);
+  page.day = DescribeDay(start, changeover);
   const DayAlmanac& a = page.almanac;
   page.dateText = std::to_string(page.day.year) + "年" + std::to_string(page.day.month) + "月" +
                   std::to_string(page.day.day) + "日 " + std::string(page.day.weekdayName);
@@ -55,9 +63,10 @@ AlmanacPage DescribeAlmanacPage(DateValue day) {
                 std::string(a.hourPair) + "时"};
   page.nayins = {std::string(a.yearNayin), std::string(a.monthNayin), std::string(a.dayNayin),
                  std::string(a.hourNayin)};
+  if (hour == PageHour::kNone) page.pairs[3].clear(), page.nayins[3].clear();
   page.suitable = std::string(page.day.suitable);
   page.unsuitable = std::string(page.day.unsuitable);
-  page.lines = AlmanacDayLines(a, false);
+  page.lines = AlmanacDayLines(a, false, OfficerLineText(page.day));
   for (std::size_t h = 0; h < a.hours.size(); ++h) {
     page.hours[h] = AlmanacHourRowOf(a.hours[h]);
     page.yellowHours[h] = a.hours[h].yellowPath;

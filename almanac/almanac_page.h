@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "almanac/day_almanac.h"
@@ -22,12 +23,19 @@ constexpr int kAlmanacHourColumns = 7;
 using AlmanacHourRow = std::array<std::string, kAlmanacHourColumns>;
 extern const AlmanacHourRow kAlmanacHourHeader;
 
+// PageHour: the fourth pillar of the page's head.
+enum class PageHour {
+  kMidnight,  // the day's 子 hour, with the pairs at 00:00 (qorvel-cal almanac)
+  kMoment,    // the hour of the moment described, with the pairs of that moment
+  kNone,      // none (an empty text); the pairs at 00:00
+};
+
 struct AlmanacPage {
   DayAlmanac almanac;
   DayDescription day;                 // the day as the grid describes it (advice for 1901..2048)
   std::string dateText;               // 2024年9月18日 星期三
   std::string lunarText;              // 甲辰年八月十六 (闰 in a leap month), from the lunar service
-  std::array<std::string, 4> pairs;   // 甲辰年 癸酉月 乙酉日 丙子时 (the day's 子 hour)
+  std::array<std::string, 4> pairs;   // 甲辰年 癸酉月 乙酉日 丙子时 (the hour as PageHour says)
   std::array<std::string, 4> nayins;  // their 纳音
   std::string suitable, unsuitable;   // 宜 and 忌 where the advice table covers the year, else empty
   std::vector<AlmanacLine> lines;     // AlmanacDayLines
@@ -35,17 +43,28 @@ struct AlmanacPage {
   std::array<bool, 12> yellowHours{}; // the 黄道 hours, to mark them
 };
 
-// AlmanacDayLines: the day-level lines of the page, in order: 冲煞 星宿 值神
-// 彭祖 胎神 方位 物候 梅雨 (纳音 only with `withNayin`: the four pairs of the
-// described moment with their 纳音, as `qorvel-cal day` prints them).
-std::vector<AlmanacLine> AlmanacDayLines(const DayAlmanac& almanac, bool withNayin);
+// AlmanacDayLines: the day-level lines of the page, in order: 冲煞 星宿 建除
+// 值神 彭祖 胎神 方位 物候 梅雨 (纳音 only with `withNayin`: the four pairs of
+// the described moment with their 纳音, as `qorvel-cal day` prints them; 建除
+// only with a non-empty `officerText`, OfficerLineText).
+std::vector<AlmanacLine> AlmanacDayLines(const DayAlmanac& almanac, bool withNayin,
+                                         std::string_view officerText = {});
+
+// OfficerLineText: the day's officer as the page's 建除 line writes it: the
+// officer in force, and where printed almanacs give another (they turn the
+// count on the 节's day), theirs after it: 收（通书作成）. Empty outside the
+// years of the officers.
+std::string OfficerLineText(const DayDescription& day);
 
 // AlmanacHourRowOf: the table row of one double hour.
 AlmanacHourRow AlmanacHourRowOf(const AlmanacHour& hour);
 
 // DescribeAlmanacPage: the page of a civil day.
 //
-// Given:    day  any DateValue; its time of day is not used, and a value
-//                outside 0100-01-01..9999-12-31 is clamped into it
-// Returns:  the page above; the pairs are those at 00:00 (the 子 hour)
-AlmanacPage DescribeAlmanacPage(DateValue day);
+// Given:    moment      any DateValue, clamped into 0100-01-01..9999-12-31;
+//                       its time of day is used only with PageHour::kMoment
+//           hour        the head's fourth pillar (and the moment of its pairs)
+//           changeover  the officers' rule (day.officer, the advice, 建除)
+// Returns:  the page above
+AlmanacPage DescribeAlmanacPage(DateValue moment, PageHour hour = PageHour::kMidnight,
+                                OfficerChangeover changeover = OfficerChangeover::kFirstBranchDay);

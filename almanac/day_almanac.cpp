@@ -11,6 +11,7 @@
 #include "lunar_service/day_cycle.h"
 #include "lunar_service/day_pairs.h"
 #include "lunar_service/lunar_service.h"
+#include "lunar_service/solar_month.h"
 #include "lunar_service/year_events_cache.h"
 
 namespace {
@@ -42,47 +43,6 @@ int ClashPairIndex(int pairIndex) { return CycleIndex(pairIndex + 54, 60); }
 int AzureDragonBranch(int fromBranch) { return CycleIndex(2 * (fromBranch - 2), 12); }
 
 int SpiritOf(int branch, int fromBranch) { return CycleIndex(branch - AzureDragonBranch(fromBranch), 12); }
-
-// LatestTerms: the latest term, and the latest odd-numbered term (节),
-// whose civil day is on or before day d, with their days.
-struct LatestTerms {
-  int term = 0, termDay = 0;
-  int jie = 0, jieDay = 0;
-};
-
-// LatestTermOfYear: the latest of a year's terms whose civil day is on or
-// before d, 0 when d comes before them all. In time order a year's terms
-// run 23 小寒, 24 大寒 (January), then 1 立春 .. 22 冬至.
-int LatestTermOfYear(const YearEvents& events, int d) {
-  const int* const days = events.termDay;
-  if (d < days[22]) return 0;
-  if (d < days[0]) return d < days[23] ? 23 : 24;
-  return static_cast<int>(std::upper_bound(days, days + 22, d) - days);
-}
-
-// The latest term is in d's year, or in the year before (early January),
-// or in the last days of a year in the next (near 9999 小寒 of a year can
-// fall in late December of the year before); `events` are those of d's
-// year. Terms alternate, so the latest 节 is the latest term or the one
-// before it, of the same year.
-LatestTerms LatestTermsOnOrBefore(int d, int year, bool inDecember, const YearEvents& events) {
-  const YearEvents* source = &events;
-  int term = 0;
-  if (inDecember) {
-    source = &EventsOfYear(year + 1);
-    term = LatestTermOfYear(*source, d);
-  }
-  if (term == 0) {
-    source = &events;
-    term = LatestTermOfYear(*source, d);
-  }
-  if (term == 0) {
-    source = &EventsOfYear(year - 1);
-    term = LatestTermOfYear(*source, d);
-  }
-  const int jie = term % 2 == 1 ? term : term - 1;
-  return {term, source->termDay[term - 1], jie, source->termDay[jie - 1]};
-}
 
 // The first day on or after `from` whose stem (or branch) is `target`.
 int FirstStemDayFrom(int from, int target) { return from + CycleIndex(target - DayStem(from), 10); }
@@ -188,13 +148,11 @@ DayAlmanac DescribeAlmanac(DateValue moment) {
   const int clash = ClashPairIndex(dayIndex);
   const int mansion = CycleIndex(static_cast<long long>(d) - kMansionAnchorDay + kMansionAnchor, 28);
 
-  const auto date = std::chrono::year_month_day{SysDaysOfDayNumber(d)};
-  const int yearNumber = static_cast<int>(date.year());
-  const YearEvents& year = EventsOfYear(yearNumber);
-  const LatestTerms terms = LatestTermsOnOrBefore(d, yearNumber, date.month() == std::chrono::December, year);
-  const int monthBranch = CycleIndex(2 + (terms.jie - 1) / 2, 12);  // 立春 opens 寅, 惊蛰 卯 .. 小寒 丑
+  const YearEvents& year = EventsOfYear(YearOfDayNumber(d));
+  const int monthBranch = SolarMonthBranch(d);  // from the civil day of the month's 节
   const int spirit = SpiritOf(branch, monthBranch);
-  const int pentad = (d - terms.termDay) / 5 < 2 ? (d - terms.termDay) / 5 : 2;
+  const TermOnDay term = LatestTermOnOrBefore(d);
+  const int pentad = (d - term.day) / 5 < 2 ? (d - term.day) / 5 : 2;
 
   const int plumIn = FirstStemDayFrom(year.termDay[kGrainInEar - 1], kBingStem);
   const int plumOut = FirstBranchDayFrom(year.termDay[kSlightHeat - 1], kWeiBranch);
@@ -231,9 +189,9 @@ DayAlmanac DescribeAlmanac(DateValue moment) {
       .yangNoble = kYangNoble[stem],
       .yinNoble = kYinNoble[stem],
       .directionsText = texts.directions[stem],
-      .pentadTerm = terms.term,
+      .pentadTerm = term.term,
       .pentad = pentad,
-      .pentadText = texts.pentad[(terms.term - 1) * 3 + pentad],
+      .pentadText = texts.pentad[(term.term - 1) * 3 + pentad],
       .plumRainsIn = static_cast<DateValue>(plumIn),
       .plumRainsOut = static_cast<DateValue>(plumOut),
       .plumRainsMark = d == plumIn ? kPlumRainsIn : d == plumOut ? kPlumRainsOut : std::string_view(),

@@ -97,7 +97,7 @@ DayDescription DescribeLunarDay(DateValue day) {
   return d;
 }
 
-DayDescription DescribeDay(DateValue day) {
+DayDescription DescribeDay(DateValue day, OfficerChangeover changeover) {
   DayDescription d = DescribeLunarDay(day);
   d.inAlmanacYears = InAlmanacYears(d.year);  // inside the lunar year table
   if (!d.inAlmanacYears) return d;
@@ -106,12 +106,15 @@ DayDescription DescribeDay(DateValue day) {
   d.monthPair = PairName(s.monthPair);
   d.dayPair = PairName(s.dayPair);
   d.zodiac = kAnimals[s.yearPair % 12];  // the animal changes with the year pair
-  d.officer = OfficerNameText(s.officer);
-  d.auspicious = s.auspicious;
-  d.advice = OfficerAdviceText(s.officer);
-  const AdviceParts& parts = OfficerAdviceParts()[s.officer];
+  const bool asPrinted = changeover == OfficerChangeover::kTermDay;
+  const int officer = asPrinted ? s.officerAsPrinted : s.officer;
+  d.officer = OfficerNameText(officer);
+  d.auspicious = asPrinted ? s.auspiciousAsPrinted : s.auspicious;
+  d.advice = OfficerAdviceText(officer);
+  const AdviceParts& parts = OfficerAdviceParts()[static_cast<std::size_t>(officer)];
   d.suitable = parts.suitable;
   d.unsuitable = parts.unsuitable;
+  d.officerAsPrinted = OfficerNameText(s.officerAsPrinted);
   return d;
 }
 

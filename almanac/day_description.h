@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "almanac/day_officer_name.h"
 #include "almanac/holiday_arrangement.h"
 #include "core/date_value.h"
 #include "core/folk_days.h"
@@ -62,10 +63,16 @@ struct DayDescription {
   bool inAlmanacYears = false;
   std::string_view yearPair, monthPair, dayPair;  // at 00:00
   std::string_view zodiac;
-  std::string_view officer;  // the day officer (建除十二神)
+  // The day officer (建除十二神) by the rule asked for (OfficerChangeover),
+  // whether it is auspicious, and its advice.
+  std::string_view officer;
   bool auspicious = false;   // 除 定 执 危 成 开
   std::string_view advice;   // the officer's advice: 宜 part, CR LF CR LF, 忌 part
   std::string_view suitable, unsuitable;  // the 宜 and 忌 parts, trailing blanks cut
+  // The officer as printed almanacs give it (the count turning on the 节's
+  // day); the same as officer but on the days from a 节's day to the day
+  // before T when the count turns at T.
+  std::string_view officerAsPrinted;
 
   // For every day 0100-01-01..9999-12-31, by DescribeDayInFull only.
   int moonPhase = -1;        // 0 朔, 1 上弦, 2 望, 3 下弦 when one falls on the day, else -1
@@ -81,15 +88,18 @@ struct DayDescription {
 
 // DescribeDay: everything a face shows of a Gregorian day.
 //
-// Given:    day   any DateValue; its time of day is not used, and a value
-//                 outside 0100-01-01..9999-12-31 is clamped into it
+// Given:    day         any DateValue; its time of day is not used, and a
+//                       value outside 0100-01-01..9999-12-31 is clamped into it
+//           changeover  the day the officers' count turns to a new solar
+//                       month (almanac/day_officer_name.h), for officer and
+//                       its advice
 // Returns:  the description above
 // Notes:    The lunar texts come from the program's own lunar year table,
 //           the term of the day from the lunar service's moments (the civil
 //           day of the moment in Beijing time), so a row of the table that
 //           starts a lunar year a day apart from the service never moves a
 //           term off its day.
-DayDescription DescribeDay(DateValue day);
+DayDescription DescribeDay(DateValue day, OfficerChangeover changeover = OfficerChangeover::kFirstBranchDay);
 
 // DescribeDayInFull: DescribeDay, and the moon phase and the 三伏/数九 day
 // that almanacs print beside it (the window's grid shows neither), and

@@ -176,10 +176,11 @@ void WorkOutMonth(int year, int month) {
                                                  static_cast<std::size_t>(DaysInMonth(year, month))));
   const bool almanac = InAlmanacYears(year);
   std::array<DayPairPlaces, kMaxMonthDays> pairsOfDay{};
-  std::array<int, kMaxMonthDays> officerOfDay{};
+  std::array<int, kMaxMonthDays> officerOfDay{}, printedOfficerOfDay{};
   if (almanac) {
     PairPlacesOfDays(first, std::span<DayPairPlaces>(pairsOfDay).first(static_cast<std::size_t>(count)));
     DayOfficerNumbersOfMonth(year, month, officerOfDay);
+    DayOfficerNumbersOfMonth(year, month, printedOfficerOfDay, OfficerChangeover::kTermDay);
   }
 
   TableLunarResult lunar;
@@ -239,6 +240,9 @@ void WorkOutMonth(int year, int month) {
       const int officer = officerOfDay[static_cast<std::size_t>(day - 1)];  // 0..11 on a real day
       s.officer = static_cast<std::uint8_t>(officer);
       s.auspicious = AuspiciousOfficers()[static_cast<std::size_t>(officer)];
+      const int printed = printedOfficerOfDay[static_cast<std::size_t>(day - 1)];
+      s.officerAsPrinted = static_cast<std::uint8_t>(printed);
+      s.auspiciousAsPrinted = AuspiciousOfficers()[static_cast<std::size_t>(printed)];
     }
     s.month = static_cast<std::uint8_t>(month);  // last: marks the slot worked out
     sheets[n - kFirstSheetDay] = s;

@@ -29,6 +29,8 @@ struct DaySheet {
   std::uint8_t yearPair = 0, monthPair = 0, dayPair = 0;  // places 0..59 at 00:00
   std::uint8_t officer = 0;                               // 0 建 .. 11 闭
   bool auspicious = false;
+  std::uint8_t officerAsPrinted = 0;                      // the count turning on the 节's day
+  bool auspiciousAsPrinted = false;
 
   // What DescribeDayInFull adds, from the lunar service's moments (all 0
   // until DaySheetInFullOf has worked them out).

@@ -85,6 +85,9 @@ Json AlmanacPageJson(const AlmanacPage& page) {
   json["advice"] = page.suitable.empty()
                        ? Json()
                        : Json{{"suitable", page.suitable}, {"unsuitable", TextOrNull(page.unsuitable)}};
+  json["officer"] = page.day.officer.empty()
+                        ? Json()
+                        : Json{{"name", page.day.officer}, {"asPrinted", page.day.officerAsPrinted}};
   const Json fields = AlmanacJson(page.almanac);
   for (auto field = fields.begin(); field != fields.end(); ++field) json[field.key()] = field.value();
   Json lines = Json::array();

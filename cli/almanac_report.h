@@ -21,12 +21,15 @@ nlohmann::ordered_json AlmanacJson(const DayAlmanac& almanac);
 
 // AlmanacPageText: the page of a day in the reader's script: the date, the
 // lunar date, the four pairs with their 纳音, 宜 and 忌 where the advice
-// table covers the year, the day's lines under two-character heads, then
+// table covers the year, the day's lines under two-character heads (建除
+// where the officers are given), then
 // the twelve hours as a table (黄道 hours marked with *).
 std::string AlmanacPageText(const AlmanacPage& page, const ScriptConverter& script);
 
 // AlmanacPageJson: the same as a JSON object: date, dateText, lunarText,
-// pairs [{pair, nayin}], advice {suitable, unsuitable} or null, the fields of
+// pairs [{pair, nayin}], advice {suitable, unsuitable} or null, officer
+// {name, asPrinted} (the officer in force, and the one printed almanacs
+// give) or null outside the years of the officers, the fields of
 // AlmanacJson, lines [{head, text}] and hours [{name, span, pair, nayin,
 // spirit, yellowPath, clash}].
 nlohmann::ordered_json AlmanacPageJson(const AlmanacPage& page);

@@ -23,7 +23,7 @@ const char* const kExportColumns[kExportColumnCount] = {
     // The almanac's day fields, in the order of AlmanacFields.
     "clash", "sha", "dayNayin", "mansion", "mansionLuck", "daySpirit", "spiritPath", "pengzu", "fetusSpirit",
     "joySpirit", "fortuneSpirit", "wealthSpirit", "yangNoble", "yinNoble", "pentad", "plumRains",
-    "monthStartDoubt"};
+    "monthStartDoubt", "officerAsPrinted"};
 
 namespace {
 
@@ -127,6 +127,8 @@ std::string ExportTsv(const GregorianDay& from, const GregorianDay& to, const Sc
     }
     text += '\t';
     if (r.monthStartDoubt) script.Append(text, MonthStartDoubtShortText(*r.monthStartDoubt));
+    text += '\t';
+    script.Append(text, r.officerAsPrinted);
     text += '\n';
   });
   return text;
@@ -169,6 +171,7 @@ std::string ExportJson(const GregorianDay& from, const GregorianDay& to, const S
       row[kExportColumns[kFirstAlmanacColumn + c]] = textOrNull(almanac[static_cast<std::size_t>(c)]);
     row["monthStartDoubt"] = r.monthStartDoubt ? nlohmann::ordered_json(MonthStartDoubtShortText(*r.monthStartDoubt))
                                                : nlohmann::ordered_json();
+    row["officerAsPrinted"] = textOrNull(r.officerAsPrinted);
     script.ConvertValues(row);
     text += first ? "\n" : ",\n";
     first = false;

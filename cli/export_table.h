@@ -7,7 +7,7 @@
 //   gregorianFestival holiday holidayName moonPhase moonPhaseTime folkPeriod
 //   folkDays clash sha dayNayin mansion mansionLuck daySpirit spiritPath
 //   pengzu fetusSpirit joySpirit fortuneSpirit wealthSpirit yangNoble
-//   yinNoble pentad plumRains monthStartDoubt
+//   yinNoble pentad plumRains monthStartDoubt officerAsPrinted
 //
 // The lunar columns come from the lunar year table, like the grid's lower
 // line (lunarLine); the pairs (at 00:00), zodiac and officer only for the
@@ -24,8 +24,10 @@
 // 福神 财神 阳贵神 阴贵神, the pentad (立春 初候 东风解冻) and 入梅 or 出梅 on
 // those days; then monthStartDoubt, on the first day of a lunar month that
 // Delta T's uncertainty could move, the event and its distance from midnight
-// (朔距午夜30秒, 秋分距午夜15秒), else empty. Texts are written in the
-// reader's script;
+// (朔距午夜30秒, 秋分距午夜15秒), else empty; last officerAsPrinted, the
+// officer as printed almanacs give it (the count turning on the 节's day,
+// where officer turns on the first day of the new month's branch), for the
+// years of officer. Texts are written in the reader's script;
 // column names, dates and numbers never change.
 #pragma once
 
@@ -37,7 +39,7 @@
 #include "script/script_converter.h"
 
 // The column names, in order, as the TSV header and the JSON keys.
-constexpr int kExportColumnCount = 39;
+constexpr int kExportColumnCount = 40;
 extern const char* const kExportColumns[kExportColumnCount];
 
 // CheckExportRange: throws CliError unless from <= to and both lie in

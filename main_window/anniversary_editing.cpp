@@ -76,6 +76,7 @@ void OnGridContextMenu(QPoint at) {
   if (calendarControls.holidaysItem) menu.addAction(calendarControls.holidaysItem);
   if (calendarControls.folkDaysItem) menu.addAction(calendarControls.folkDaysItem);
   if (calendarControls.mondayFirstItem) menu.addAction(calendarControls.mondayFirstItem);
+  if (calendarControls.officersAsPrintedItem) menu.addAction(calendarControls.officersAsPrintedItem);
   AddScriptMenu(menu);
   QAction* importHolidays = menu.addAction(InWindowScript(QStringLiteral("导入节假日安排…")));
   const int day = GridDayAt(at.x(), at.y());

@@ -52,12 +52,13 @@ bool BindCalendarControls(QWidget* window) {
   ok = Find(window, "节假日菜单项", c.holidaysItem) && ok;
   ok = Find(window, "民俗节日菜单项", c.folkDaysItem) && ok;
   ok = Find(window, "周一菜单项", c.mondayFirstItem) && ok;
+  ok = Find(window, "建除交节菜单项", c.officersAsPrintedItem) && ok;
   if (!ok) {
     c = CalendarControls{};
     return false;
   }
   gridControls = {c.dateBoard, c.weekdayLabels, c.sexagenaryBox, c.monthBuildingBox,
                   c.textBox,   c.dayField,      c.solarMode,     c.lunarMode,
-                  c.holidaysItem, c.folkDaysItem, c.mondayFirstItem};
+                  c.holidaysItem, c.folkDaysItem, c.mondayFirstItem, c.officersAsPrintedItem};
   return true;
 }

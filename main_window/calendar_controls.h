@@ -41,6 +41,7 @@ struct CalendarControls {
   QAction* holidaysItem = nullptr;               // 节假日菜单项, 日期画板's menu item 显示节假日安排
   QAction* folkDaysItem = nullptr;               // 民俗节日菜单项, 日期画板's menu item 显示民俗节日
   QAction* mondayFirstItem = nullptr;            // 周一菜单项, 日期画板's menu item 每周从星期一开始
+  QAction* officersAsPrintedItem = nullptr;      // 建除交节菜单项, 日期画板's menu item 建除按节气交接
 };
 
 extern CalendarControls calendarControls;

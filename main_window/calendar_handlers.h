@@ -105,6 +105,12 @@ void ApplyFolkDayPreference();
 // heads move to their columns, redraw, store zy.
 void ApplyMondayFirstPreference();
 
+// ApplyOfficersAsPrintedPreference: 建除按节气交接 was toggled: the officers
+// turn on the 节's day as printed almanacs give them, or at the first day of
+// the new month's branch: redraw, the selected day's advice and an open
+// almanac window follow, store jj.
+void ApplyOfficersAsPrintedPreference();
+
 // The values gz, yj and jr are kept in the user's INI settings file, and
 // read from the machine-wide one where the user's has none (see
 // display_preferences.cpp).

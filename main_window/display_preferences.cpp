@@ -5,7 +5,9 @@
 #include "main_window/calendar_handlers.h"
 #include "main_window/calendar_controls.h"
 #include "main_window/script_preference.h"
+#include "month_view/grid_controls.h"
 #include "month_view/month_view.h"
+#include "secondary_windows/almanac_window.h"
 #include "runtime/settings_store.h"
 
 namespace {
@@ -36,6 +38,9 @@ void LoadDisplayPreferences() {
   calendarControls.folkDaysItem->setChecked(ReadStoredInts({QStringLiteral("ms")}, -1)[0] == 1);
   // 每周从星期一开始 (zy) likewise: Sunday first unless 1 is stored.
   calendarControls.mondayFirstItem->setChecked(ReadStoredInts({QStringLiteral("zy")}, -1)[0] == 1);
+  // 建除按节气交接 (jj) likewise: the officers turn at the first day of the
+  // new month's branch unless 1 is stored.
+  calendarControls.officersAsPrintedItem->setChecked(ReadStoredInts({QStringLiteral("jj")}, -1)[0] == 1);
   // 文字 (wz), or the locale's script.
   LoadScriptPreference();
 }
@@ -51,6 +56,19 @@ void ApplyFolkDayPreference() {
 
 void ApplyHolidayPreference() {
   ApplyPreference(calendarControls.holidaysItem, QStringLiteral("jr"));
+}
+
+void ApplyOfficersAsPrintedPreference() {
+  // The item is already toggled: the rule before is the other one.
+  const OfficerChangeover before = OfficerChangeoverShown() == OfficerChangeover::kTermDay
+                                       ? OfficerChangeover::kFirstBranchDay
+                                       : OfficerChangeover::kTermDay;
+  ApplyPreference(calendarControls.officersAsPrintedItem, QStringLiteral("jj"));
+  FollowOfficerChangeoverInAdvice(appState.selectedDate, before);
+  if (AlmanacWindow* almanac = OpenAlmanacWindow()) {
+    almanac->SetOfficerChangeover(OfficerChangeoverShown());
+    almanac->ShowDay(almanac->Day());
+  }
 }
 
 void ApplySexagenaryPreference() {

@@ -171,6 +171,11 @@ WindowRef CreateMainWindow() {
   mondayFirst->setCheckable(true);
   KeepScriptText(mondayFirst);
   grid->addAction(mondayFirst);
+  auto* officersAsPrinted = new QAction(QStringLiteral("建除按节气交接"), grid);
+  officersAsPrinted->setObjectName(QStringLiteral("建除交节菜单项"));
+  officersAsPrinted->setCheckable(true);
+  KeepScriptText(officersAsPrinted);
+  grid->addAction(officersAsPrinted);
   grid->setContextMenuPolicy(Qt::CustomContextMenu);
 
   // Date entry.

@@ -8,8 +8,8 @@
 // 编辑框1 a QPlainTextEdit, labels and the picture box QLabel, shape boxes
 // QFrame, radio buttons QRadioButton, check boxes QCheckBox. The grid
 // 日期画板 carries the checkable QActions 节假日菜单项 (显示节假日安排),
-// 民俗节日菜单项 (显示民俗节日) and 周一菜单项 (每周从星期一开始) as its
-// right-click menu.
+// 民俗节日菜单项 (显示民俗节日), 周一菜单项 (每周从星期一开始) and 建除交节菜单项
+// (建除按节气交接) as its right-click menu.
 #pragma once
 
 #include <QString>

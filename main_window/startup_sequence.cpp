@@ -58,6 +58,8 @@ bool ConnectCalendarEvents(QWidget* window) {
   QObject::connect(c.holidaysItem, &QAction::triggered, c.holidaysItem, [] { ApplyHolidayPreference(); });
   QObject::connect(c.folkDaysItem, &QAction::triggered, c.folkDaysItem, [] { ApplyFolkDayPreference(); });
   QObject::connect(c.mondayFirstItem, &QAction::triggered, c.mondayFirstItem, [] { ApplyMondayFirstPreference(); });
+  QObject::connect(c.officersAsPrintedItem, &QAction::triggered, c.officersAsPrintedItem,
+                   [] { ApplyOfficersAsPrintedPreference(); });
   QObject::connect(c.dateBoard, &QWidget::customContextMenuRequested, c.dateBoard,
                    [](QPoint p) { OnGridContextMenu(p); });
   SetToolTipSource(c.dateBoard, [](QPoint p, QRect* area) { return GridCellToolTip(p.x(), p.y(), area); });

@@ -203,7 +203,8 @@ void DrawDayCell(int offset, int d, bool filled, bool writeAdvice) {
   const QRect interior(x0 + 1, y0 + 1, cw - 1, ch - 1);
   const quint64 stampBefore = board->ChangeStamp();
 
-  const DayDescription day = DescribeDay(MakeDate(appState.viewYear, appState.viewMonth, d, 0, 0, 0));
+  const DayDescription day =
+      DescribeDay(MakeDate(appState.viewYear, appState.viewMonth, d, 0, 0, 0), OfficerChangeoverShown());
   if (writeAdvice) ShowAdvice(day);
   CellPictureKey key{ContentsOf(day, d), 0, cw, ch, board->devicePixelRatioF(), board->font()};
   // An opaque fill or background leaves the interior in one colour.
@@ -268,4 +269,11 @@ void DrawGridCell(int month, int day, int fill) {
   DrawDayCell(offset, day, true, appState.adviceRequested == 1);
 }
 
-void WriteDayAdvice(DateValue day) { ShowAdvice(DescribeDay(day)); }
+void WriteDayAdvice(DateValue day) { ShowAdvice(DescribeDay(day, OfficerChangeoverShown())); }
+
+void FollowOfficerChangeoverInAdvice(DateValue day, OfficerChangeover before) {
+  if (!gridControls.textBox) return;
+  const DayDescription old = DescribeDay(day, before);
+  if (ControlText(gridControls.textBox) != InWindowScript(QString::fromUtf8(old.advice))) return;
+  WriteDayAdvice(day);
+}

@@ -1,6 +1,6 @@
 // The controls the month grid draws on and reads: the board, the weekday
-// heads over its columns, the two display boxes and the holiday item of the
-// board's menu, the advice box, and the day field and mode buttons that a
+// heads over its columns, the two display boxes and the items of the board's
+// menu, the advice box, and the day field and mode buttons that a
 // selection by click writes and reads. The main
 // window binds them (main_window/calendar_controls.h).
 #pragma once
@@ -9,6 +9,8 @@
 #include <QAction>
 #include <QWidget>
 #include <array>
+
+#include "almanac/day_officer_name.h"
 
 class DrawingBoard;
 class NumberBox;
@@ -25,6 +27,7 @@ struct GridControls {
   QAction* holidaysItem = nullptr;               // 节假日菜单项: draw the 休/班 marks
   QAction* folkDaysItem = nullptr;               // 民俗节日菜单项: folk days on the lower line
   QAction* mondayFirstItem = nullptr;            // 周一菜单项: weeks from Monday
+  QAction* officersAsPrintedItem = nullptr;      // 建除交节菜单项: officers turn on the 节's day
 };
 
 extern GridControls gridControls;
@@ -36,3 +39,10 @@ inline bool IsTicked(const QAction* item) { return item && item->isChecked(); }
 
 // MondayFirst: the grid lays its weeks out from Monday (每周从星期一开始).
 inline bool MondayFirst() { return IsTicked(gridControls.mondayFirstItem); }
+
+// OfficerChangeoverShown: the officers' rule of the grid, the advice and the
+// almanac page: as printed almanacs (建除按节气交接) or the default.
+inline OfficerChangeover OfficerChangeoverShown() {
+  return IsTicked(gridControls.officersAsPrintedItem) ? OfficerChangeover::kTermDay
+                                                      : OfficerChangeover::kFirstBranchDay;
+}

@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QString>
 
+#include "almanac/day_officer_name.h"
 #include "core/date_value.h"
 #include "month_view/grid_geometry.h"
 #include "runtime/colour.h"
@@ -65,6 +66,13 @@ void DrawGridCell(int month, int day, int fill);
 // selected. A full redraw that follows a new selection calls it; DrawMonthGrid
 // itself writes no advice.
 void WriteDayAdvice(DateValue day);
+
+// FollowOfficerChangeoverInAdvice: the officers' rule of the grid has
+// changed from `before` (OfficerChangeoverShown names the new one): where
+// 编辑框1 holds the advice of `day` by the rule before, it is written again
+// by the new one. Any other text there (the description written at start)
+// is left as it is.
+void FollowOfficerChangeoverInAdvice(DateValue day, OfficerChangeover before);
 
 // MoveHighlight: moves the selection fill from highlightDay to `day` of
 // (viewYear, month), repainting those two cells only, and writes the new

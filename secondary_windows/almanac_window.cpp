@@ -111,7 +111,7 @@ AlmanacWindow::AlmanacWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
   auto* lines = new QGridLayout;
   lines->setHorizontalSpacing(12);
-  for (int i = 0; i < 8; ++i) {
+  for (int i = 0; i < kLineCount; ++i) {
     lineHeads_[i] = MakeLabel(this, QStringLiteral("黄历行%1头").arg(i), kBodyPixels, Ink::Grey);
     lineTexts_[i] = MakeLabel(this, QStringLiteral("黄历行%1").arg(i), kBodyPixels);
     lines->addWidget(lineHeads_[i], i, 0, Qt::AlignTop);
@@ -152,7 +152,9 @@ AlmanacWindow::AlmanacWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 void AlmanacWindow::ShowDay(DateValue day) {
   day_ = static_cast<DateValue>(DayNumber(ClampDate(day)));
-  const AlmanacPage page = DescribeAlmanacPage(day_);
+  const bool selectedDay = selected_ && DayNumber(ClampDate(*selected_)) == DayNumber(day_);
+  const AlmanacPage page = selectedDay ? DescribeAlmanacPage(*selected_, PageHour::kMoment, changeover_)
+                                       : DescribeAlmanacPage(day_, PageHour::kNone, changeover_);
   date_->setText(Text(page.dateText));
   SetInk(date_, page.day.numberInk);
   lunar_->setText(InWindowScript(QStringLiteral("农历 ")) + Text(page.lunarText));
@@ -164,7 +166,7 @@ void AlmanacWindow::ShowDay(DateValue day) {
   unsuitable_->setText(Text(page.unsuitable));
   suitable_->setVisible(!page.suitable.empty());
   unsuitable_->setVisible(!page.unsuitable.empty());
-  for (std::size_t i = 0; i < 8; ++i) {
+  for (std::size_t i = 0; i < kLineCount; ++i) {
     const bool shown = i < page.lines.size();
     lineHeads_[i]->setText(shown ? Text(page.lines[i].head) : QString());
     lineTexts_[i]->setText(shown ? Text(page.lines[i].text) : QString());
@@ -194,9 +196,18 @@ void AlmanacWindow::keyPressEvent(QKeyEvent* event) {
   }
 }
 
-AlmanacWindow* ShowAlmanacWindow(DateValue day, QWidget* owner) {
-  static QPointer<AlmanacWindow> open;
-  if (!open) open = new AlmanacWindow(owner);
+namespace {
+QPointer<AlmanacWindow> openWindow;  // the one almanac window, while it is open
+}  // namespace
+
+AlmanacWindow* OpenAlmanacWindow() { return openWindow; }
+
+AlmanacWindow* ShowAlmanacWindow(DateValue day, QWidget* owner, std::optional<DateValue> selected,
+                                 OfficerChangeover changeover) {
+  if (!openWindow) openWindow = new AlmanacWindow(owner);
+  AlmanacWindow* open = openWindow;
+  open->SetSelectedMoment(selected);
+  open->SetOfficerChangeover(changeover);
   open->ShowDay(day);
   open->show();
   open->raise();

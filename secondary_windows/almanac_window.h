@@ -7,11 +7,17 @@
 // 黄历农历, 黄历干支N and 黄历纳音N (N 0..3: year, month, day, hour), 黄历宜
 // and 黄历忌, 黄历行N (the day's lines, head and text), 黄历时辰R_C (the
 // twelve hours, R 0..11, C the columns of the hour table), 前一天 and 后一天.
+//
+// The head's fourth pillar is the hour of the moment selected in the main
+// window, on that moment's day; on any other day it is left empty (a day
+// has twelve hours, and the page lists them all below).
 #pragma once
 
 #include <QString>
 #include <QWidget>
+#include <optional>
 
+#include "almanac/day_officer_name.h"
 #include "core/date_value.h"
 
 class QLabel;
@@ -29,23 +35,40 @@ class AlmanacWindow : public QWidget {
   // StepDay: the day before (-1) or after (+1); stops at the range's ends.
   void StepDay(int days);
 
+  // SetSelectedMoment: the moment selected in the main window, whose hour
+  // pillar the head shows on its day (none: no hour pillar on any day).
+  // SetOfficerChangeover: the officers' rule of the page (its 建除 line and
+  // 宜/忌). Both take effect at the next ShowDay.
+  void SetSelectedMoment(std::optional<DateValue> moment) { selected_ = moment; }
+  void SetOfficerChangeover(OfficerChangeover changeover) { changeover_ = changeover; }
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  static constexpr int kLineCount = 9;  // AlmanacDayLines without 纳音
+
   DateValue day_ = 0;
+  std::optional<DateValue> selected_;
+  OfficerChangeover changeover_ = OfficerChangeover::kFirstBranchDay;
   QLabel* date_ = nullptr;
   QLabel* lunar_ = nullptr;
   QLabel* pairs_[4] = {};
   QLabel* nayins_[4] = {};
   QLabel* suitable_ = nullptr;
   QLabel* unsuitable_ = nullptr;
-  QLabel* lineHeads_[8] = {};
-  QLabel* lineTexts_[8] = {};
+  QLabel* lineHeads_[kLineCount] = {};
+  QLabel* lineTexts_[kLineCount] = {};
   QLabel* hours_[12][4] = {};
 };
 
 // ShowAlmanacWindow: opens the almanac window on `day`, or, when one is open,
-// shows that day in it and brings it forward. The window is a child window
-// of `owner` (the main window) and deletes itself when closed.
-AlmanacWindow* ShowAlmanacWindow(DateValue day, QWidget* owner);
+// shows that day in it and brings it forward, with the moment selected in
+// the main window and the officers' rule (see the setters above). The window
+// is a child window of `owner` (the main window) and deletes itself when
+// closed.
+AlmanacWindow* ShowAlmanacWindow(DateValue day, QWidget* owner, std::optional<DateValue> selected = std::nullopt,
+                                 OfficerChangeover changeover = OfficerChangeover::kFirstBranchDay);
+
+// OpenAlmanacWindow: the almanac window when one is open, else null.
+AlmanacWindow* OpenAlmanacWindow();

@@ -8,7 +8,10 @@
 #include "almanac/almanac_page.h"
 #include "almanac/almanac_tables.h"
 #include "almanac/day_almanac.h"
+#include "almanac/day_description.h"
+#include "almanac/day_officer_name.h"
 #include "core/date_arithmetic.h"
+#include "core/lunar_year_table.h"
 #include "lunar_service/lunar_service.h"
 
 namespace {
@@ -91,6 +94,48 @@ TEST(DayAlmanac, AgreesWithPublishedAlmanacPages) {
   EXPECT_EQ(HourSpirits(a), "金匮天德白虎玉堂天牢玄武司命勾陈青龙明堂天刑朱雀");
   EXPECT_TRUE(a.hours[0].yellowPath);
   EXPECT_FALSE(a.hours[2].yellowPath);
+}
+
+// The officer (建除) and the day's spirit (值神) around a 节 as almanac pages
+// print them: both count from the month that begins on the 节's civil day,
+// so the 节's day repeats the officer of the day before, and from there to
+// T - 1 (T the first day carrying the new month's branch) the printed
+// officer is one before the one the grid's default counts. Each row names
+// its page; J is the 节's day.
+TEST(DayAlmanac, OfficerAndSpiritAroundTheJieAsPublished) {
+  struct Case {
+    const char* source;
+    int y, m, d;
+    const char* officer;  // as printed
+    const char* spirit;
+  } const cases[] = {
+      // 立秋 2023-08-08 (J; T 08-18): 满, where the default counts 平.
+      {"nl.wmou.com/date/2023-08-08.html", 2023, 8, 8, "满", "司命 黄道"},
+      // 立春 2053-02-03; 02-04 is J + 1 (T 02-11): 执, the default 破.
+      {"nl.wmou.com/date/2053-02-04.html", 2053, 2, 4, "执", "玉堂 黄道"},
+      // 白露 2024-09-07; 09-17 is T - 1: 闭, the default 建.
+      {"nl.wmou.com/date/2024-09-17.html", 2024, 9, 17, "闭", "白虎 黑道"},
+      // T of 白露 2024: both rules give 建 (its 凶煞 list 月建 as well).
+      {"huangli.0564bbs.cn/huangli/2024-09-18.html", 2024, 9, 18, "建", "玉堂 黄道"},
+      // The day after T of 立春 2024 (T 02-08).
+      {"nl.wmou.com/date/2024-02-09.html", 2024, 2, 9, "除", "朱雀 黑道"},
+      // 立秋 2009-08-07 fell on a 申 day: J = T, 建 on J - 1 and J alike.
+      {"nl.wmou.com/date/2009-08-07.html", 2009, 8, 7, "建", "天牢 黑道"},
+      // The day before 白露 2010 (09-08), still the 申 month.
+      {"nl.wmou.com/date/2010-09-07.html", 2010, 9, 7, "建", "天牢 黑道"},
+      // 白露 2032-09-07; 09-12 is T.
+      {"nl.wmou.com/date/2032-09-12.html", 2032, 9, 12, "建", "玉堂 黄道"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    EXPECT_EQ(DayOfficerName(c.y, c.m, c.d, OfficerChangeover::kTermDay), c.officer);
+    EXPECT_EQ(At(c.y, c.m, c.d).spiritText, c.spirit);
+    if (InAlmanacYears(c.y)) {
+      const DateValue day = MakeDate(c.y, c.m, c.d, 0, 0, 0);
+      EXPECT_EQ(DescribeDay(day, OfficerChangeover::kTermDay).officer, c.officer);
+      EXPECT_EQ(DescribeDay(day).officerAsPrinted, c.officer);
+    }
+  }
 }
 
 // Twelve days in a row from 1949-10-01 (甲子) cover every stem and branch;
@@ -289,12 +334,48 @@ TEST(AlmanacPage, LinesAndAdvice) {
   EXPECT_EQ(page.lunarText, "甲辰年八月十六");
   EXPECT_EQ(page.pairs[3], "丙子时");
   EXPECT_EQ(page.nayins[2], "泉中水");
-  ASSERT_EQ(page.lines.size(), 8u);
+  ASSERT_EQ(page.lines.size(), 9u);
   EXPECT_EQ(page.lines[0].head, "冲煞");
-  EXPECT_EQ(page.lines[7].head, "梅雨");
+  EXPECT_EQ(page.lines[2].head, "建除");
+  EXPECT_EQ(page.lines[2].text, "建");  // T of 白露: both rules agree
+  EXPECT_EQ(page.lines[8].head, "梅雨");
   EXPECT_FALSE(page.suitable.empty());
   const AlmanacPage old = DescribeAlmanacPage(MakeDate(1850, 6, 1, 0, 0, 0));
   EXPECT_TRUE(old.suitable.empty());
   EXPECT_FALSE(old.lunarText.empty());
   EXPECT_EQ(old.hours[0][0], "子时");
+  ASSERT_EQ(old.lines.size(), 8u);  // no officers before 1901
+  EXPECT_EQ(old.lines[2].head, "值神");
+}
+
+// The 建除 line gives the officer in force, and on a day where printed
+// almanacs count another, theirs too; 宜/忌 follow the officer in force.
+TEST(AlmanacPage, OfficerLine) {
+  const DateValue day = MakeDate(2024, 2, 5, 0, 0, 0);  // 立春 was 02-04, T 02-08
+  const AlmanacPage byChangeover = DescribeAlmanacPage(day);
+  EXPECT_EQ(byChangeover.lines[2].text, "开（通书作收）");
+  EXPECT_EQ(byChangeover.suitable.substr(0, std::string_view("宜 祭祀祈福").size()), "宜 祭祀祈福");  // 开
+  const AlmanacPage asPrinted = DescribeAlmanacPage(day, PageHour::kMidnight, OfficerChangeover::kTermDay);
+  EXPECT_EQ(asPrinted.lines[2].text, "收");
+  EXPECT_EQ(asPrinted.suitable, "宜 进入口、纳财捕捉、攻猎取物");  // 收
+}
+
+// The head's fourth pillar: the day's 子 hour (qorvel-cal), the hour of the
+// moment with the pairs of that moment (the window, on the selected day),
+// or none. 2024-09-21 was a 戊 day: 壬子 at midnight, 丁巳 at 10:00.
+TEST(AlmanacPage, HourPillar) {
+  const DateValue at10 = MakeDate(2024, 9, 21, 10, 0, 0);
+  EXPECT_EQ(DescribeAlmanacPage(at10).pairs[3], "壬子时");
+  const AlmanacPage moment = DescribeAlmanacPage(at10, PageHour::kMoment);
+  EXPECT_EQ(moment.pairs[3], "丁巳时");
+  EXPECT_EQ(moment.nayins[3], "沙中土");
+  EXPECT_EQ(moment.hours[0][2], "壬子");  // the table still lists the day's twelve hours
+  const AlmanacPage none = DescribeAlmanacPage(at10, PageHour::kNone);
+  EXPECT_EQ(none.pairs[3], "");
+  EXPECT_EQ(none.nayins[3], "");
+  EXPECT_EQ(none.pairs[2], "戊子日");
+  // 立春 2024 came at 02-04 16:27: the month pair of a moment turns there.
+  const DateValue afterJie = MakeDate(2024, 2, 4, 17, 0, 0);
+  EXPECT_EQ(DescribeAlmanacPage(afterJie).pairs[1], "乙丑月");
+  EXPECT_EQ(DescribeAlmanacPage(afterJie, PageHour::kMoment).pairs[1], "丙寅月");
 }

@@ -7,6 +7,7 @@
 #include "almanac/day_officer_name.h"
 #include "almanac/lower_line.h"
 #include "core/date_arithmetic.h"
+#include "core/day_officers.h"
 #include "core/festivals.h"
 #include "core/lunar_year_table.h"
 #include "core/solar_term_numbers.h"
@@ -119,6 +120,7 @@ TEST(DayDescription, EveryTableDayAsTheRulesHaveIt) {
     ASSERT_EQ(d.monthPair, monthPair) << at;
     ASSERT_EQ(d.dayPair, dayPair) << at;
     ASSERT_EQ(d.officer, DayOfficerName(d.year, d.month, d.day)) << at;
+    ASSERT_EQ(d.officerAsPrinted, DayOfficerName(d.year, d.month, d.day, OfficerChangeover::kTermDay)) << at;
   }
 }
 
@@ -180,6 +182,20 @@ TEST(DayDescription, OfficerAndAdvice) {
   EXPECT_TRUE(auspicious.auspicious);
   EXPECT_EQ(auspicious.suitable, auspicious.advice);
   EXPECT_EQ(auspicious.unsuitable, "");
+
+  // 2024-02-05, the day after 立春: 开 counted at T (02-08), 收 counted from
+  // the 节's day as printed almanacs give it; the mark and the advice follow
+  // the officer asked for, and the printed one is named either way.
+  const DayDescription byChangeover = Describe(2024, 2, 5);
+  EXPECT_EQ(byChangeover.officer, "开");
+  EXPECT_TRUE(byChangeover.auspicious);
+  EXPECT_EQ(byChangeover.officerAsPrinted, "收");
+  const DayDescription asPrinted = DescribeDay(MakeDate(2024, 2, 5, 0, 0, 0), OfficerChangeover::kTermDay);
+  EXPECT_EQ(asPrinted.officer, "收");
+  EXPECT_FALSE(asPrinted.auspicious);
+  EXPECT_EQ(asPrinted.advice, *DailyAdviceFor("收"));
+  EXPECT_EQ(asPrinted.unsuitable.substr(0, 4), "忌 ");
+  EXPECT_EQ(asPrinted.officerAsPrinted, "收");
 }
 
 // The time of day and values outside the calendar never give another day

@@ -23,6 +23,10 @@ std::string Branch(DateValue date, bool month) {
   return LastCharacter(month ? monthPair : dayPair);
 }
 
+int AsPrinted(int year, int month, int day) {
+  return OfficerNumber(::DayOfficerName(year, month, day, OfficerChangeover::kTermDay));
+}
+
 }  // namespace
 
 // The officer rule said in words rather than by the formula: 建 is the day
@@ -79,6 +83,39 @@ TEST(DayOfficerName, AdvancesDailyAndRepeatsOnlyAtTheChangeover) {
   EXPECT_EQ(repeats, 11 * 12);
 }
 
+// As printed almanacs give them the count turns on the 节's own day: 建 is
+// the day whose branch is the branch of the month pair at the day's last
+// second (the term's moment lies inside its civil day). So the 节's day
+// repeats the officer of the day before, the month's only repeat; and the
+// two rules differ exactly on the days from the 节's day J to T - 1, where
+// the count turning at T is still one officer on.
+TEST(DayOfficerName, AsPrintedTurnsOnTheTermDay) {
+  int previous = AsPrinted(1900, 12, 31);
+  for (int year = 1901; year <= 2048; ++year) {
+    for (int month = 1; month <= 12; ++month) {
+      const int termDay = DayOf(*SolarTermMoment(year, MonthOpeningTerm(month)));
+      const int newBranch = BranchPosition(Branch(MakeDate(year, month, termDay, 23, 59, 59), true));
+      int changeover = termDay;
+      while (BranchPosition(Branch(MakeDate(year, month, changeover, 0, 0, 0), false)) != newBranch) ++changeover;
+      for (int day = 1; day <= DaysInMonth(year, month); ++day) {
+        SCOPED_TRACE(std::to_string(year) + "-" + std::to_string(month) + "-" + std::to_string(day));
+        const int dayBranch = BranchPosition(Branch(MakeDate(year, month, day, 0, 0, 0), false));
+        const int monthBranch = BranchPosition(Branch(MakeDate(year, month, day, 23, 59, 59), true));
+        const int k = AsPrinted(year, month, day);
+        ASSERT_EQ(k, BranchStepsForward(monthBranch, dayBranch) + 1);
+        ASSERT_EQ(k == previous, day == termDay);
+        const int byChangeover = OfficerNumber(::DayOfficerName(year, month, day));
+        if (day >= termDay && day < changeover) {
+          ASSERT_EQ(byChangeover, k % 12 + 1);
+        } else {
+          ASSERT_EQ(byChangeover, k);
+        }
+        previous = k;
+      }
+    }
+  }
+}
+
 TEST(DayOfficerName, DaysOutsideTheMonthGiveTheEmptyText) {
   EXPECT_EQ(::DayOfficerName(2006, 2, 0), "");
   EXPECT_EQ(::DayOfficerName(2006, 2, 29), "");
@@ -86,6 +123,8 @@ TEST(DayOfficerName, DaysOutsideTheMonthGiveTheEmptyText) {
   EXPECT_EQ(::DayOfficerName(2006, 13, 1), "");
   EXPECT_NE(::DayOfficerName(2006, 2, 28), "");
   EXPECT_FALSE(DailyAdviceFor(::DayOfficerName(2006, 2, 0)).has_value());
+  EXPECT_EQ(::DayOfficerName(2006, 2, 29, OfficerChangeover::kTermDay), "");
+  EXPECT_EQ(::DayOfficerName(2006, 13, 1, OfficerChangeover::kTermDay), "");
 }
 
 TEST(DayOfficerName, IsNeverEmptyForARealDayAnywhereInTheRange) {
@@ -93,6 +132,7 @@ TEST(DayOfficerName, IsNeverEmptyForARealDayAnywhereInTheRange) {
     for (int month : {1, 2, 12}) {
       for (int day = 1; day <= DaysInMonth(year, month); ++day) {
         ASSERT_NE(OfficerNumber(::DayOfficerName(year, month, day)), 0) << year << "-" << month << "-" << day;
+        ASSERT_NE(AsPrinted(year, month, day), 0) << year << "-" << month << "-" << day;
       }
     }
   }

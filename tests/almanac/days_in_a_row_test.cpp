@@ -81,11 +81,13 @@ TEST(DaysInARow, MonthsAgreeWithTheirDays) {
       std::array<std::string_view, 31> festivals{};
       SolarFestivalsOfMonth(month, WeekdayOf(MakeDate(year, month, 1, 0, 0, 0)),
                             std::span<std::string_view>(festivals).first(static_cast<std::size_t>(length)));
-      std::array<int, 31> officers{};
+      std::array<int, 31> officers{}, printed{};
       DayOfficerNumbersOfMonth(year, month, officers);
+      DayOfficerNumbersOfMonth(year, month, printed, OfficerChangeover::kTermDay);
       for (int day = 1; day <= 31; ++day) {
         const std::size_t k = static_cast<std::size_t>(day - 1);
         ASSERT_EQ(officers[k], DayOfficerNumber(year, month, day)) << day;  // -1 past the month's end
+        ASSERT_EQ(printed[k], DayOfficerNumber(year, month, day, OfficerChangeover::kTermDay)) << day;
         if (day > length) continue;
         ASSERT_EQ(festivals[k], SolarFestivalName(MakeDate(year, month, day, 0, 0, 0))) << day;
       }
@@ -102,7 +104,7 @@ TEST(DaysInARow, SheetsWorkedOutInAnyOrderAgree) {
     std::string f;
     for (const std::string_view part :
          {d.lowerLine, d.solarTermName, d.lunarFestival, d.gregorianFestival, d.lowerLineWithFolkDays,
-          d.yearPair, d.monthPair, d.dayPair, d.officer, d.moonPhaseName})
+          d.yearPair, d.monthPair, d.dayPair, d.officer, d.officerAsPrinted, d.moonPhaseName})
       (f += part) += '|';
     f += std::to_string(d.lunar.year) + "-" + std::to_string(d.lunar.month) + (d.lunar.leap ? "L" : "") + "-" +
          std::to_string(d.lunar.day) + "/" + std::to_string(d.monthLength) + " w" + std::to_string(d.weekday) +

@@ -36,8 +36,9 @@ AlmanacWindow* OpenAlmanac() {
 }
 
 // SameTextsAsCommand: every text the window shows stands in the page that
-// qorvel-cal prints for its day: the line of its head, a pair with its 纳音,
-// an hour's cell in its row of the table.
+// qorvel-cal prints for its day: the line of its head, a pair with its 纳音
+// (but the fourth, the selected moment's hour or none, which qorvel-cal
+// gives as the day's 子 hour), an hour's cell in its row of the table.
 void SameTextsAsCommand(AlmanacWindow* window) {
   const ScriptConverter simplified(Script::Simplified);
   const AlmanacPage page = DescribeAlmanacPage(window->Day());
@@ -46,7 +47,7 @@ void SameTextsAsCommand(AlmanacWindow* window) {
   auto label = [window](const QString& name) { return window->findChild<QLabel*>(name)->text(); };
   QVERIFY(lines.contains(QStringLiteral("公历  ") + label(QStringLiteral("黄历日期"))));
   QVERIFY(lines.contains(QStringLiteral("农历  ") + label(QStringLiteral("黄历农历")).mid(3)));
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < 3; ++i) {
     const QString pair = label(QStringLiteral("黄历干支%1").arg(i)) + QLatin1Char(' ') + label(QStringLiteral("黄历纳音%1").arg(i));
     QVERIFY2(printed.contains(pair), qPrintable(pair));
   }
@@ -54,14 +55,14 @@ void SameTextsAsCommand(AlmanacWindow* window) {
   QCOMPARE(suitable->isVisible(), printed.contains(QStringLiteral("宜忌  ")));
   if (suitable->isVisible()) QVERIFY(lines.contains(QStringLiteral("宜忌  ") + suitable->text()));
   int shownLines = 0;
-  for (int i = 0; i < 8; ++i) {
+  for (int i = 0; i < 9; ++i) {
     const QString head = label(QStringLiteral("黄历行%1头").arg(i));
     if (head.isEmpty()) continue;
     ++shownLines;
     const QString line = head + QStringLiteral("  ") + label(QStringLiteral("黄历行%1").arg(i));
     QVERIFY2(lines.contains(line), qPrintable(line));
   }
-  QCOMPARE(shownLines, 8);
+  QCOMPARE(shownLines, static_cast<int>(page.lines.size()));
   for (int r = 0; r < 12; ++r) {
     const QString name = label(QStringLiteral("黄历时辰%1_0").arg(r));
     const auto row = std::find_if(lines.begin(), lines.end(), [&](const QString& l) { return l.startsWith(name); });
@@ -112,6 +113,28 @@ class AlmanacWindowTest : public QObject {
     RunSteps(QStringLiteral("c:3"));
     QCOMPARE(DayOf(appState.selectedDate), 3);
 
+    QTest::keyClick(window, Qt::Key_Escape);
+    QTRY_VERIFY(window.isNull());
+  }
+
+  // The head's fourth pillar is the hour of the moment selected in the main
+  // window, as the panel names it: 2024-09-21 (戊子) at 10:00 is 丁巳时, not
+  // the day's 子 hour 壬子; on another day there is none.
+  void headShowsTheSelectedHour() {
+    OpenCalendar();
+    RunSteps(QStringLiteral("y:2024 m:9 d:1 h:10 n:0"));
+    QTest::mouseDClick(calendarControls.dateBoard, Qt::LeftButton, {}, CellRect(DayCell(21)).center());
+    QPointer<AlmanacWindow> window = OpenAlmanac();
+    QVERIFY(window);
+    auto hourPillar = [&window] { return window->findChild<QLabel*>(QStringLiteral("黄历干支3"))->text(); };
+    QCOMPARE(hourPillar(), QStringLiteral("丁巳时"));
+    QVERIFY(Text("标签3").endsWith(QStringLiteral("   丁巳时")));
+    QCOMPARE(window->findChild<QLabel*>(QStringLiteral("黄历纳音3"))->text(), QStringLiteral("沙中土"));
+    QTest::keyClick(window, Qt::Key_Right);
+    QCOMPARE(hourPillar(), QString());
+    QCOMPARE(window->findChild<QLabel*>(QStringLiteral("黄历纳音3"))->text(), QString());
+    QTest::keyClick(window, Qt::Key_Left);
+    QCOMPARE(hourPillar(), QStringLiteral("丁巳时"));
     QTest::keyClick(window, Qt::Key_Escape);
     QTRY_VERIFY(window.isNull());
   }

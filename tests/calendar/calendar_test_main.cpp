@@ -22,6 +22,7 @@ int RunAnniversaryMarksTests(int argc, char** argv);
 int RunAlmanacWindowTests(int argc, char** argv);
 int RunHolidayImportWindowTests(int argc, char** argv);
 int RunFolkDaysAndWeeksTests(int argc, char** argv);
+int RunOfficersAsPrintedTests(int argc, char** argv);
 int RunWindowScriptTests(int argc, char** argv);
 int RunCellPicturesTests(int argc, char** argv);
 
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
   failed += RunAlmanacWindowTests(argc, argv);
   failed += RunHolidayImportWindowTests(argc, argv);
   failed += RunFolkDaysAndWeeksTests(argc, argv);
+  failed += RunOfficersAsPrintedTests(argc, argv);
   failed += RunWindowScriptTests(argc, argv);
   failed += RunCellPicturesTests(argc, argv);
   failed += RunPreferencesTests(argc, argv);  // last: it leaves unwritten settings in memory

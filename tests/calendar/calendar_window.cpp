@@ -83,6 +83,7 @@ void RunSteps(const QString& steps) {
     else if (step == QLatin1String("jr")) c.holidaysItem->trigger();
     else if (step == QLatin1String("ms")) c.folkDaysItem->trigger();
     else if (step == QLatin1String("zy")) c.mondayFirstItem->trigger();
+    else if (step == QLatin1String("jj")) c.officersAsPrintedItem->trigger();
     else if (step == QLatin1String("out")) appState.dayFromGridClick = 0;
     else if (step.startsWith(QLatin1String("L"))) {
       QWidget* label = MainControl(QStringLiteral("年") + step.mid(1));

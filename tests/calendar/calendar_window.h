@@ -49,6 +49,7 @@ void Type(NumberBox* box, const QString& text);
 //   jr                               trigger the grid menu's 显示节假日安排
 //   ms                               trigger the grid menu's 显示民俗节日
 //   zy                               trigger the grid menu's 每周从星期一开始
+//   jj                               trigger the grid menu's 建除按节气交接
 //   c:17                             click the cell of day 17 of the shown month
 //   cell:0                           click grid cell number 0..41
 //   xy:420,60                        click the board at that point

@@ -62,6 +62,7 @@ TEST_F(Export, WholeTable) {
     ASSERT_FALSE(fields[2].empty()) << lines[i];  // every day of the table has a lower line
     ASSERT_EQ(fields[11].empty(), y < 1901 || y > 2048) << lines[i];  // zodiac
     ASSERT_EQ(fields[12].empty(), y < 1901 || y > 2048) << lines[i];  // officer
+    ASSERT_EQ(fields[39].empty(), fields[12].empty()) << lines[i];     // officerAsPrinted
     ASSERT_EQ(fields[16].empty(), fields[17].empty()) << lines[i];
     if (!fields[16].empty()) {
       ASSERT_TRUE(fields[16] == "休" || fields[16] == "班") << lines[i];
@@ -77,13 +78,15 @@ TEST_F(Export, WholeTable) {
   // The almanac's columns follow, for every year of the table: 1881-01-30
   // was a 甲子 day and a Sunday (虚日鼠), in the 丑 month from 小寒 (01-05),
   // ten days after 大寒 (01-20), its third pentad.
-  EXPECT_EQ(std::vector<std::string>(first.begin() + 22, first.end() - 1),
+  EXPECT_EQ(std::vector<std::string>(first.begin() + 22, first.begin() + 38),
             (std::vector<std::string>{"冲马(戊午)", "南", "海中金", "虚日鼠", "凶", "天刑", "黑道",
                                       "甲不开仓财物耗散 子不问卜自惹祸殃", "占门碓外东南", "东北", "正北", "东北",
                                       "西南", "东北", "大寒 三候 水泽腹坚", ""}));
-  // The month-start flag comes last; 1881's first month start is sure.
+  // Then the month-start flag (1881's first month start is sure), and last
+  // the officer as printed, empty before 1901 like the officer.
+  EXPECT_EQ(first[38], "");
   EXPECT_EQ(first.back(), "");
-  EXPECT_EQ(first.size(), 39u);
+  EXPECT_EQ(first.size(), 40u);
   const auto last = Fields(lines.back());
   EXPECT_EQ(last[0], "2060-12-31");
   EXPECT_EQ(last[2], "初九");

@@ -22,7 +22,8 @@
 //   除夕 at the end of a 29-day 腊月.
 // - The almanac page of 2024-09-21 (戊子), whose fields and hours an almanac
 //   page of that day prints (tests/almanac/day_almanac_test.cpp names it),
-//   and of 0100-01-01, before the advice table (no 宜/忌), in traditional
+//   with its officer 平 (both rules agree there), and of 0100-01-01, before
+//   the advice table and the officers (no 宜/忌, no 建除), in traditional
 //   script.
 #include <cctype>
 #include <cstdlib>
@@ -166,6 +167,28 @@ TEST(AlmanacCommands, TermsAndMoonsAtBothEndsOfTheCalendar) {
       previous = moment;
     }
   }
+}
+
+// The almanac page's 建除 line: on 2024-02-05, between 立春 (02-04) and the
+// first 寅 day (02-08), printed almanacs count 收 where the officers turning
+// at 02-08 give 开, and the page names both, in each script; on 02-08 the two
+// agree and the line names one.
+TEST(AlmanacCommands, PrintedOfficerNamedInEveryScript) {
+  struct Case {
+    const char* script;
+    const char* line;
+  } const cases[] = {
+      {"hans", "建除  开（通书作收）\n"},
+      {"hant", "建除  開（通書作收）\n"},
+      {"hk", "建除  開（通書作收）\n"},
+      {"tw", "建除  開（通書作收）\n"},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = RunCli({"almanac", "2024-02-05", "--script", c.script});
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_NE(run.out.find(c.line), std::string::npos) << c.script << "\n" << run.out;
+  }
+  EXPECT_NE(RunCli({"almanac", "2024-02-08"}).out.find("建除  建\n"), std::string::npos);
 }
 
 // A year alone prints its twelve months, each as the month alone prints it.
