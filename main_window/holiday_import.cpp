@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/date_arithmetic.h"
-#include "holiday_import/arrangement_date.h"
+#include "core/iso_date.h"
 #include "holiday_import/holiday_import.h"
 #include "main_window/calendar_controls.h"
 #include "main_window/calendar_handlers.h"
@@ -25,7 +25,7 @@ void ImportHolidayFiles() {
   const DateValue today = WindowNow();
   const HolidayImportPlan plan =
       PlanHolidayImport(paths, {std::getenv("XDG_DATA_HOME"), std::getenv("XDG_DATA_DIRS"), std::getenv("HOME")},
-                        IsoDate(YearOf(today), MonthOf(today), DayOf(today)));
+                        IsoDateText(today));
   std::string failure = plan.error;
   if (failure.empty()) failure = CarryOutHolidayImport(plan);
   if (!failure.empty()) {
