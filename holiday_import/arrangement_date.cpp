@@ -4,6 +4,7 @@
 
 #include "core/date_value.h"
 #include "core/iso_date.h"
+#include "holidays/holiday_years.h"
 
 std::string ParseArrangementDate(std::string_view text, ImportedDay& day) {
   std::optional<IsoDay> d = ReadIsoDate(text);
