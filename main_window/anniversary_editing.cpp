@@ -30,7 +30,7 @@ void Reload(bool logWarnings) {
   if (logWarnings) {
     for (const std::string& warning : loaded.warnings) qWarning("qorvel: %s", warning.c_str());
   }
-  PutAnniversariesInForce(std::move(loaded.anniversaries));
+  PutWindowAnniversaries(std::move(loaded.anniversaries));
 }
 
 // Finish: after a change the grid shows the file as it now is; a failed
@@ -55,6 +55,13 @@ void Finish(const std::string& failure, const QString& what, const std::string& 
 }  // namespace
 
 void LoadAnniversaryList() { Reload(true); }
+
+void PutWindowAnniversaries(std::vector<Anniversary> list) {
+  QStringList names;
+  for (const Anniversary& a : list) names << QString::fromStdString(a.name);
+  PutAnniversariesInForce(std::move(list));
+  KeepNamesAsTyped(std::move(names));
+}
 
 void AddAnniversaryOn(DateValue day) {
   AnniversaryDialog dialog(day, calendarControls.window);
