@@ -23,6 +23,8 @@ add_library(qorvel_calendar_window STATIC
   ${CMAKE_CURRENT_LIST_DIR}/script_preference.h
   ${CMAKE_CURRENT_LIST_DIR}/solar_term_line.cpp
   ${CMAKE_CURRENT_LIST_DIR}/startup_sequence.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/user_files.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/user_files.h
   ${CMAKE_CURRENT_LIST_DIR}/window_clock.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_clock.h
 )

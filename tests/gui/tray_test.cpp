@@ -296,9 +296,8 @@ class TrayTest : public QObject {
   // removes it.
   void autostartEntry() {
     QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     const std::string path = AutostartPath(config.path().toLocal8Bit().constData(), nullptr, kId);
-    Tray tray(kId, std::string());
+    Tray tray(kId, std::string(), path);
     QAction* item = FindAction(tray.Menu(), QStringLiteral("登录时启动"));
     QVERIFY(item);
     QVERIFY(!item->isChecked());
