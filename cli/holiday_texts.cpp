@@ -23,6 +23,10 @@
 
 namespace {
 
+// The State Council publishes a year's arrangement in November or December
+// of the year before: from this month on, a year not known yet is news.
+constexpr int kNoticeMonth = 11;
+
 std::string DateOf(const HolidayDay& d) { return IsoDateText(d.year, d.month, d.day); }
 
 std::string EntryText(const HolidayEntry& e, const ScriptConverter& script) {
@@ -128,7 +132,7 @@ std::string HolidayStatusText(const HolidayEnvironment& env, DateValue now) {
   const int year = YearOf(now);
   const std::string how = "; once the State Council's notice is out, import it: qorvel-cal holidays import FILE\n";
   if (!known.YearKnown(year)) text += std::to_string(year) + " is not known" + how;
-  if (MonthOf(now) >= 11 && year < kLastYear && !known.YearKnown(year + 1)) {
+  if (MonthOf(now) >= kNoticeMonth && year < kLastYear && !known.YearKnown(year + 1)) {
     text += std::to_string(year + 1) + " is not known yet" + how;
   }
   return text;
