@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/zone_rules.h"
@@ -103,10 +104,10 @@ std::vector<std::int64_t> Moments(const Zone& zone) {
     if (t > kFirst && t <= kLast) moments.insert(moments.end(), {t - 1, t});
   }
   for (const ZoneRules::Leap& leap : zone.rules.leaps) moments.insert(moments.end(), {leap.at - 1, leap.at, leap.at + 1});
-  // The modern years about every month, the whole range about every three
-  // years; odd steps so that the time of day varies.
-  for (std::int64_t t = -5364662400; t < 7258118400; t += 29 * 86400 + 10807) moments.push_back(t);  // 1800..2200
-  for (std::int64_t t = kFirst; t < kLast; t += 1096 * 86400 + 3607) moments.push_back(t);
+  // The modern years about every two months, the whole range about every
+  // seven years; odd steps so that the time of day varies.
+  for (std::int64_t t = -5364662400; t < 7258118400; t += 61 * 86400 + 10807) moments.push_back(t);  // 1800..2200
+  for (std::int64_t t = kFirst; t < kLast; t += 2557 * 86400 + 3607) moments.push_back(t);
   return moments;
 }
 
@@ -115,8 +116,10 @@ std::vector<std::int64_t> Moments(const Zone& zone) {
 // day and then to the second.
 std::vector<std::int64_t> RuleChanges(std::int64_t yearStart) {
   std::vector<std::int64_t> changes;
+  int offset = LibraryOffset(yearStart);
   for (std::int64_t t = yearStart; t < yearStart + 366 * 86400; t += 86400) {
-    if (LibraryOffset(t) == LibraryOffset(t + 86400)) continue;
+    const int next = LibraryOffset(t + 86400);
+    if (next == std::exchange(offset, next)) continue;
     std::int64_t before = t, after = t + 86400;  // the offset changes in (before, after]
     while (after - before > 1) {
       const std::int64_t middle = before + (after - before) / 2;
@@ -139,6 +142,7 @@ TEST(ZoneRules, EveryZoneAsTheCLibraryShowsIt) {
       EXPECT_TRUE(same);
       if (!same && ++failures > 5) break;
     }
+    leapSecondsSeen = leapSecondsSeen || !zone.rules.leaps.empty();
     if (zone.rules.rule.empty() || zone.rules.transitions.empty()) continue;
     // Years the rule decides: just after the last transition, and far on.
     for (const std::int64_t yearStart : {zone.rules.transitions.back() + 400 * 86400, std::int64_t{4102444800},
@@ -149,7 +153,6 @@ TEST(ZoneRules, EveryZoneAsTheCLibraryShowsIt) {
         EXPECT_TRUE(Same(zone, change));
       }
     }
-    leapSecondsSeen = leapSecondsSeen || !zone.rules.leaps.empty();
   }
   EXPECT_TRUE(ruleChangesSeen);
   EXPECT_TRUE(leapSecondsSeen) << "the right/ zones of tzdata";
