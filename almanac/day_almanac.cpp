@@ -65,7 +65,7 @@ void WriteMonthDay(int dayNumber, char* out) {
 // made once from the rules and tables above, so that describing a day only
 // copies them (every day of 1881..2060 in a few tens of milliseconds).
 struct FixedTexts {
-  std::string pair[60], nayin[60], clash[60], clashWithSha[60], dayClash[60], pengzu[60], fetus[60];
+  std::string pair[60], nayin[60], clash[60], dayClash[60], pengzu[60], fetus[60];
   std::string directions[10];
   std::string mansion[28], mansionWithLuck[28];
   std::string pentad[72];
@@ -85,7 +85,6 @@ const FixedTexts& Texts() {
       t.pair[p] = PairText(p);
       t.nayin[p] = kNayin[p / 2];
       t.clash[p] = "冲" + std::string(kAnimals[clash % 12]) + "(" + PairText(clash) + ")";
-      t.clashWithSha[p] = t.clash[p] + "煞" + std::string(kShaDirection[p % 12]);
       t.dayClash[p] = t.clash[p] + " 煞" + std::string(kShaDirection[p % 12]);
       t.pengzu[p] = std::string(kPengzuStem[p % 10]) + " " + std::string(kPengzuBranch[p % 12]);
       t.fetus[p] = std::string(kFetusSpirit[p].place) + std::string(kFetusSpirit[p].direction);

@@ -80,7 +80,7 @@ void DescribeTableDay(const DaySheet& s, DayDescription& d) {
 
 }  // namespace
 
-DayDescription DescribeLunarDay(DateValue day) {
+DayDescription DescribeCalendarDay(DateValue day) {
   DayDescription d;
   const int n = DayNumber(day);  // clamped into 0100-01-01..9999-12-31
   d.date = static_cast<DateValue>(n);
@@ -92,6 +92,11 @@ DayDescription DescribeLunarDay(DateValue day) {
   }
   d.weekdayName = WeekdayText(d.weekday);
   d.numberInk = d.weekday == 1 ? Ink::Red : d.weekday == 7 ? Ink::Blue : Ink::Black;
+  return d;
+}
+
+DayDescription DescribeLunarDay(DateValue day) {
+  DayDescription d = DescribeCalendarDay(day);
   d.holiday = DescribeHoliday(d.year, d.month, d.day, d.weekday);
   for (AnniversaryOccurrence& o : AnniversariesOnDay(d.date)) d.anniversaries.push_back(std::move(o.title));
   return d;

@@ -110,3 +110,9 @@ DayDescription DescribeDayInFull(DateValue day);
 // fields of the Gregorian years 1901..2048 are left empty); cheaper, for a
 // face that shows the lower line alone.
 DayDescription DescribeLunarDay(DateValue day);
+
+// DescribeCalendarDay: DescribeLunarDay without the holiday arrangement and
+// the anniversaries: what the calendar's rules alone fix (the lunar date,
+// festivals, folk days, the term). It reads neither list in force, for a
+// rule that is given its own lists (reminders/reminder_plan.h).
+DayDescription DescribeCalendarDay(DateValue day);

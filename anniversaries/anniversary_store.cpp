@@ -3,12 +3,10 @@
 #include "anniversaries/anniversary_file.h"
 #include "core/file_writing.h"
 #include "core/tsv_warning.h"
-#include "core/xdg_data_folders.h"
+#include "core/xdg_folders.h"
 
 std::string AnniversaryFilePath(const char* dataHome, const char* home) {
-  const std::string folder = XdgUserDataFolder(dataHome, home);
-  if (folder.empty()) return {};
-  return (folder == "/" ? "" : folder) + "/qorvel/anniversaries.tsv";
+  return XdgFilePath(XdgDataHome(dataHome, home), "qorvel/anniversaries.tsv");
 }
 
 LoadedAnniversaries LoadAnniversaries(const std::string& path) {

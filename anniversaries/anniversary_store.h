@@ -2,7 +2,7 @@
 // or removing one anniversary.
 //
 // The file is qorvel/anniversaries.tsv in the user's XDG data folder
-// ($XDG_DATA_HOME, else ~/.local/share; core/xdg_data_folders.h). Every
+// ($XDG_DATA_HOME, else ~/.local/share; core/xdg_folders.h). Every
 // change reads the file as it is now, edits its text (anniversary_file.h)
 // and replaces it whole (ReplaceFile, core/file_writing.h), so a line
 // another program added meanwhile, a comment or a malformed line is kept
@@ -15,7 +15,7 @@
 #include "anniversaries/anniversary.h"
 
 // AnniversaryFilePath: the file's path, or the empty text when the user has
-// no data folder ($XDG_DATA_HOME relative, or it and $HOME unset).
+// no data folder (neither $XDG_DATA_HOME nor $HOME is an absolute path).
 std::string AnniversaryFilePath(const char* dataHome, const char* home);
 
 struct LoadedAnniversaries {

@@ -1,6 +1,6 @@
 # qorvel-cal, the terminal companion: a thin entry over the qorvel_cli library.
 add_executable(qorvel-cal ${CMAKE_CURRENT_LIST_DIR}/qorvel_cal.cpp)
-target_link_libraries(qorvel-cal PRIVATE qorvel_cli)
+target_link_libraries(qorvel-cal PRIVATE qorvel_cli qorvel_core)
 # qorvel-cal runs often and briefly (a status bar runs `qorvel-cal today`
 # every few seconds), and loading and relocating the shared C++ library is
 # then a third of its run: it takes the C++ library and GCC's runtime in

@@ -10,14 +10,50 @@
 #include "main_window/main_window.h"
 #include "main_window/on_main_window_created.h"
 #include "main_window/script_preference.h"
-#include "tray/tray.h"
 #include "reminders/sent_reminders.h"
 #include "runtime/event_loop.h"
 #include "runtime/shaped_window.h"
 #include "runtime/single_instance.h"
 #include "runtime/song_font.h"
+#include "script/script_forms.h"
+#include "tray/autostart_entry.h"
+#include "tray/tray.h"
 
-WindowRef LoadMainWindow() {
+namespace {
+
+// Variable: the variable's value, empty when unset.
+std::string Variable(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? value : "";
+}
+
+// PutInForce: the record in force for the handlers, and OpenCC's folder
+// for the forms a typed lunar date is read in.
+void PutInForce(const WindowEnvironment& environment) {
+  PutWindowEnvironment(environment);
+  UseOpenCCFolder(environment.openccFolder);
+}
+
+}  // namespace
+
+WindowEnvironment ReadWindowEnvironment() {
+  WindowEnvironment e;
+  e.home = Variable("HOME");
+  e.dataHome = Variable("XDG_DATA_HOME");
+  e.dataDirs = Variable("XDG_DATA_DIRS");
+  e.configHome = Variable("XDG_CONFIG_HOME");
+  e.stateHome = Variable("XDG_STATE_HOME");
+  e.lcAll = Variable("LC_ALL");
+  e.lcMessages = Variable("LC_MESSAGES");
+  e.lang = Variable("LANG");
+  e.display = Variable("WAYLAND_DISPLAY");
+  if (e.display.empty()) e.display = Variable("DISPLAY");
+  e.qtPlatform = Variable("QT_QPA_PLATFORM");
+  return e;
+}
+
+WindowRef LoadMainWindow(const WindowEnvironment& environment) {
+  PutInForce(environment);
   WindowRef window = CreateMainWindow();
   OnMainWindowCreated();
   return window;
@@ -25,7 +61,7 @@ WindowRef LoadMainWindow() {
 
 int RunMainEventLoop() { return RunUntilWindowDestroyed(MainWindow()); }
 
-int RunQorvel(int argc, char** argv) {
+int RunQorvel(int argc, char** argv, const WindowEnvironment& environment) {
   InitAppState();
   std::atexit(ReleaseAppState);
   QApplication app(argc, argv);
@@ -33,23 +69,23 @@ int RunQorvel(int argc, char** argv) {
   QApplication::setOrganizationName(QStringLiteral("Qorvel"));
   QGuiApplication::setDesktopFileName(QStringLiteral(QORVEL_DESKTOP_ID));  // packaging/packaging.cmake
   // A second start brings the running window forward and ends.
-  SingleInstance instance;
+  SingleInstance instance(QString::fromStdString(environment.display));
   if (!instance.Claim()) return 0;
   QObject::connect(&instance, &SingleInstance::activationRequested, [] { BringWindowForward(MainWindow()); });
   InstallSongFontSubstitutes();
   if (!QCoreApplication::arguments().contains(QStringLiteral("--tray"))) {
-    LoadMainWindow();
+    LoadMainWindow(environment);
     return RunMainEventLoop();
   }
-  const std::unique_ptr<Tray> tray = StartTray(QGuiApplication::desktopFileName(),
-                                               SentRemindersPath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")));
+  const std::unique_ptr<Tray> tray = StartTray(QGuiApplication::desktopFileName(), environment);
   // Until the window is built (the next turn), and then until it is
   // destroyed (退出).
   QApplication::setQuitOnLastWindowClosed(false);
   return QApplication::exec();
 }
 
-std::unique_ptr<Tray> StartTray(const QString& desktopId, const std::string& statePath) {
+std::unique_ptr<Tray> StartTray(const QString& desktopId, const WindowEnvironment& environment) {
+  PutInForce(environment);
   // The icon, its tooltip and menu and the reminders need the user's
   // holidays and anniversaries, not the window: those files are read now,
   // once, and the window's start below uses them.
@@ -57,7 +93,9 @@ std::unique_ptr<Tray> StartTray(const QString& desktopId, const std::string& sta
   // The reminders sent at once, the tooltip and the menu are in the
   // reader's script before the window that would otherwise choose it.
   LoadScriptPreference();
-  auto tray = std::make_unique<Tray>(desktopId, statePath);
+  const WindowEnvironment& e = environment;
+  auto tray = std::make_unique<Tray>(desktopId, SentRemindersPath(e.stateHome.c_str(), e.home.c_str()),
+                                     AutostartPath(e.configHome.c_str(), e.home.c_str(), desktopId.toStdString()));
   const bool shown = tray->Start();
   auto buildWindow = [shown] {
     WindowRef window = CreateMainWindow();
@@ -82,10 +120,6 @@ std::unique_ptr<Tray> StartTray(const QString& desktopId, const std::string& sta
   return tray;
 }
 
-bool DisplayAvailable() {
-  auto set = [](const char* name) {
-    const char* v = std::getenv(name);
-    return v && *v;
-  };
-  return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
+bool DisplayAvailable(const WindowEnvironment& environment) {
+  return !environment.qtPlatform.empty() || !environment.display.empty();
 }

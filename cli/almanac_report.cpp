@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "cli/date_time_text.h"
+#include "core/iso_date.h"
 #include "core/text_width.h"
 
 namespace {
@@ -28,8 +28,8 @@ Json AlmanacJson(const DayAlmanac& a) {
                             {"yangNoble", a.yangNoble},
                             {"yinNoble", a.yinNoble}};
   json["pentad"] = Json{{"term", a.pentadTerm}, {"number", a.pentad + 1}, {"text", a.pentadText}};
-  json["plumRains"] = Json{{"in", DateText(a.plumRainsIn)},
-                           {"out", DateText(a.plumRainsOut)},
+  json["plumRains"] = Json{{"in", IsoDateText(a.plumRainsIn)},
+                           {"out", IsoDateText(a.plumRainsOut)},
                            {"today", TextOrNull(a.plumRainsMark)}};
   return json;
 }
@@ -75,7 +75,7 @@ std::string AlmanacPageText(const AlmanacPage& page, const ScriptConverter& scri
 
 Json AlmanacPageJson(const AlmanacPage& page) {
   Json json;
-  json["date"] = DateText(page.almanac.day);
+  json["date"] = IsoDateText(page.almanac.day);
   json["dateText"] = page.dateText;
   json["lunarText"] = page.lunarText;
   Json pairs = Json::array();

@@ -1,15 +1,15 @@
 #include "cli/anniversary_list.h"
 
 #include "anniversaries/anniversary_date.h"
+#include "core/iso_date.h"
 #include "core/text_width.h"
 #include "core/date_arithmetic.h"
-#include "core/date_text.h"
 #include "core/day_names.h"
 #include "core/lunar_texts.h"
 
 namespace {
 
-std::string DayText(DateValue day) { return DateTimeText(day).substr(0, 10); }
+std::string DayText(DateValue day) { return IsoDateText(day); }
 
 // DaysText: the days until a day as people say them (今天, 3天后, 5天前), in
 // the reader's script.

@@ -6,8 +6,8 @@
 
 #include "cli/commands.h"
 #include "cli/date_input.h"
-#include "cli/date_time_text.h"
 #include "cli/export_table.h"
+#include "core/iso_date.h"
 #include "core/lunar_year_table.h"
 
 namespace {
@@ -29,9 +29,9 @@ CommandResult Export(const ExportOptions& o, const CommandContext& c) {
 Command AddExportCommand(CLI::App& program, SharedOptions& shared) {
   auto options = std::make_shared<ExportOptions>();
   CLI::App* exportCommand = program.add_subcommand("export", "one row per day from FROM to TO");
-  exportCommand->add_option("FROM", options->from, "first day, YYYY-MM-DD, from " + DateText(kLunarTableFirst))
+  exportCommand->add_option("FROM", options->from, "first day, YYYY-MM-DD, from " + IsoDateText(kLunarTableFirst))
       ->required();
-  exportCommand->add_option("TO", options->to, "last day, YYYY-MM-DD, until " + DateText(kLunarTableLast))
+  exportCommand->add_option("TO", options->to, "last day, YYYY-MM-DD, until " + IsoDateText(kLunarTableLast))
       ->required();
   exportCommand->add_option("--format", options->format, "tsv (default) or json")
       ->check(CLI::IsMember({"tsv", "json"}));

@@ -10,7 +10,7 @@
 #include "cli/date_input.h"
 #include "cli/holiday_texts.h"
 #include "core/date_arithmetic.h"
-#include "holiday_import/arrangement_date.h"
+#include "core/iso_date.h"
 #include "holiday_import/holiday_import.h"
 
 namespace {
@@ -29,7 +29,7 @@ CommandResult Import(const HolidaysOptions& o, const CommandContext& c) {
   if (o.arguments.empty()) throw CliError("holidays import needs FILE");
   const DateValue today = c.env.now;
   const HolidayImportPlan plan =
-      PlanHolidayImport(o.arguments, c.env.holidays, IsoDate(YearOf(today), MonthOf(today), DayOf(today)));
+      PlanHolidayImport(o.arguments, c.env.holidays, IsoDateText(today));
   if (!plan.error.empty()) throw CliError(plan.error + "; nothing written");
   if (!o.dryRun) {
     if (const std::string failure = CarryOutHolidayImport(plan); !failure.empty()) throw CliError(failure);

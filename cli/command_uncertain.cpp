@@ -10,6 +10,7 @@
 #include "cli/commands.h"
 #include "cli/date_input.h"
 #include "cli/date_time_text.h"
+#include "core/iso_date.h"
 #include "lunar_service/lunar_service.h"
 #include "lunar_service/month_start_doubt.h"
 
@@ -22,7 +23,7 @@ struct UncertainOptions {
 // "2057-09-29  八月初一  朔 2057-09-29 00:00:30  距午夜 30 秒  ΔT不确定度 60 秒".
 std::string Line(const DoubtfulMonthStart& start) {
   const MonthStartDoubt& d = start.doubt;
-  return DateText(start.day) + "  " + LunarDateText(SolarToLunar(start.day)) + "  " + MonthStartDoubtCauseText(d) +
+  return IsoDateText(start.day) + "  " + LunarDateText(SolarToLunar(start.day)) + "  " + MonthStartDoubtCauseText(d) +
          " " + DateTimeText(d.moment) + "  距午夜 " + std::to_string(d.marginSeconds) + " 秒  ΔT不确定度 " +
          UncertaintySecondsText(d.uncertaintySeconds) + " 秒";
 }
@@ -36,7 +37,7 @@ CommandResult Uncertain(const UncertainOptions& o, const CommandContext& c) {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const DoubtfulMonthStart& start : starts) {
       const MonthStartDoubt& d = start.doubt;
-      list.push_back({{"date", DateText(start.day)},
+      list.push_back({{"date", IsoDateText(start.day)},
                       {"lunarDate", LunarDateText(SolarToLunar(start.day))},
                       {"cause", d.cause == DoubtCause::kNewMoon ? "newMoon" : "principalTerm"},
                       {"event", MonthStartDoubtCauseText(d)},

@@ -4,6 +4,7 @@
 #include "almanac/month_start_doubt_text.h"
 #include "cli/almanac_report.h"
 #include "cli/date_time_text.h"
+#include "core/iso_date.h"
 #include "core/text_width.h"
 #include "core/date_arithmetic.h"
 
@@ -66,7 +67,7 @@ nlohmann::ordered_json DayReportJson(const DayReport& report) {
   auto textOrNull = [](std::string_view value) { return value.empty() ? Json() : Json(value); };
   Json json;
   json["calendar"] = report.lunarInput ? "lunar" : "gregorian";
-  json["date"] = DateText(m.moment);
+  json["date"] = IsoDateText(m.moment);
   json["time"] = DateTimeText(m.moment).substr(11, 5);
   if (!report.zone.Beijing()) json["timeZone"] = report.zone.name;
   json["gregorianText"] = m.gregorianText;

@@ -3,7 +3,6 @@
 #include <array>
 #include <charconv>
 #include <chrono>
-#include <cstdio>
 #include <iterator>
 
 #include <nlohmann/json.hpp>
@@ -14,6 +13,7 @@
 #include "cli/date_time_text.h"
 #include "core/date_arithmetic.h"
 #include "core/date_conversions.h"
+#include "core/iso_date.h"
 #include "core/lunar_year_table.h"
 
 const char* const kExportColumns[kExportColumnCount] = {
@@ -47,11 +47,7 @@ void AppendNumber(std::string& out, int value, int width = 1) {
   out.append(digits, static_cast<std::size_t>(end - digits));
 }
 
-std::string DayText(const GregorianDay& d) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year, d.month, d.day);
-  return text;
-}
+std::string DayText(const GregorianDay& d) { return IsoDateText(d.year, d.month, d.day); }
 
 }  // namespace
 
@@ -61,8 +57,8 @@ void CheckExportRange(const GregorianDay& from, const GregorianDay& to) {
   for (const GregorianDay* d : {&from, &to}) {
     const auto day = SysDaysOfDate(d->year, d->month, d->day);
     if (day < first || day > last) {
-      throw CliError("date " + DayText(*d) + " is outside the lunar table's " + DateText(kLunarTableFirst) +
-                     ".." + DateText(kLunarTableLast));
+      throw CliError("date " + DayText(*d) + " is outside the lunar table's " + IsoDateText(kLunarTableFirst) +
+                     ".." + IsoDateText(kLunarTableLast));
     }
   }
   if (SysDaysOfDate(to.year, to.month, to.day) < SysDaysOfDate(from.year, from.month, from.day)) {
@@ -139,10 +135,8 @@ std::string ExportJson(const GregorianDay& from, const GregorianDay& to, const S
   bool first = true;
   auto textOrNull = [](std::string_view value) { return value.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(value); };
   ForEachExportRow(from, to, [&](const DayDescription& r) {
-    char date[16];
-    std::snprintf(date, sizeof date, "%04d-%02d-%02d", r.year, r.month, r.day);
     nlohmann::ordered_json row;
-    row["date"] = date;
+    row["date"] = IsoDateText(r.year, r.month, r.day);
     row["weekday"] = std::string(r.weekdayName);
     row["lunarLine"] = textOrNull(r.lowerLine);
     row["lunarYear"] = r.lunar.year;

@@ -15,16 +15,19 @@
 #include "core/date_value.h"
 #include "core/day_names.h"
 #include "core/file_writing.h"
+#include "core/iso_date.h"
 #include "core/text_width.h"
-#include "core/xdg_data_folders.h"
-#include "holiday_import/arrangement_date.h"
 #include "holidays/compiled_holidays.h"
 #include "holidays/holiday_lines.h"
 #include "holidays/holidays_in_force.h"
 
 namespace {
 
-std::string DateOf(const HolidayDay& d) { return IsoDate(d.year, d.month, d.day); }
+// The State Council publishes a year's arrangement in November or December
+// of the year before: from this month on, a year not known yet is news.
+constexpr int kNoticeMonth = 11;
+
+std::string DateOf(const HolidayDay& d) { return IsoDateText(d.year, d.month, d.day); }
 
 std::string EntryText(const HolidayEntry& e, const ScriptConverter& script) {
   return std::string(HolidayMark(e.status)) + " " + script(e.name);
@@ -88,7 +91,7 @@ std::string ImportReport(const HolidayImportPlan& plan, bool dryRun, const Scrip
   }
   int added = 0, removed = 0, changed = 0;
   for (const HolidayChange& c : plan.changes) {
-    const std::string date = IsoDate(c.year, c.month, c.day);
+    const std::string date = IsoDateText(c.year, c.month, c.day);
     if (c.before && c.after) {
       ++changed;
       text += "~ " + date + " " + EntryText(*c.after, script) + " (was " + EntryText(*c.before, script) + ")\n";
@@ -115,8 +118,7 @@ std::string HolidayStatusText(const HolidayEnvironment& env, DateValue now) {
     if (compiled.YearKnown(year)) builtIn.insert(year);
   }
   std::string text = "built in: " + YearRanges(builtIn) + "\n";
-  const std::string userFolder = XdgUserDataFolder(env.dataHome, env.home);
-  const std::string userFile = userFolder.empty() ? "" : (userFolder == "/" ? "" : userFolder) + "/qorvel/holidays.tsv";
+  const std::string userFile = UserHolidayFilePath(env);
   std::vector<std::string> paths = HolidayFilePaths(env);
   std::reverse(paths.begin(), paths.end());  // in the order they are applied
   for (const std::string& path : paths) {
@@ -130,7 +132,7 @@ std::string HolidayStatusText(const HolidayEnvironment& env, DateValue now) {
   const int year = YearOf(now);
   const std::string how = "; once the State Council's notice is out, import it: qorvel-cal holidays import FILE\n";
   if (!known.YearKnown(year)) text += std::to_string(year) + " is not known" + how;
-  if (MonthOf(now) >= 11 && year < kLastYear && !known.YearKnown(year + 1)) {
+  if (MonthOf(now) >= kNoticeMonth && year < kLastYear && !known.YearKnown(year + 1)) {
     text += std::to_string(year + 1) + " is not known yet" + how;
   }
   return text;

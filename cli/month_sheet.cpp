@@ -4,6 +4,7 @@
 
 #include "core/date_arithmetic.h"
 #include "core/date_value.h"
+#include "core/iso_date.h"
 #include "core/lunar_year_table.h"
 #include "core/text_trim.h"
 #include "core/text_width.h"
@@ -140,11 +141,7 @@ nlohmann::ordered_json MonthJson(const MonthSheet& sheet) {
   for (const MonthCell& cell : sheet.days) {
     const DayDescription& d = cell.description;
     nlohmann::ordered_json day = {
-        {"date", [&] {
-           char date[16];
-           std::snprintf(date, sizeof date, "%04d-%02d-%02d", sheet.year, sheet.month, d.day);
-           return std::string(date);
-         }()},
+        {"date", IsoDateText(sheet.year, sheet.month, d.day)},
         {"day", d.day},
         {"column", cell.column},
         {"dayColour", ColourName(d.numberInk)},

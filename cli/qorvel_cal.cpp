@@ -14,6 +14,7 @@
 #include "cli/output_file.h"
 #include "script/script_choice.h"
 #include "script/script_converter.h"
+#include "script/script_forms.h"
 #include "holidays/holidays_in_force.h"
 
 #ifndef QORVEL_VERSION
@@ -45,6 +46,9 @@ int RunCommand(const Command& command, const SharedOptions& shared, const CliEnv
   const Script scriptChoice = shared.script.empty() ? ScriptFromLocale(env.lcAll, env.lcMessages, env.lang)
                                                     : *ScriptFromName(shared.script);
   const ScriptConverter script(scriptChoice, env.openccFolder);
+  // The same folder for the forms a lunar date of the anniversary file is
+  // read in (闰四月 written 閏四月).
+  UseOpenCCFolder(env.openccFolder);
   const CommandFiles files = command.files();
   if (files.holidays) LoadHolidayFiles(env, err);
   if (files.anniversaries) LoadAnniversaryFile(env, err);

@@ -1,17 +1,17 @@
 #include "cli/reader_zone.h"
 
-#include <sys/stat.h>
-
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
 #include <optional>
+#include <utility>
 
 #include "cli/cli_error.h"
 #include "cli/date_time_text.h"
 #include "core/date_conversions.h"
 #include "core/date_seconds.h"
+#include "core/file_writing.h"
 
 namespace {
 
@@ -29,66 +29,32 @@ bool PlainZoneName(const std::string& name) {
   return true;
 }
 
-// A compiled zone file starts with "TZif".
-bool ZoneFileExists(const std::string& name) {
-  const std::string path = kZoneFolder + name;
-  struct stat info {};
-  if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
-  std::ifstream file(path, std::ios::binary);
-  char magic[4] = {};
-  file.read(magic, 4);
-  return file && magic[0] == 'T' && magic[1] == 'Z' && magic[2] == 'i' && magic[3] == 'f';
+// ZoneFile: the rules of a zone file under the database's folder, or
+// nothing when there is no regular, well-formed file of that name.
+std::shared_ptr<const ZoneRules> ZoneFile(const std::string& name) {
+  const WholeFile file = ReadWholeFile(kZoneFolder + name);
+  if (!file.error.empty()) return nullptr;
+  std::optional<ZoneRules> rules = ReadZoneRules(file.text);
+  if (!rules) return nullptr;
+  return std::make_shared<const ZoneRules>(std::move(*rules));
 }
-
-// TZ set to the zone while it lives, then put back as it was: the C library
-// converts through the process's TZ only.
-class ZoneScope {
- public:
-  explicit ZoneScope(const ReaderZone& zone) : local_(zone.name == "local") {
-    if (local_) return;
-    if (const char* old = std::getenv("TZ")) saved_ = old;
-    setenv("TZ", zone.name.c_str(), 1);
-    tzset();
-  }
-  ~ZoneScope() {
-    if (local_) return;
-    if (saved_)
-      setenv("TZ", saved_->c_str(), 1);
-    else
-      unsetenv("TZ");
-    tzset();
-  }
-  ZoneScope(const ZoneScope&) = delete;
-  ZoneScope& operator=(const ZoneScope&) = delete;
-
- private:
-  bool local_;
-  std::optional<std::string> saved_;
-};
-
-struct ZoneClock {
-  std::tm face{};
-  int offset = 0;
-};
 
 ZoneClock OnZoneClock(const ReaderZone& zone, DateValue moment) {
   const DateSeconds beijing = LocalSecondsOf(moment);
-  const std::time_t utc = static_cast<std::time_t>(UtcOfBeijingSeconds(beijing).time_since_epoch().count());
-  ZoneScope scope(zone);
-  ZoneClock clock;
-  if (!localtime_r(&utc, &clock.face)) {
-    // Cannot happen for 0100..9999 with a 64-bit time_t; read it as UTC.
-    gmtime_r(&utc, &clock.face);
-    return clock;
-  }
-  clock.offset = static_cast<int>(clock.face.tm_gmtoff);
-  return clock;
+  const std::int64_t utc = UtcOfBeijingSeconds(beijing).time_since_epoch().count();
+  if (zone.rules) return ClockOf(*zone.rules, utc);
+  // "local": the C library's own zone, which no command changes.
+  const std::time_t t = static_cast<std::time_t>(utc);
+  std::tm face{};
+  if (!localtime_r(&t, &face)) gmtime_r(&t, &face);  // cannot fail for 0100..9999 with a 64-bit time_t
+  return {face.tm_year + 1900, face.tm_mon + 1, face.tm_mday, face.tm_hour, face.tm_min, face.tm_sec,
+          static_cast<int>(face.tm_gmtoff)};
 }
 
-std::string FaceText(const std::tm& face, char separator) {
+std::string FaceText(const ZoneClock& face, char separator) {
   char text[80];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d%c%02d:%02d:%02d", face.tm_year + 1900, face.tm_mon + 1,
-                face.tm_mday, separator, face.tm_hour, face.tm_min, face.tm_sec);
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d%c%02d:%02d:%02d", face.year, face.month, face.day, separator,
+                face.hour, face.minute, face.second);
   return text;
 }
 
@@ -107,9 +73,10 @@ std::string SignedOffset(int seconds) {
 }  // namespace
 
 ReaderZone ReaderZoneOf(const std::string& name) {
-  if (name.empty() || name == "local") return {name};
-  if (!PlainZoneName(name) || !ZoneFileExists(name)) throw CliError("unknown time zone \"" + name + "\"");
-  return {name};
+  if (name.empty() || name == "local") return {name, nullptr};
+  std::shared_ptr<const ZoneRules> rules = PlainZoneName(name) ? ZoneFile(name) : nullptr;
+  if (!rules) throw CliError("unknown time zone \"" + name + "\"");
+  return {name, std::move(rules)};
 }
 
 int ZoneOffsetSeconds(const ReaderZone& zone, DateValue moment) {
@@ -122,13 +89,13 @@ std::string OffsetText(int offsetSeconds) { return "UTC" + SignedOffset(offsetSe
 std::string ZoneMomentText(const ReaderZone& zone, DateValue moment) {
   if (zone.Beijing()) return DateTimeText(moment);
   const ZoneClock clock = OnZoneClock(zone, moment);
-  return FaceText(clock.face, ' ') + " " + OffsetText(clock.offset);
+  return FaceText(clock, ' ') + " " + OffsetText(clock.offset);
 }
 
 std::string ZoneIsoMomentText(const ReaderZone& zone, DateValue moment) {
   if (zone.Beijing()) return IsoMomentText(moment);
   const ZoneClock clock = OnZoneClock(zone, moment);
-  return FaceText(clock.face, 'T') + SignedOffset(clock.offset);
+  return FaceText(clock, 'T') + SignedOffset(clock.offset);
 }
 
 std::string ZoneHeading(const ReaderZone& zone, const std::vector<DateValue>& moments) {

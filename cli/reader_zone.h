@@ -1,16 +1,20 @@
 // The reader's time zone (--tz): the moments qorvel-cal shows (terms, moon
-// phases) written in another zone than Beijing time, by the C library's
-// time zone database. The calendar's days stay Beijing's: only the clock
-// face of a moment changes.
+// phases) written in another zone than Beijing time, by the time zone
+// database the C library reads (cli/zone_rules.h reads its files the same
+// way, without setting TZ). The calendar's days stay Beijing's: only the
+// clock face of a moment changes.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "cli/zone_rules.h"
 #include "core/date_value.h"
 
 struct ReaderZone {
   std::string name;    // the IANA name, "local", or empty for Beijing time (no --tz)
+  std::shared_ptr<const ZoneRules> rules;  // a named zone's, read once
   bool Beijing() const { return name.empty(); }
 };
 
@@ -20,9 +24,11 @@ struct ReaderZone {
 //                 "local" for the system's zone, or empty for Beijing time
 // Returns:  the zone
 // Notes:    Throws CliError for a name the time zone database
-//           (/usr/share/zoneinfo) does not hold, and for one that is not a
-//           plain name (a leading /, a "..", a character outside letters,
-//           digits and _ + - /): the name is never read as a path elsewhere.
+//           (/usr/share/zoneinfo) does not hold as a well-formed zone file,
+//           and for one that is not a plain name (a leading /, a "..", a
+//           character outside letters, digits and _ + - /): the name is
+//           never read as a path elsewhere. "local" is the C library's own
+//           zone (TZ as the process has it, else /etc/localtime).
 ReaderZone ReaderZoneOf(const std::string& name);
 
 // ZoneOffsetSeconds: the zone's offset from UTC at a moment, in seconds

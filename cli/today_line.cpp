@@ -4,8 +4,8 @@
 
 #include "almanac/day_description.h"
 #include "cli/cli_error.h"
+#include "core/iso_date.h"
 #include "core/lunar_texts.h"
-#include "core/date_text.h"
 #include "holidays/holiday_status.h"
 
 namespace {
@@ -42,7 +42,7 @@ std::vector<std::pair<std::string, std::string>> TodayFields(DateValue day) {
   const std::string anniversaries = Joined(d.anniversaries);
   // In the order of kFieldNames.
   std::string values[] = {
-      DateTimeText(d.date).substr(0, 10),
+      IsoDateText(d.date),
       std::to_string(d.year),
       std::to_string(d.month),
       std::to_string(d.day),

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "core/date_text.h"
 #include "core/day_names.h"
+#include "core/iso_date.h"
 #include "core/text_width.h"
 
 namespace {
 
-std::string DayText(DateValue day) { return DateTimeText(day).substr(0, 10); }
+std::string DayText(DateValue day) { return IsoDateText(day); }
 
 const char* KindWord(UpcomingKind kind) {
   switch (kind) {

@@ -21,6 +21,7 @@
 #include "holiday_import/holiday_file_merge.h"
 #include "holiday_import/imported_arrangement.h"
 #include "holidays/holiday_lines.h"
+#include "holidays/holiday_years.h"
 
 inline void CheckImportedArrangement(const ArrangementRead& read) {
   if (!read.error.empty()) {

@@ -14,6 +14,3 @@
 #include "holiday_import/imported_arrangement.h"
 
 std::string ParseArrangementDate(std::string_view text, ImportedDay& day);
-
-// IsoDate: the day written YYYY-MM-DD.
-std::string IsoDate(int year, int month, int day);

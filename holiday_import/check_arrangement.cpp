@@ -6,7 +6,7 @@
 #include <set>
 
 #include "core/date_conversions.h"
-#include "holiday_import/arrangement_date.h"
+#include "core/iso_date.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ bool IsWeekend(int dayNumber) {
 
 std::string DateOf(int dayNumber) {
   const std::chrono::year_month_day ymd{SysDaysOfDayNumber(dayNumber)};
-  return IsoDate(static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
+  return IsoDateText(static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
                  static_cast<int>(static_cast<unsigned>(ymd.day())));
 }
 
@@ -39,7 +39,7 @@ CheckedArrangement CheckArrangement(const ImportedArrangement& arrangement) {
   for (const ImportedDay& d : arrangement.days) {
     const auto [it, fresh] = byDay.emplace(DayNumberOf(d), d);
     if (!fresh && it->second.status != d.status) {
-      checked.error = IsoDate(d.year, d.month, d.day) + ": listed both as a day off (休) and as a make-up working day (班)";
+      checked.error = IsoDateText(d.year, d.month, d.day) + ": listed both as a day off (休) and as a make-up working day (班)";
       return checked;
     }
   }
@@ -102,7 +102,7 @@ CheckedArrangement CheckArrangement(const ImportedArrangement& arrangement) {
   }
   for (const auto& [number, d] : byDay) {
     if (d.year < checked.year - 1 || d.year > checked.year + 1) {
-      checked.error = IsoDate(d.year, d.month, d.day) + ": more than a year away from " +
+      checked.error = IsoDateText(d.year, d.month, d.day) + ": more than a year away from " +
                       std::to_string(checked.year) + ", the year the file covers";
       return checked;
     }

@@ -3,13 +3,13 @@
 #include <map>
 #include <optional>
 
-#include "holiday_import/arrangement_date.h"
+#include "core/iso_date.h"
 #include "holidays/holiday_lines.h"
 
 namespace {
 
 std::string LineOf(const ImportedDay& d) {
-  std::string line = IsoDate(d.year, d.month, d.day) + "\t";
+  std::string line = IsoDateText(d.year, d.month, d.day) + "\t";
   if (d.status == HolidayStatus::None) return line + "-\n";
   return line + std::string(HolidayMark(d.status)) + "\t" + d.name + "\n";
 }

@@ -4,7 +4,6 @@
 #include <map>
 
 #include "core/file_writing.h"
-#include "core/xdg_data_folders.h"
 #include "holiday_import/check_arrangement.h"
 #include "holiday_import/holiday_file_merge.h"
 #include "holiday_import/read_arrangement.h"
@@ -59,12 +58,11 @@ std::vector<HolidayChange> Changes(const HolidayTable& before, const HolidayTabl
 HolidayImportPlan PlanHolidayImport(const std::vector<std::string>& paths, const HolidayEnvironment& env,
                                     std::string_view importDate) {
   HolidayImportPlan plan;
-  const std::string folder = XdgUserDataFolder(env.dataHome, env.home);
-  if (folder.empty()) {
+  plan.userFile = UserHolidayFilePath(env);
+  if (plan.userFile.empty()) {
     plan.error = "no folder for the user's holiday file: $XDG_DATA_HOME and $HOME are unset or relative";
     return plan;
   }
-  plan.userFile = (folder == "/" ? "" : folder) + "/qorvel/holidays.tsv";
 
   // The lower layers: the compiled table and the distribution's files.
   std::vector<std::string> systemFiles = HolidayFilePaths(env);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/date_conversions.h"
+#include "core/iso_date.h"
 #include "core/printable_text.h"
 #include "holiday_import/arrangement_date.h"
 #include "holiday_import/holiday_names.h"
@@ -88,7 +89,7 @@ ArrangementRead ReadIcsArrangement(std::string_view text) {
     if (std::string wrong = ParseArrangementDate(startText, first); !wrong.empty()) {
       return {{}, (IsPrintableText(startText) ? startText : std::string("DTSTART")) + ": " + wrong};
     }
-    const std::string where = IsoDate(first.year, first.month, first.day);
+    const std::string where = IsoDateText(first.year, first.month, first.day);
     if (!IsPrintableText(summary)) return {{}, where + ": the event's summary is not valid UTF-8 text"};
     first.status = status;
     first.name = CanonicalHolidayName(NameOfSummary(summary));

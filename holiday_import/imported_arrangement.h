@@ -8,6 +8,7 @@
 
 #include "core/date_value.h"
 #include "holidays/holiday_status.h"
+#include "holidays/holiday_years.h"
 
 struct ImportedDay {
   int year = 0, month = 0, day = 0;  // a real day of kFirstImportYear..kLastYear
@@ -27,7 +28,3 @@ struct ArrangementRead {
   ImportedArrangement arrangement;
   std::string error;
 };
-
-// Imported arrangements go back to the year the People's Republic's public
-// holidays were first set; an earlier date in a file is a mistake.
-constexpr int kFirstImportYear = 1949;

@@ -5,6 +5,7 @@
 #include "core/printable_text.h"
 #include "holiday_import/arrangement_date.h"
 #include "holiday_import/holiday_names.h"
+#include "holidays/holiday_years.h"
 
 namespace {
 

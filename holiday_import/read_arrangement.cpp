@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include "core/file_writing.h"
+#include "core/utf8.h"
 #include "holiday_import/ics_arrangement.h"
 #include "holiday_import/json_arrangement.h"
 #include "holiday_import/tsv_arrangement.h"
@@ -15,29 +16,7 @@ namespace {
 
 // IsUtf8Text: well-formed UTF-8 without NUL bytes (control characters are
 // left to each format's own checks).
-bool IsUtf8Text(std::string_view s) {
-  for (std::size_t i = 0; i < s.size();) {
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    if (c == 0) return false;
-    int more = 0;
-    unsigned int value = c;
-    if (c < 0x80) more = 0;
-    else if ((c & 0xE0) == 0xC0) more = 1, value = c & 0x1F;
-    else if ((c & 0xF0) == 0xE0) more = 2, value = c & 0x0F;
-    else if ((c & 0xF8) == 0xF0) more = 3, value = c & 0x07;
-    else return false;
-    if (i + static_cast<std::size_t>(more) >= s.size()) return false;
-    for (int k = 1; k <= more; ++k) {
-      const unsigned char next = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
-      if ((next & 0xC0) != 0x80) return false;
-      value = (value << 6) | (next & 0x3F);
-    }
-    constexpr unsigned int kLeast[] = {0, 0x80, 0x800, 0x10000};
-    if (value < kLeast[more] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return false;
-    i += static_cast<std::size_t>(more) + 1;
-  }
-  return true;
-}
+bool IsUtf8Text(std::string_view s) { return s.find('\0') == std::string_view::npos && IsWellFormedUtf8(s); }
 
 // JsonNesting: the deepest nesting of brackets outside strings.
 int JsonNesting(std::string_view s) {

@@ -1,5 +1,6 @@
 #include "holiday_import/tsv_arrangement.h"
 
+#include "core/iso_date.h"
 #include "holiday_import/arrangement_date.h"
 #include "holiday_import/holiday_names.h"
 #include "holidays/holiday_lines.h"
@@ -13,7 +14,7 @@ ArrangementRead ReadTsvArrangement(std::string_view text) {
     return {{}, "line " + std::to_string(first.lineNumber) + ": " + first.message};
   }
   for (HolidayLine& line : parsed.lines) {
-    const std::string date = IsoDate(line.year, line.month, line.day);
+    const std::string date = IsoDateText(line.year, line.month, line.day);
     if (line.status == HolidayStatus::None) {
       return {{}, "line " + std::to_string(line.lineNumber) + ": " + date + ": status - removes a day; an imported file lists days"};
     }

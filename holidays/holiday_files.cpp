@@ -2,22 +2,27 @@
 
 #include "core/file_writing.h"
 #include "core/tsv_warning.h"
-#include "core/xdg_data_folders.h"
+#include "core/xdg_folders.h"
 #include "holidays/compiled_holidays.h"
 #include "holidays/holiday_lines.h"
 
 namespace {
 
-constexpr const char* kFileName = "/qorvel/holidays.tsv";
+// The file under each data folder.
+constexpr const char* kFileName = "qorvel/holidays.tsv";
 
 }  // namespace
 
 std::vector<std::string> HolidayFilePaths(const HolidayEnvironment& env) {
   std::vector<std::string> paths;
   for (const std::string& folder : XdgDataFolders(env.dataHome, env.dataDirs, env.home)) {
-    paths.push_back((folder == "/" ? "" : folder) + kFileName);
+    paths.push_back(XdgFilePath(folder, kFileName));
   }
   return paths;
+}
+
+std::string UserHolidayFilePath(const HolidayEnvironment& env) {
+  return XdgFilePath(XdgDataHome(env.dataHome, env.home), kFileName);
 }
 
 void ApplyHolidayFiles(const std::vector<std::string>& paths, HolidayTable& table,

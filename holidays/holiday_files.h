@@ -7,8 +7,9 @@
 // empty). As everywhere in XDG, an earlier folder wins over a later one: the
 // compiled table is applied first, then the files from the last folder of
 // $XDG_DATA_DIRS to the first, and the user's file last, each line adding,
-// replacing or (status -) removing one day. Relative folders are ignored, as
-// the XDG base-directory rules have it. Nothing here ever writes a file.
+// replacing or (status -) removing one day. Empty and relative folders are
+// ignored, as the XDG base-directory rules have it (core/xdg_folders.h).
+// Nothing here ever writes a file.
 #pragma once
 
 #include <string>
@@ -25,6 +26,10 @@ struct HolidayEnvironment {
 // HolidayFilePaths: the paths of the holiday files, the one that wins first
 // (the user's, then $XDG_DATA_DIRS in its order); a path is named once.
 std::vector<std::string> HolidayFilePaths(const HolidayEnvironment& env);
+
+// UserHolidayFilePath: the user's own file, the first of HolidayFilePaths,
+// the one an import writes; the empty text when the user has no data folder.
+std::string UserHolidayFilePath(const HolidayEnvironment& env);
 
 struct LoadedHolidays {
   HolidayTable table;

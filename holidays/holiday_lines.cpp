@@ -1,25 +1,15 @@
 #include "holidays/holiday_lines.h"
 
+#include <optional>
 #include <string>
 
-#include "core/date_arithmetic.h"
 #include "core/date_value.h"
+#include "core/iso_date.h"
 #include "core/printable_text.h"
 #include "core/tsv_columns.h"
 #include "core/tsv_lines.h"
 
 namespace {
-
-// Digits: the value of exactly `count` decimal digits, or -1.
-int Digits(std::string_view s, std::size_t count) {
-  if (s.size() != count) return -1;
-  int value = 0;
-  for (char c : s) {
-    if (c < '0' || c > '9') return -1;
-    value = value * 10 + (c - '0');
-  }
-  return value;
-}
 
 // ParseLine: the columns of one line that is neither empty, a comment nor
 // the header; the empty text on success, else what is wrong.
@@ -30,14 +20,12 @@ std::string ParseLine(const std::vector<std::string_view>& fields, HolidayLine& 
   }
 
   const std::string_view date = fields[0];
-  const int year = date.size() == 10 && date[4] == '-' && date[7] == '-' ? Digits(date.substr(0, 4), 4) : -1;
-  const int month = year < 0 ? -1 : Digits(date.substr(5, 2), 2);
-  const int day = year < 0 ? -1 : Digits(date.substr(8, 2), 2);
-  if (year < 0 || month < 0 || day < 0) return "bad date " + QuotedColumn(date) + " (expected YYYY-MM-DD)";
-  if (year < kFirstYear || year > kLastYear) return "date " + QuotedColumn(date) + " is outside 0100-01-01..9999-12-31";
-  if (month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month)) {
-    return "bad date " + QuotedColumn(date) + ": no such day";
+  const std::optional<IsoDay> d = ReadIsoDate(date);
+  if (!d) return "bad date " + QuotedColumn(date) + " (expected YYYY-MM-DD)";
+  if (d->year < kFirstYear || d->year > kLastYear) {
+    return "date " + QuotedColumn(date) + " is outside 0100-01-01..9999-12-31";
   }
+  if (!DayExists(*d)) return "bad date " + QuotedColumn(date) + ": no such day";
 
   const std::string_view status = fields[1];
   if (status == "休") line.status = HolidayStatus::Off;
@@ -51,9 +39,9 @@ std::string ParseLine(const std::vector<std::string_view>& fields, HolidayLine& 
     if (!IsPrintableText(name)) return "the holiday's name is not valid UTF-8 text";
     line.name = std::string(name);
   }
-  line.year = year;
-  line.month = month;
-  line.day = day;
+  line.year = d->year;
+  line.month = d->month;
+  line.day = d->day;
   return {};
 }
 

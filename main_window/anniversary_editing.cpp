@@ -4,7 +4,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QtGlobal>
-#include <cstdlib>
 #include <string>
 
 #include "anniversaries/anniversaries_in_force.h"
@@ -14,6 +13,7 @@
 #include "main_window/calendar_controls.h"
 #include "main_window/calendar_handlers.h"
 #include "main_window/script_preference.h"
+#include "main_window/user_files.h"
 #include "month_view/month_view.h"
 #include "runtime/app_state.h"
 #include "runtime/drawing_board.h"
@@ -21,16 +21,14 @@
 
 namespace {
 
-std::string FilePath() { return AnniversaryFilePath(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")); }
-
 // Reload: the file's list in force, its warnings in the message log when
 // asked (at start only, so a malformed line is reported once).
 void Reload(bool logWarnings) {
-  LoadedAnniversaries loaded = LoadAnniversaries(FilePath());
+  LoadedAnniversaries loaded = LoadAnniversaries(WindowAnniversaryFile());
   if (logWarnings) {
     for (const std::string& warning : loaded.warnings) qWarning("qorvel: %s", warning.c_str());
   }
-  PutAnniversariesInForce(std::move(loaded.anniversaries));
+  PutWindowAnniversaries(std::move(loaded.anniversaries));
 }
 
 // Finish: after a change the grid shows the file as it now is; a failed
@@ -56,16 +54,23 @@ void Finish(const std::string& failure, const QString& what, const std::string& 
 
 void LoadAnniversaryList() { Reload(true); }
 
+void PutWindowAnniversaries(std::vector<Anniversary> list) {
+  QStringList names;
+  for (const Anniversary& a : list) names << QString::fromStdString(a.name);
+  PutAnniversariesInForce(std::move(list));
+  KeepNamesAsTyped(std::move(names));
+}
+
 void AddAnniversaryOn(DateValue day) {
   AnniversaryDialog dialog(day, calendarControls.window);
   if (dialog.exec() != QDialog::Accepted) return;
   const std::optional<Anniversary> a = dialog.Entered();
   if (!a) return;
-  Finish(AddAnniversary(FilePath(), *a), QStringLiteral("纪念日「%1」"), a->name);
+  Finish(AddAnniversary(WindowAnniversaryFile(), *a), QStringLiteral("纪念日「%1」"), a->name);
 }
 
 void RemoveAnniversaryOf(const Anniversary& a) {
-  Finish(RemoveAnniversary(FilePath(), a), QStringLiteral("删除纪念日「%1」"), a.name);
+  Finish(RemoveAnniversary(WindowAnniversaryFile(), a), QStringLiteral("删除纪念日「%1」"), a.name);
 }
 
 void OnGridContextMenu(QPoint at) {

@@ -23,9 +23,12 @@ add_library(qorvel_calendar_window STATIC
   ${CMAKE_CURRENT_LIST_DIR}/script_preference.h
   ${CMAKE_CURRENT_LIST_DIR}/solar_term_line.cpp
   ${CMAKE_CURRENT_LIST_DIR}/startup_sequence.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/user_files.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/user_files.h
   ${CMAKE_CURRENT_LIST_DIR}/window_clock.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_clock.h
 )
 target_include_directories(qorvel_calendar_window PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(qorvel_calendar_window PUBLIC qorvel_almanac qorvel_month_view qorvel_runtime qorvel_holidays qorvel_holiday_import qorvel_anniversaries
+target_link_libraries(qorvel_calendar_window PUBLIC qorvel_almanac qorvel_month_view qorvel_grid_steps qorvel_runtime
+  qorvel_holidays qorvel_holiday_import qorvel_anniversaries qorvel_lunar_service qorvel_script qorvel_core
   qorvel_secondary_windows Qt6::Widgets)

@@ -10,8 +10,10 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <vector>
 #include <Qt>
 
+#include "anniversaries/anniversary.h"
 #include "core/date_value.h"
 
 class DrawingBoard;
@@ -135,12 +137,15 @@ void ImportHolidayFiles();
 
 // --- The user's anniversaries -------------------------------------------------
 
-struct Anniversary;
-
 // LoadAnniversaryList: the user's anniversary file
 // (anniversaries/anniversary_store.h) made the list in force; one warning in
 // the message log per malformed line, never a box. Runs once per start.
 void LoadAnniversaryList();
+
+// PutWindowAnniversaries: `list` made the list in force
+// (anniversaries/anniversaries_in_force.h), and its names handed to the
+// window's script as the user's texts it never converts (KeepNamesAsTyped).
+void PutWindowAnniversaries(std::vector<Anniversary> list);
 
 // OnGridContextMenu: the right button on the grid at `at`: the menu offers
 // 显示节假日安排 and, on a day of the month, 查看黄历, 添加纪念日… and for each

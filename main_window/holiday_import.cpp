@@ -3,15 +3,15 @@
 // does it (holiday_import/holiday_import.h), and a box says what was added,
 // or why nothing was (secondary_windows/holiday_import_window.h).
 #include <QStringList>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "core/date_arithmetic.h"
-#include "holiday_import/arrangement_date.h"
+#include "core/iso_date.h"
 #include "holiday_import/holiday_import.h"
 #include "main_window/calendar_controls.h"
 #include "main_window/calendar_handlers.h"
+#include "main_window/user_files.h"
 #include "main_window/window_clock.h"
 #include "month_view/month_view.h"
 #include "runtime/app_state.h"
@@ -23,9 +23,7 @@ void ImportHolidayFiles() {
   std::vector<std::string> paths;
   for (const QString& path : chosen) paths.push_back(path.toStdString());
   const DateValue today = WindowNow();
-  const HolidayImportPlan plan =
-      PlanHolidayImport(paths, {std::getenv("XDG_DATA_HOME"), std::getenv("XDG_DATA_DIRS"), std::getenv("HOME")},
-                        IsoDate(YearOf(today), MonthOf(today), DayOf(today)));
+  const HolidayImportPlan plan = PlanHolidayImport(paths, WindowHolidayEnvironment(), IsoDateText(today));
   std::string failure = plan.error;
   if (failure.empty()) failure = CarryOutHolidayImport(plan);
   if (!failure.empty()) {

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
-#include <cstdlib>
 
 #include "core/date_arithmetic.h"
 #include "main_window/calendar_controls.h"
@@ -11,6 +10,7 @@
 #include "month_view/month_view.h"
 #include "runtime/app_state.h"
 #include "runtime/settings_store.h"
+#include "runtime/window_environment.h"
 #include "runtime/window_script.h"
 
 namespace {
@@ -34,17 +34,18 @@ void Rewrite() {
 
 void LoadScriptPreference() {
   const int stored = ReadStoredInts({kStoredName}, -1)[0];
+  const WindowEnvironment& e = WindowEnvironmentInForce();
   const Script script = stored >= 0 && stored <= 3
                             ? static_cast<Script>(stored)
-                            : ScriptFromLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
+                            : ScriptFromLocale(e.lcAll.c_str(), e.lcMessages.c_str(), e.lang.c_str());
   // The converter is opened once per script: a new window in the same
   // script only has its texts written.
-  if (script != WindowScript()) SetWindowScript(script);
+  if (script != WindowScript()) SetWindowScript(script, e.openccFolder);
   if (calendarControls.window) RewriteScriptTexts(calendarControls.window);
 }
 
 void ChooseWindowScript(Script script) {
-  SetWindowScript(script);
+  SetWindowScript(script, WindowEnvironmentInForce().openccFolder);
   Rewrite();
   WriteStoredInt(kStoredName, static_cast<int>(script));  // a refused write is ignored
 }

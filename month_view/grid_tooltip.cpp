@@ -4,7 +4,7 @@
 #include "almanac/holiday_arrangement.h"
 #include "almanac/lunar_date_text.h"
 #include "core/date_arithmetic.h"
-#include "holiday_import/imported_arrangement.h"
+#include "holidays/holiday_years.h"
 #include "month_view/grid_controls.h"
 #include "month_view/month_view.h"
 #include "runtime/app_state.h"

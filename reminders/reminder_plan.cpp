@@ -79,7 +79,7 @@ ReminderPlan PlanReminders(DateValue now, const std::vector<Anniversary>& annive
     }
   }
   if (settings.festivals || settings.terms) {
-    const DayDescription d = DescribeLunarDay(today);
+    const DayDescription d = DescribeCalendarDay(today);
     if (settings.festivals && !d.lunarFestival.empty()) {
       candidates.push_back({ReminderKind::Festival, today, std::string(d.lunarFestival), {0}, "节日提醒",
                             "今天是" + std::string(d.lunarFestival)});

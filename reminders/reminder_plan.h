@@ -1,6 +1,8 @@
 // PlanReminders: which reminders are due at a moment, and their texts. A
 // pure function: today and the time, the lists and the settings, and what
-// was sent come in; nothing is read from the clock or the disk.
+// was sent come in; nothing is read from the clock or the disk, nor from the
+// lists a program put in force (anniversaries_in_force.h,
+// holidays_in_force.h).
 #pragma once
 
 #include <string>

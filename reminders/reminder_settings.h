@@ -3,18 +3,17 @@
 // remindFestivals, remindTerms); the rules only read this record.
 #pragma once
 
-struct ReminderSettings {
-  bool enabled = true;     // remind at all (anniversaries, holidays, make-up days)
-  int leadDays = 3;        // an anniversary is also told this many days before: 0, 1, 3 or 7
-  bool festivals = false;  // lunar festivals on their day
-  bool terms = false;      // solar terms on their day
-};
-
 // The leads the settings offer, and the one a stored value outside them
 // gives.
 inline constexpr int kReminderLeads[] = {0, 1, 3, 7};
 inline constexpr int kDefaultReminderLead = 3;
-inline constexpr int kLongestReminderLead = 7;
+
+struct ReminderSettings {
+  bool enabled = true;                   // remind at all (anniversaries, holidays, make-up days)
+  int leadDays = kDefaultReminderLead;   // an anniversary is also told this many days before: 0, 1, 3 or 7
+  bool festivals = false;                // lunar festivals on their day
+  bool terms = false;                    // solar terms on their day
+};
 
 // ReminderLeadOrDefault: `stored` when it is one of kReminderLeads, else the
 // default.

@@ -5,14 +5,16 @@
 //
 // The file has one reminder a line, four columns separated by tabs: its
 // kind (anniversary, holiday, workday, festival, term), the event's date
-// YYYY-MM-DD, the lead in days, and the event's name. Lines starting with
-// '#' are comments. It is written whole, through a temporary file renamed
-// over it.
+// YYYY-MM-DD, the lead in days, and the event's name. It is read as every
+// tab-separated file of the program is (core/tsv_lines.h: comments after
+// '#', blank lines, CR LF line ends) and written whole, through a temporary
+// file renamed over it.
 #pragma once
 
 #include <compare>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "core/date_value.h"
 
@@ -37,7 +39,7 @@ using SentReminders = std::set<ReminderKey>;
 // name or one with a control character, a wrong number of columns) is
 // skipped; a text that is not a state
 // file at all gives an empty record. Never fails.
-SentReminders ParseSentReminders(const std::string& text);
+SentReminders ParseSentReminders(std::string_view text);
 
 // SentRemindersText: the record as the state file writes it, a comment line
 // first; names have control characters (tabs, line ends) replaced by blanks.
@@ -47,8 +49,8 @@ std::string SentRemindersText(const SentReminders& sent);
 // than 366 days before `today`.
 SentReminders DropOldReminders(const SentReminders& sent, DateValue today);
 
-// SentRemindersPath: the state file's path. XDG_STATE_HOME when it is an
-// absolute path, else HOME/.local/state; empty when neither is usable.
+// SentRemindersPath: the state file's path, under the user's XDG state
+// folder (core/xdg_folders.h); empty when the user has none.
 //
 // Given:    stateHome  the value of XDG_STATE_HOME (may be null)
 //           home       the value of HOME (may be null)

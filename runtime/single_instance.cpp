@@ -14,9 +14,8 @@ constexpr int kStaleLockMs = 10000;         // no claim holds the lock this long
 const QByteArray kRequest = "activate\n";
 const QByteArray kAnswer = "ok\n";
 
-QString DisplayName() {
-  QString display = qEnvironmentVariable("WAYLAND_DISPLAY");
-  if (display.isEmpty()) display = qEnvironmentVariable("DISPLAY");
+// FileSafe: the display's name as a part of a file name.
+QString FileSafe(QString display) {
   if (display.isEmpty()) display = QStringLiteral("none");
   for (QChar& ch : display)
     if (!(ch.isLetterOrNumber() && ch.unicode() < 128) && ch != u'.' && ch != u'_' && ch != u'-') ch = u'_';
@@ -32,23 +31,24 @@ QString RuntimeFolder() {
 
 }  // namespace
 
-SingleInstance::SingleInstance(QObject* parent) : QObject(parent) {
+SingleInstance::SingleInstance(const QString& display, QObject* parent)
+    : QObject(parent), socketPath_(SocketPath(display)), lockPath_(LockPath(display)) {
   server_.setSocketOptions(QLocalServer::UserAccessOption);
   connect(&server_, &QLocalServer::newConnection, this, &SingleInstance::Answer);
 }
 
-QString SingleInstance::SocketPath() {
-  return QDir(RuntimeFolder()).filePath(QStringLiteral("qorvel-") + DisplayName() + QStringLiteral(".socket"));
+QString SingleInstance::SocketPath(const QString& display) {
+  return QDir(RuntimeFolder()).filePath(QStringLiteral("qorvel-") + FileSafe(display) + QStringLiteral(".socket"));
 }
 
-QString SingleInstance::LockPath() {
-  return QDir(RuntimeFolder()).filePath(QStringLiteral("qorvel-") + DisplayName() + QStringLiteral(".lock"));
+QString SingleInstance::LockPath(const QString& display) {
+  return QDir(RuntimeFolder()).filePath(QStringLiteral("qorvel-") + FileSafe(display) + QStringLiteral(".lock"));
 }
 
 bool SingleInstance::Claim() {
   if (AskRunningProgram()) return false;
   // No program answers. Without a socket here the way is free: listen.
-  if (!QFile::exists(SocketPath()) && server_.listen(SocketPath())) return true;
+  if (!QFile::exists(socketPath_) && server_.listen(socketPath_)) return true;
   // A socket nobody answers on: left by a program that has gone, or made by
   // another start this very moment. Under the lock, ask once more, then put
   // a new socket in its place. The lock is taken only here: QLockFile
@@ -56,18 +56,18 @@ bool SingleInstance::Claim() {
   // the runtime folder is not in memory. A lock whose program has died is
   // removed by QLockFile; one held longer than a claim takes is not waited
   // for.
-  QLockFile lock(LockPath());
+  QLockFile lock(lockPath_);
   lock.setStaleLockTime(kStaleLockMs);
   lock.tryLock(kLockWaitMs);
   if (AskRunningProgram()) return false;
-  QLocalServer::removeServer(SocketPath());
-  server_.listen(SocketPath());
+  QLocalServer::removeServer(socketPath_);
+  server_.listen(socketPath_);
   return true;
 }
 
 bool SingleInstance::AskRunningProgram() {
   QLocalSocket socket;
-  socket.connectToServer(SocketPath());
+  socket.connectToServer(socketPath_);
   if (!socket.waitForConnected(kAnswerWaitMs)) return false;
   socket.write(kRequest);
   if (!socket.waitForBytesWritten(kAnswerWaitMs)) return false;

@@ -8,9 +8,11 @@
 // lock left by a crashed program is seen as stale and taken over. Neither
 // ever stops a start.
 //
-// Socket and lock are named after the display (DISPLAY or WAYLAND_DISPLAY),
-// with every character other than a letter, digit, '.', '_' or '-' replaced
-// by '_', so that the environment cannot lead the path out of the folder.
+// Socket and lock are named after the display (WAYLAND_DISPLAY, else
+// DISPLAY, as the entry read them: runtime/window_environment.h; "none"
+// without either), with every character other than a letter, digit, '.',
+// '_' or '-' replaced by '_', so that the environment cannot lead the path
+// out of the folder.
 #pragma once
 
 #include <QLocalServer>
@@ -21,7 +23,8 @@ class SingleInstance : public QObject {
   Q_OBJECT
 
  public:
-  explicit SingleInstance(QObject* parent = nullptr);
+  // display: the display the program runs on, named as above.
+  explicit SingleInstance(const QString& display, QObject* parent = nullptr);
 
   // Claim: true when this program is now the one that runs (it listens for
   // later starts); false when another program already runs and has been
@@ -29,9 +32,9 @@ class SingleInstance : public QObject {
   // program runs, alone or not.
   bool Claim();
 
-  // SocketPath, LockPath: where the socket and the lock live.
-  static QString SocketPath();
-  static QString LockPath();
+  // SocketPath, LockPath: where the socket and the lock of a display live.
+  static QString SocketPath(const QString& display);
+  static QString LockPath(const QString& display);
 
  signals:
   // A later start asked for the window to come forward.
@@ -41,5 +44,6 @@ class SingleInstance : public QObject {
   bool AskRunningProgram();
   void Answer();
 
+  QString socketPath_, lockPath_;
   QLocalServer server_;
 };

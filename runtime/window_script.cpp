@@ -9,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "anniversaries/anniversaries_in_force.h"
 #include "runtime/control_text.h"
 #include "script/script_converter.h"
 
@@ -25,6 +24,12 @@ std::unique_ptr<ScriptConverter> converter;  // null in simplified script
 std::vector<std::pair<QPointer<QObject>, std::function<void()>>>& Rewrites() {
   static std::vector<std::pair<QPointer<QObject>, std::function<void()>>> rewrites;
   return rewrites;
+}
+
+// The user's names kept as typed (KeepNamesAsTyped).
+QStringList& KeptNames() {
+  static QStringList names;
+  return names;
 }
 
 void CallRewrites() {
@@ -102,11 +107,11 @@ QString InWindowScriptKeeping(const QString& text, const QStringList& kept) {
   return result + InWindowScript(text.mid(from));
 }
 
+void KeepNamesAsTyped(QStringList names) { KeptNames() = std::move(names); }
+
 QString InWindowScriptKeepingNames(const QString& text) {
   if (!converter) return text;
-  QStringList names;
-  for (const Anniversary& a : AnniversariesInForce()) names << QString::fromStdString(a.name);
-  return InWindowScriptKeeping(text, names);
+  return InWindowScriptKeeping(text, KeptNames());
 }
 
 void WhenScriptChanges(QObject* owner, std::function<void()> rewrite) {

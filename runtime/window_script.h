@@ -38,8 +38,14 @@ QString InWindowScript(const QString& text);
 //                  passed over; where two overlap the longer wins)
 QString InWindowScriptKeeping(const QString& text, const QStringList& kept);
 
-// InWindowScriptKeepingNames: InWindowScriptKeeping with the names of the
-// anniversaries in force (anniversaries/anniversaries_in_force.h) kept.
+// KeepNamesAsTyped: the user's names (the anniversaries' names) that
+// InWindowScriptKeepingNames keeps as typed from now on. The window hands
+// them over each time its list of anniversaries changes
+// (main_window/calendar_handlers.h: PutWindowAnniversaries).
+void KeepNamesAsTyped(QStringList names);
+
+// InWindowScriptKeepingNames: InWindowScriptKeeping with the names of
+// KeepNamesAsTyped kept.
 QString InWindowScriptKeepingNames(const QString& text);
 
 // WhenScriptChanges: `rewrite` is called each time SetWindowScript changes

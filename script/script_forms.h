@@ -12,7 +12,15 @@
 // Given:    simplified   a text in the calendar's own (simplified) script
 // Returns:  the text itself first, then its traditional, Hong Kong and
 //           Taiwan forms that differ from the ones before (OpenCC, through
-//           ScriptConverter, from OpenCC's data folder).
+//           ScriptConverter, from the folder UseOpenCCFolder named).
 // Notes:    A script whose OpenCC configuration cannot be opened adds no
-//           form (and is not tried again). Safe to call from any thread.
+//           form (and is not tried again until the folder changes). Safe to
+//           call from any thread.
 std::vector<std::string> ScriptForms(std::string_view simplified);
+
+// UseOpenCCFolder: where ScriptForms opens OpenCC's configuration files
+// from now on: `folder`, or OpenCC's own data folder when it is empty (as
+// before any call). Each program's entry names the folder of its
+// environment record once, before the first text is read; a reader that
+// keeps forms (anniversaries/anniversary_date.h) keeps those of the first.
+void UseOpenCCFolder(const std::string& folder);

@@ -7,11 +7,10 @@
 #include <unistd.h>
 
 #include "core/file_writing.h"
-#include "core/xdg_user_folder.h"
+#include "core/xdg_folders.h"
 
 std::string AutostartPath(const char* configHome, const char* home, const std::string& desktopId) {
-  const std::string folder = XdgUserFolder(configHome, home, ".config");
-  return folder.empty() ? folder : folder + "/autostart/" + desktopId + ".desktop";
+  return XdgFilePath(XdgConfigHome(configHome, home), "autostart/" + desktopId + ".desktop");
 }
 
 std::string AutostartEntryText(const std::string& desktopId) {

@@ -5,8 +5,8 @@
 
 #include <string>
 
-// AutostartPath: the entry's path; XDG_CONFIG_HOME when it is an absolute
-// path, else HOME/.config; empty when neither is usable.
+// AutostartPath: the entry's path, under the user's XDG configuration
+// folder (core/xdg_folders.h); empty when the user has none.
 std::string AutostartPath(const char* configHome, const char* home, const std::string& desktopId);
 
 // AutostartEntryText: the entry's content, with the program's names and icon.

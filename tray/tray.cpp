@@ -4,8 +4,8 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QDBusConnection>
-#include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "almanac/day_description.h"
@@ -32,10 +32,6 @@ DateValue DayOfMoment(DateValue now) { return MakeDate(YearOf(now), MonthOf(now)
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
-std::string AutostartFile(const QString& desktopId) {
-  return AutostartPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"), desktopId.toStdString());
-}
-
 // AddSetting: a checkable item bound to a stored value (1 or 0).
 QAction* AddSetting(QMenu* menu, const QString& text, const QString& name, bool on) {
   QAction* item = menu->addAction(QString());
@@ -48,8 +44,8 @@ QAction* AddSetting(QMenu* menu, const QString& text, const QString& name, bool 
 
 }  // namespace
 
-Tray::Tray(const QString& desktopId, const std::string& statePath, QObject* parent)
-    : QObject(parent), desktopId_(desktopId), notifier_(desktopId) {
+Tray::Tray(const QString& desktopId, const std::string& statePath, std::string autostartPath, QObject* parent)
+    : QObject(parent), desktopId_(desktopId), autostartPath_(std::move(autostartPath)), notifier_(desktopId) {
   reminders_ = std::make_unique<ReminderCheck>(
       &notifier_, statePath, [this](const QString& title, const QString& body) { return ShowTrayMessage(title, body); });
   timer_.setInterval(kCheckMilliseconds);
@@ -165,9 +161,9 @@ void Tray::BuildMenu() {
 
   QAction* autostart = item(menu_.addAction(QString()), QStringLiteral("登录时启动"));
   autostart->setCheckable(true);
-  autostart->setChecked(AutostartEntryExists(AutostartFile(desktopId_)));
+  autostart->setChecked(AutostartEntryExists(autostartPath_));
   connect(autostart, &QAction::toggled, this, [this, autostart](bool on) {
-    const std::string path = AutostartFile(desktopId_);
+    const std::string& path = autostartPath_;
     const std::string error = on ? WriteAutostartEntry(path, desktopId_.toStdString()) : RemoveAutostartEntry(path);
     if (error.empty()) return;
     QSignalBlocker keep(autostart);

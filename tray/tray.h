@@ -30,7 +30,11 @@ class Tray : public QObject {
 
   // desktopId: the program's desktop entry id (notifications, autostart).
   // statePath: the state file of the sent reminders.
-  Tray(const QString& desktopId, const std::string& statePath, QObject* parent = nullptr);
+  // autostartPath: where 登录时启动 writes the autostart entry
+  // (tray/autostart_entry.h: AutostartPath); empty when the user has no
+  // configuration folder (the item then cannot be ticked).
+  Tray(const QString& desktopId, const std::string& statePath, std::string autostartPath = {},
+       QObject* parent = nullptr);
   ~Tray() override;
 
   // Start: shows the icon when the desktop has a tray (returns false when
@@ -71,6 +75,7 @@ class Tray : public QObject {
   bool ShowTrayMessage(const QString& title, const QString& body);
 
   QString desktopId_;
+  std::string autostartPath_;
   QSystemTrayIcon icon_;
   QMenu menu_;
   QMenu* upcoming_ = nullptr;

@@ -29,7 +29,8 @@ Q_COREAPP_STARTUP_FUNCTION(WatchForFirstPaint)
 
 int main(int argc, char** argv) {
   if (argc > 1) startNs = std::atoll(argv[1]);
-  QLocalServer::removeServer(SingleInstance::SocketPath());
+  const WindowEnvironment environment = ReadWindowEnvironment();
+  QLocalServer::removeServer(SingleInstance::SocketPath(QString::fromStdString(environment.display)));
   int qtArgc = 1;
-  return RunQorvel(qtArgc, argv);
+  return RunQorvel(qtArgc, argv, environment);
 }

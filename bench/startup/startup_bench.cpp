@@ -51,11 +51,13 @@ int RunChild(const std::string& which, long long startNs, int argc, char** argv)
     // this one ended without closing its socket, as a crash would; for an
     // ordinary start the socket is removed first, as a program closed by
     // its user removes it.
-    if (which == "qorvel") QLocalServer::removeServer(SingleInstance::SocketPath());
-    SingleInstance instance;
+    const WindowEnvironment environment = ReadWindowEnvironment();
+    const QString display = QString::fromStdString(environment.display);
+    if (which == "qorvel") QLocalServer::removeServer(SingleInstance::SocketPath(display));
+    SingleInstance instance(display);
     if (which != "qorvel_unclaimed" && !instance.Claim()) return 1;
     InstallSongFontSubstitutes();
-    LoadMainWindow();
+    LoadMainWindow(environment);
     return QApplication::exec();
   }
   QWidget window;
@@ -126,8 +128,9 @@ void BM_SingleInstanceClaim(benchmark::State& state) {
   char name[] = "startup_bench";
   char* argv[] = {name, nullptr};
   QCoreApplication app(argc, argv);
+  const QString display = QString::fromStdString(ReadWindowEnvironment().display);
   for (auto _ : state) {
-    SingleInstance instance;
+    SingleInstance instance(display);
     if (!instance.Claim()) state.SkipWithError("another instance answered");
   }
 }

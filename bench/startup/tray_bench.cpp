@@ -64,13 +64,16 @@ double ResidentMegabytes() {
 int RunChild(long long startNs, int argc, char** argv) {
   InitAppState();
   QApplication app(argc, argv);
-  QLocalServer::removeServer(SingleInstance::SocketPath());
-  SingleInstance instance;
+  const WindowEnvironment environment = ReadWindowEnvironment();
+  const QString display = QString::fromStdString(environment.display);
+  QLocalServer::removeServer(SingleInstance::SocketPath(display));
+  SingleInstance instance(display);
   if (!instance.Claim()) return 1;
   InstallSongFontSubstitutes();
   // StartTray's steps up to the icon where the desktop has a tray (the
   // offscreen platform has none: StartTray would build and show the window
   // at once there instead of on the next turn).
+  PutWindowEnvironment(environment);
   LoadUserTables();
   Tray tray(kId, std::string());
   tray.Start();

@@ -57,7 +57,7 @@ TEST(AnniversaryFilePath, FollowsXdgDataHome) {
   EXPECT_EQ(AnniversaryFilePath("/data/", nullptr), "/data/qorvel/anniversaries.tsv");
   EXPECT_EQ(AnniversaryFilePath("", "/home/u"), "/home/u/.local/share/qorvel/anniversaries.tsv");
   EXPECT_EQ(AnniversaryFilePath(nullptr, "/home/u"), "/home/u/.local/share/qorvel/anniversaries.tsv");
-  EXPECT_EQ(AnniversaryFilePath("relative", "/home/u"), "");
+  EXPECT_EQ(AnniversaryFilePath("relative", "/home/u"), "/home/u/.local/share/qorvel/anniversaries.tsv");
   EXPECT_EQ(AnniversaryFilePath(nullptr, nullptr), "");
 }
 

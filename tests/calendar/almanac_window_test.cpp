@@ -17,7 +17,7 @@
 
 #include "almanac/almanac_page.h"
 #include "cli/almanac_report.h"
-#include "cli/date_time_text.h"
+#include "core/iso_date.h"
 #include "script/script_converter.h"
 #include "core/date_arithmetic.h"
 #include "secondary_windows/almanac_window.h"
@@ -73,7 +73,7 @@ void SameTextsAsCommand(AlmanacWindow* window) {
   }
   if (const char* folder = std::getenv("QORVEL_ALMANAC_SHOTS")) {
     window->grab().save(QString::fromUtf8(folder) + QStringLiteral("/almanac-") +
-                        QString::fromStdString(DateText(window->Day())) + QStringLiteral(".png"));
+                        QString::fromStdString(IsoDateText(window->Day())) + QStringLiteral(".png"));
   }
 }
 

@@ -25,7 +25,6 @@
 #include <memory>
 
 #include "almanac/day_description.h"
-#include "anniversaries/anniversaries_in_force.h"
 #include "anniversaries/anniversary_date.h"
 #include "chrome/about_window.h"
 #include "lunar_service/lunar_service.h"
@@ -314,12 +313,12 @@ class WindowScriptTest : public QObject {
   void anniversaryNamesKept() {
     OpenCalendar();
     RunSteps(QStringLiteral("y:2026 m:2 d:17"));
-    PutAnniversariesInForce({{{AnniversaryCalendar::Gregorian, 2, 17, false}, 0, "妈妈生日"}});
+    PutWindowAnniversaries({{{AnniversaryCalendar::Gregorian, 2, 17, false}, 0, "妈妈生日"}});
     QVERIFY(ScriptItem("hant") != nullptr);
     QVERIFY(MenuTexts(17).contains(QStringLiteral("刪除紀念日「妈妈生日」")));
     const QPoint at = CellRect(DayCell(17)).center();
     QVERIFY(GridCellToolTip(at.x(), at.y(), nullptr).contains(QStringLiteral("紀念日：妈妈生日")));
-    PutAnniversariesInForce({});
+    PutWindowAnniversaries({});
   }
 
   // The import box in traditional script: its words converted, the file's

@@ -23,6 +23,9 @@ namespace {
 
 constexpr int kStartMs = 60000;  // a start under the sanitizers is slow
 
+// The display the program started here reads, as its entry reads it.
+QString ProgramDisplay() { return QString::fromStdString(ReadWindowEnvironment().display); }
+
 void StartProgram(QProcess& program) {
   program.setProgram(QStringLiteral(QORVEL_PROGRAM));
   program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -32,7 +35,7 @@ void StartProgram(QProcess& program) {
 // Answering: some program listens on the socket.
 bool Answering() {
   QLocalSocket probe;
-  probe.connectToServer(SingleInstance::SocketPath());
+  probe.connectToServer(SingleInstance::SocketPath(ProgramDisplay()));
   return probe.waitForConnected(100);
 }
 
@@ -43,7 +46,7 @@ void Stop(QProcess& program) {
 
 // A socket file that nobody listens on, as a crashed program leaves it.
 bool LeaveStaleSocket() {
-  const QByteArray path = QFile::encodeName(SingleInstance::SocketPath());
+  const QByteArray path = QFile::encodeName(SingleInstance::SocketPath(ProgramDisplay()));
   const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
@@ -51,7 +54,7 @@ bool LeaveStaleSocket() {
   std::memcpy(address.sun_path, path.constData(), path.size());
   const bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
   ::close(fd);
-  return bound && QFile::exists(SingleInstance::SocketPath());
+  return bound && QFile::exists(SingleInstance::SocketPath(ProgramDisplay()));
 }
 
 // A lock file of a process that has ended.
@@ -61,7 +64,7 @@ bool LeaveStaleLock() {
   if (!gone.waitForStarted(5000)) return false;
   const qint64 pid = gone.processId();
   if (!gone.waitForFinished(5000)) return false;
-  QFile lock(SingleInstance::LockPath());
+  QFile lock(SingleInstance::LockPath(ProgramDisplay()));
   if (!lock.open(QIODevice::WriteOnly)) return false;
   lock.write(QByteArray::number(pid) + "\nqorvel\n" +
              QSysInfo::machineHostName().toUtf8() + "\n");
@@ -76,14 +79,14 @@ class SingleInstanceTest : public QObject {
  private slots:
   void cleanup() {
     CloseAllWindows();
-    QLocalServer::removeServer(SingleInstance::SocketPath());
-    QFile::remove(SingleInstance::LockPath());
+    QLocalServer::removeServer(SingleInstance::SocketPath(ProgramDisplay()));
+    QFile::remove(SingleInstance::LockPath(ProgramDisplay()));
   }
 
   // This process runs the window, minimized; the program started a second
   // time restores it and exits 0.
   void aSecondStartBringsTheWindowForward() {
-    SingleInstance instance;
+    SingleInstance instance(ProgramDisplay());
     QVERIFY(instance.Claim());
     QPointer<QWidget> main = LoadMainWindow();
     QObject::connect(&instance, &SingleInstance::activationRequested, [] { BringWindowForward(MainWindow()); });
@@ -136,10 +139,7 @@ class SingleInstanceTest : public QObject {
 
   // The socket's name follows the display, made safe for a file name.
   void theDisplayNamesTheSocket() {
-    const QByteArray saved = qgetenv("DISPLAY");
-    qputenv("DISPLAY", "../../x:1.0");
-    const QString path = SingleInstance::SocketPath();
-    qputenv("DISPLAY", saved);
+    const QString path = SingleInstance::SocketPath(QStringLiteral("../../x:1.0"));
     QVERIFY2(path.endsWith(QStringLiteral("/qorvel-.._.._x_1.0.socket")), qPrintable(path));
     QVERIFY(!path.contains(QStringLiteral("/../")));
   }

@@ -22,7 +22,7 @@
 #include <memory>
 #include <string>
 
-#include "anniversaries/anniversaries_in_force.h"
+#include "main_window/calendar_handlers.h"
 #include "core/date_arithmetic.h"
 #include "tray/autostart_entry.h"
 #include "tray/desktop_notifier.h"
@@ -116,7 +116,7 @@ class TrayTest : public QObject {
 
  private slots:
   void cleanup() {
-    PutAnniversariesInForce({});
+    PutWindowAnniversaries({});
     StopWindowClockAt(TestClockMoment());
   }
 
@@ -215,7 +215,7 @@ class TrayTest : public QObject {
   // follow the window's clock at the next check; the check runs once a
   // minute.
   void midnightChange() {
-    PutAnniversariesInForce({{{AnniversaryCalendar::Gregorian, 2, 16, false}, 0, "开张"}});
+    PutWindowAnniversaries({{{AnniversaryCalendar::Gregorian, 2, 16, false}, 0, "开张"}});
     StopWindowClockAt(MakeDate(2026, 2, 16, 23, 59, 30));
     Tray tray(kId, std::string());
     tray.Start();
@@ -253,7 +253,7 @@ class TrayTest : public QObject {
   }
   void followsTheScript() {
     QFETCH(int, script);
-    PutAnniversariesInForce({{{AnniversaryCalendar::Gregorian, 2, 16, false}, 0, "开张纪念"}});
+    PutWindowAnniversaries({{{AnniversaryCalendar::Gregorian, 2, 16, false}, 0, "开张纪念"}});
     StopWindowClockAt(MakeDate(2026, 2, 16, 9, 0, 0));
     Tray tray(kId, std::string());
     tray.Start();
@@ -296,9 +296,8 @@ class TrayTest : public QObject {
   // removes it.
   void autostartEntry() {
     QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     const std::string path = AutostartPath(config.path().toLocal8Bit().constData(), nullptr, kId);
-    Tray tray(kId, std::string());
+    Tray tray(kId, std::string(), path);
     QAction* item = FindAction(tray.Menu(), QStringLiteral("登录时启动"));
     QVERIFY(item);
     QVERIFY(!item->isChecked());
@@ -356,7 +355,7 @@ class TrayTest : public QObject {
     QVERIFY2(bus.isConnected(), "the test's private session bus");
     QTemporaryDir state;
     const std::string statePath = SentRemindersPath(state.path().toLocal8Bit().constData(), nullptr);
-    PutAnniversariesInForce({{{AnniversaryCalendar::Gregorian, 10, 12, false}, 2016, "开业纪念日"}});
+    PutWindowAnniversaries({{{AnniversaryCalendar::Gregorian, 10, 12, false}, 2016, "开业纪念日"}});
     const DateValue now = MakeDate(2026, 10, 12, 9, 30, 0);
 
     DesktopNotifier notifier(kId);

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "holiday_import/arrangement_date.h"
+#include "core/iso_date.h"
 #include "holiday_import/check_arrangement.h"
 #include "holiday_import/read_arrangement.h"
 
@@ -109,7 +109,7 @@ TEST(ArrangementChecks, RedundantEntries) {
   EXPECT_EQ(checked.skipped, "skipped 2 make-up working days on a weekday, an ordinary working day anyway: "
                              "2025-10-09 2025-10-10");
   ASSERT_EQ(checked.days.size(), 7u);
-  EXPECT_EQ(IsoDate(checked.days[3].year, checked.days[3].month, checked.days[3].day), "2025-10-04");  // a Saturday, kept
+  EXPECT_EQ(IsoDateText(checked.days[3].year, checked.days[3].month, checked.days[3].day), "2025-10-04");  // a Saturday, kept
   EXPECT_EQ(checked.days.back().status, HolidayStatus::Work);  // 2025-10-11, a Saturday
 }
 

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "holiday_import/arrangement_date.h"
+#include "core/iso_date.h"
 #include "holiday_import/check_arrangement.h"
 #include "holiday_import/holiday_names.h"
 #include "holiday_import/read_arrangement.h"
@@ -23,14 +23,14 @@ std::map<std::string, std::string> ShippedDays(int first, int last) {
   std::map<std::string, std::string> days;
   BuildCompiledHolidayTable().ForEach([&](int y, int m, int d, const HolidayEntry& e) {
     const int key = y * 10000 + m * 100 + d;
-    if (key >= first && key <= last) days[IsoDate(y, m, d)] = std::string(HolidayMark(e.status)) + " " + e.name;
+    if (key >= first && key <= last) days[IsoDateText(y, m, d)] = std::string(HolidayMark(e.status)) + " " + e.name;
   });
   return days;
 }
 
 std::map<std::string, std::string> DaysOf(const std::vector<ImportedDay>& list) {
   std::map<std::string, std::string> days;
-  for (const ImportedDay& d : list) days[IsoDate(d.year, d.month, d.day)] = std::string(HolidayMark(d.status)) + " " + d.name;
+  for (const ImportedDay& d : list) days[IsoDateText(d.year, d.month, d.day)] = std::string(HolidayMark(d.status)) + " " + d.name;
   return days;
 }
 

@@ -34,7 +34,9 @@ TEST(HolidayFilePaths, FollowTheXdgOrder) {
        {"/home/u/.local/share/qorvel/holidays.tsv", "/usr/local/share/qorvel/holidays.tsv",
         "/usr/share/qorvel/holidays.tsv"}},
       {"no HOME: no user's file", {nullptr, "/a", nullptr}, {"/a/qorvel/holidays.tsv"}},
-      {"relative folders and empty entries are ignored", {"data", "rel::/a", "/home/u"}, {"/a/qorvel/holidays.tsv"}},
+      {"relative folders and empty entries are ignored", {"data", "rel::/a", "/home/u"},
+       {"/home/u/.local/share/qorvel/holidays.tsv", "/a/qorvel/holidays.tsv"}},
+      {"a relative HOME gives no user's file", {"data", "/a", "home/u"}, {"/a/qorvel/holidays.tsv"}},
       {"a folder named twice is read once", {"/a", "/a/:/b:/a", nullptr},
        {"/a/qorvel/holidays.tsv", "/b/qorvel/holidays.tsv"}},
   };

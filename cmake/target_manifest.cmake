@@ -1,0 +1,55 @@
+# qorvel_write_target_manifest(FILE): every target of the build, a line
+# each, for tools/check_target_links.cmake:
+#   name|type|sources|links
+# sources: the target's source files inside the source tree, relative to it;
+# links: the targets and libraries it links directly (LINK_LIBRARIES, or
+# INTERFACE_LINK_LIBRARIES for an interface library). Lists are separated
+# by ','. Called at the end of the top-level CMakeLists.txt, when every
+# target exists.
+
+function(qorvel_collect_targets directory out)
+  get_property(targets DIRECTORY "${directory}" PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(children DIRECTORY "${directory}" PROPERTY SUBDIRECTORIES)
+  foreach(child IN LISTS children)
+    qorvel_collect_targets("${child}" more)
+    list(APPEND targets ${more})
+  endforeach()
+  set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+
+function(qorvel_write_target_manifest file)
+  qorvel_collect_targets("${PROJECT_SOURCE_DIR}" targets)
+  set(lines "")
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "UTILITY")
+      continue()
+    endif()
+    get_target_property(dir ${target} SOURCE_DIR)
+    if(type STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(sources ${target} INTERFACE_SOURCES)
+      get_target_property(links ${target} INTERFACE_LINK_LIBRARIES)
+    else()
+      get_target_property(sources ${target} SOURCES)
+      get_target_property(links ${target} LINK_LIBRARIES)
+    endif()
+    set(inside "")
+    foreach(source IN LISTS sources)
+      if(NOT source OR source MATCHES "^\\$<")
+        continue()
+      endif()
+      get_filename_component(path "${source}" ABSOLUTE BASE_DIR "${dir}")
+      file(RELATIVE_PATH relative "${PROJECT_SOURCE_DIR}" "${path}")
+      if(NOT relative MATCHES "^\\.\\./" AND EXISTS "${path}")
+        list(APPEND inside "${relative}")
+      endif()
+    endforeach()
+    if(NOT links)
+      set(links "")
+    endif()
+    list(JOIN inside "," inside)
+    list(JOIN links "," links)
+    string(APPEND lines "${target}|${type}|${inside}|${links}\n")
+  endforeach()
+  file(WRITE "${file}" "${lines}")
+endfunction()

@@ -1,0 +1,17 @@
+// Where the window finds the user's files: from the environment record its
+// entry put in force (runtime/window_environment.h), never from the
+// process's variables.
+#pragma once
+
+#include <string>
+
+#include "holidays/holiday_files.h"
+
+// WindowHolidayEnvironment: where the holiday files are looked for. The
+// texts it points to belong to the record in force.
+HolidayEnvironment WindowHolidayEnvironment();
+
+// WindowAnniversaryFile: the user's anniversary file
+// (anniversaries/anniversary_store.h), or the empty text when the user has
+// no data folder.
+std::string WindowAnniversaryFile();
