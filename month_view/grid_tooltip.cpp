@@ -2,8 +2,8 @@
 
 #include "almanac/day_description.h"
 #include "almanac/holiday_arrangement.h"
-#include "almanac/lunar_date_text.h"
 #include "core/date_arithmetic.h"
+#include "core/lunar_texts.h"
 #include "holiday_import/imported_arrangement.h"
 #include "month_view/grid_controls.h"
 #include "month_view/month_view.h"
