@@ -219,7 +219,8 @@ class TrayTest : public QObject {
     StopWindowClockAt(MakeDate(2026, 2, 16, 23, 59, 30));
     Tray tray(kId, std::string());
     tray.Start();
-    QCOMPARE(tray.Icon().toolTip(), QStringLiteral("2026年2月16日 星期一\n农历乙巳年腊月廿九\n除夕\n春节 · 休\n纪念日：开张"));
+    QCOMPARE(tray.Icon().toolTip(),
+             QStringLiteral("2026年2月16日 星期一 第8周\n农历乙巳年腊月廿九\n除夕\n纪念日：开张\n春节 · 休"));
     const qint64 before = tray.Icon().icon().cacheKey();
     QVERIFY(tray.Timer().isActive());
     QVERIFY(tray.Timer().interval() >= 60 * 1000);
@@ -229,7 +230,7 @@ class TrayTest : public QObject {
 
     StopWindowClockAt(MakeDate(2026, 2, 17, 0, 0, 30));
     tray.Check();
-    QVERIFY(tray.Icon().toolTip().startsWith(QStringLiteral("2026年2月17日 星期二\n农历丙午年正月初一\n春节")));
+    QVERIFY(tray.Icon().toolTip().startsWith(QStringLiteral("2026年2月17日 星期二 第8周\n农历丙午年正月初一\n春节")));
     QVERIFY(tray.Icon().icon().cacheKey() != before);
     const QList<QAction*> upcoming = tray.UpcomingMenu().actions();
     QCOMPARE(upcoming.size(), 10);
