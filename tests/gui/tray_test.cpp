@@ -203,12 +203,24 @@ class TrayTest : public QObject {
              full.pixmap(QSize(22, 22), QIcon::Disabled).toImage());
   }
 
-  // The icon's label: the festival, else the term, else the lunar day.
+  // The icon's label is the grid's lower line: the lunar festival, the
+  // term, the month's start, the Gregorian festival, the lunar day.
+  void iconLabel_data() {
+    QTest::addColumn<DateValue>("day");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("春节 2026") << MakeDate(2026, 2, 17, 0, 0, 0) << QStringLiteral("春节");
+    QTest::newRow("冬至 2026") << MakeDate(2026, 12, 22, 0, 0, 0) << QStringLiteral("冬至");
+    QTest::newRow("a plain lunar day") << MakeDate(2026, 12, 13, 0, 0, 0) << QStringLiteral("初五");
+    QTest::newRow("a month's start outranks 万圣节 (2024-11-01)") << MakeDate(2024, 11, 1, 0, 0, 0)
+                                                                 << QStringLiteral("十月大");
+    QTest::newRow("a Gregorian festival outranks the lunar day") << MakeDate(2006, 9, 10, 0, 0, 0)
+                                                               << QStringLiteral("教师节");
+    QTest::newRow("outside the lunar table") << MakeDate(1700, 1, 1, 0, 0, 0) << QString();
+  }
   void iconLabel() {
-    QCOMPARE(TrayIconLabel(MakeDate(2026, 2, 17, 0, 0, 0)), QStringLiteral("春节"));
-    QCOMPARE(TrayIconLabel(MakeDate(2026, 12, 22, 0, 0, 0)), QStringLiteral("冬至"));
-    QCOMPARE(TrayIconLabel(MakeDate(2026, 12, 13, 0, 0, 0)), QStringLiteral("初五"));
-    QCOMPARE(TrayIconLabel(MakeDate(1700, 1, 1, 0, 0, 0)), QString());
+    QFETCH(DateValue, day);
+    QFETCH(QString, label);
+    QCOMPARE(TrayIconLabel(day), label);
   }
 
   // 除夕 2026 a minute before midnight, then 春节: icon, tooltip and 近期
