@@ -101,8 +101,7 @@ void Tray::ShowDay(DateValue today) {
   upcoming_->clear();
   for (const UpcomingEvent& e : UpcomingEvents(today, kUpcomingDays, kUpcomingItems)) {
     // An anniversary's name stays as the user typed it.
-    QAction* item = upcoming_->addAction(
-        InWindowScriptKeepingNames(Q(MonthDayText(e.day) + "  " + e.text + " · " + DaysUntilText(e.daysUntil))));
+    QAction* item = upcoming_->addAction(InWindowScriptKeepingNames(Q(MonthDayText(e.day) + "  " + UpcomingEventLine(e))));
     connect(item, &QAction::triggered, this, [day = e.day] { ShowWindowOn(day); });
   }
   if (upcoming_->isEmpty()) upcoming_->addAction(InWindowScript(QStringLiteral("（无）")))->setEnabled(false);

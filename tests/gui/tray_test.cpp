@@ -402,7 +402,7 @@ class TrayTest : public QObject {
     QCOMPARE(server.calls.size(), 2);
     const FakeNotificationServer::Call& call = server.calls.last();
     QCOMPARE(call.summary, QStringLiteral("纪念日提醒"));
-    QCOMPARE(call.body, QStringLiteral("开业纪念日 10 周年 · 10月12日 · 今天"));
+    QCOMPARE(call.body, QStringLiteral("开业纪念日 10 周年 · 今天"));
     QCOMPARE(call.app, QStringLiteral("Qorvel"));
     QCOMPARE(call.icon, QString::fromLatin1(kId));
     QCOMPARE(call.hints.value(QStringLiteral("desktop-entry")).toString(), QString::fromLatin1(kId));
@@ -428,7 +428,7 @@ class TrayTest : public QObject {
     SetWindowScript(Script::Simplified);
     QCOMPARE(server.calls.size(), 3);
     QCOMPARE(server.calls.last().summary, QStringLiteral("紀念日提醒"));
-    QCOMPARE(server.calls.last().body, QStringLiteral("开业纪念日 10 週年 · 10月12日 · 今天"));
+    QCOMPARE(server.calls.last().body, QStringLiteral("开业纪念日 10 週年 · 今天"));
 
     serverBus.unregisterService(QStringLiteral("org.freedesktop.Notifications"));
     QDBusConnection::disconnectFromBus(QStringLiteral("fake-notification-server"));
