@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "anniversaries/anniversaries_in_force.h"
+#include "anniversaries/anniversary_occurrences.h"
 #include "runtime/control_text.h"
 #include "script/script_converter.h"
 
@@ -81,31 +82,19 @@ QString InWindowScript(const QString& text) {
 
 QString InWindowScriptKeeping(const QString& text, const QStringList& kept) {
   if (!converter) return text;
-  // Where the earliest kept text starts (the longest of those starting
-  // there); the text before it is converted, it is copied.
-  QString result;
-  qsizetype from = 0;
-  while (from < text.size()) {
-    qsizetype at = -1, length = 0;
-    for (const QString& k : kept) {
-      if (k.isEmpty()) continue;
-      const qsizetype i = text.indexOf(k, from);
-      if (i >= 0 && (at < 0 || i < at || (i == at && k.size() > length))) {
-        at = i;
-        length = k.size();
-      }
-    }
-    if (at < 0) break;
-    result += InWindowScript(text.mid(from, at - from)) + text.mid(at, length);
-    from = at + length;
+  std::vector<std::string> keptTexts;
+  for (const QString& k : kept) keptTexts.push_back(k.toStdString());
+  try {
+    return QString::fromStdString(converter->Keeping(text.toStdString(), keptTexts));
+  } catch (const ScriptError&) {
+    return text;
   }
-  return result + InWindowScript(text.mid(from));
 }
 
 QString InWindowScriptKeepingNames(const QString& text) {
   if (!converter) return text;
   QStringList names;
-  for (const Anniversary& a : AnniversariesInForce()) names << QString::fromStdString(a.name);
+  for (const std::string& name : AnniversaryNameTexts(AnniversariesInForce())) names << QString::fromStdString(name);
   return InWindowScriptKeeping(text, names);
 }
 

@@ -36,10 +36,12 @@ QString InWindowScript(const QString& text);
 // Given:    text   a system text with user texts written into it
 //           kept   the user's texts that may occur in it (empty ones are
 //                  passed over; where two overlap the longer wins)
+// Notes:    The rule is qorvel-cal's (ScriptConverter::Keeping).
 QString InWindowScriptKeeping(const QString& text, const QStringList& kept);
 
 // InWindowScriptKeepingNames: InWindowScriptKeeping with the names of the
-// anniversaries in force (anniversaries/anniversaries_in_force.h) kept.
+// anniversaries in force (anniversaries/anniversaries_in_force.h) kept, as
+// their titles write them (AnniversaryNameTexts).
 QString InWindowScriptKeepingNames(const QString& text);
 
 // WhenScriptChanges: `rewrite` is called each time SetWindowScript changes
