@@ -183,7 +183,8 @@ TEST(AnniversaryCommands, NamesStayAsTypedInAnotherScript) {
             nlohmann::json::array({"后妈 70 歲生日"}));
 
   std::vector<std::string> upcoming;
-  for (const auto& e : nlohmann::json::parse(run({"upcoming", "60", "--json"}))["events"]) {
+  const nlohmann::json events60 = nlohmann::json::parse(run({"upcoming", "60", "--json"}));
+  for (const auto& e : events60["events"]) {
     if (e["kind"] == "anniversary") upcoming.push_back(e["name"].get<std::string>() + " | " + e["text"].get<std::string>());
   }
   EXPECT_EQ(upcoming, (std::vector<std::string>{"发财日 | 发财日", "后妈 70 歲生日 | 后妈 70 歲生日（農曆八月廿一）"}));
