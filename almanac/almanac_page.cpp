@@ -1,9 +1,9 @@
 // DescribeAlmanacPage and the lines of the almanac page; see almanac_page.h.
 #include "almanac/almanac_page.h"
 
-#include "almanac/lunar_date_text.h"
 #include "core/date_arithmetic.h"
 #include "core/day_names.h"
+#include "core/lunar_texts.h"
 #include "lunar_service/lunar_service.h"
 
 const AlmanacHourRow kAlmanacHourHeader = {"时辰", "时间", "干支", "纳音", "值神", "黄黑", "冲煞"};

@@ -143,5 +143,5 @@ std::string AnniversaryDateText(const AnniversaryDate& date) {
   if (date.calendar == AnniversaryCalendar::Gregorian) {
     return std::to_string(date.month) + "月" + std::to_string(date.day) + "日";
   }
-  return (date.leap ? "闰" : "") + LunarMonthName(date.month) + "月" + LunarDayName(date.day);
+  return LunarDateText({0, date.month, date.day, date.leap});
 }

@@ -21,6 +21,17 @@ std::string AnniversaryTitle(const std::string& name, int count) {
   return name + " " + years + " 周年";
 }
 
+std::vector<std::string> AnniversaryNameTexts(const std::vector<Anniversary>& list) {
+  std::vector<std::string> texts;
+  for (const Anniversary& a : list) {
+    texts.push_back(a.name);
+    if (a.name.size() > kBirthday.size() && a.name.ends_with(kBirthday)) {
+      texts.push_back(a.name.substr(0, a.name.size() - kBirthday.size()));
+    }
+  }
+  return texts;
+}
+
 std::vector<AnniversaryOccurrence> AnniversariesInYear(const std::vector<Anniversary>& list, int year) {
   std::vector<AnniversaryOccurrence> found;
   if (year < kFirstYear || year > kLastYear) return found;

@@ -32,6 +32,12 @@ struct AnniversaryOccurrence {
 // -1 (no first year) gives the name alone.
 std::string AnniversaryTitle(const std::string& name, int count);
 
+// AnniversaryNameTexts: the user's own texts that the titles of the list
+// hold, for a face that writes titles in another script to keep as typed:
+// each name, and the part of a name ending in 生日 that a title with a
+// count writes (妈妈生日 → 妈妈, in 妈妈 70 岁生日).
+std::vector<std::string> AnniversaryNameTexts(const std::vector<Anniversary>& list);
+
 // AnniversariesInYear: every occurrence of the list in Gregorian year
 // 100..9999, in date order (anniversaries on one day in list order).
 std::vector<AnniversaryOccurrence> AnniversariesInYear(const std::vector<Anniversary>& list, int year);

@@ -5,12 +5,12 @@
 
 #include <CLI/CLI.hpp>
 
-#include "almanac/lunar_date_text.h"
 #include "almanac/month_start_doubt_text.h"
 #include "cli/commands.h"
 #include "cli/date_input.h"
 #include "cli/date_time_text.h"
 #include "core/iso_date.h"
+#include "core/lunar_texts.h"
 #include "lunar_service/lunar_service.h"
 #include "lunar_service/month_start_doubt.h"
 

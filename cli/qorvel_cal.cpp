@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 
 #include "anniversaries/anniversaries_in_force.h"
+#include "anniversaries/anniversary_occurrences.h"
 #include "anniversaries/anniversary_store.h"
 #include "cli/cli_error.h"
 #include "cli/commands.h"
@@ -45,13 +46,17 @@ int RunCommand(const Command& command, const SharedOptions& shared, const CliEnv
                std::ostream& err) {
   const Script scriptChoice = shared.script.empty() ? ScriptFromLocale(env.lcAll, env.lcMessages, env.lang)
                                                     : *ScriptFromName(shared.script);
-  const ScriptConverter script(scriptChoice, env.openccFolder);
+  ScriptConverter script(scriptChoice, env.openccFolder);
   // The same folder for the forms a lunar date of the anniversary file is
   // read in (闰四月 written 閏四月).
   UseOpenCCFolder(env.openccFolder);
   const CommandFiles files = command.files();
   if (files.holidays) LoadHolidayFiles(env, err);
-  if (files.anniversaries) LoadAnniversaryFile(env, err);
+  if (files.anniversaries) {
+    LoadAnniversaryFile(env, err);
+    // The names are the user's own text: every output writes them as typed.
+    script.KeepTexts(AnniversaryNameTexts(AnniversariesInForce()));
+  }
   const CommandResult result = command.run({env, script, shared});
   WriteOutput(shared.output, result.content, out);
   if (result.holidayFirst != 0) {

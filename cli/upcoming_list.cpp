@@ -15,7 +15,8 @@ const char* KindWord(UpcomingKind kind) {
     case UpcomingKind::Anniversary: return "anniversary";
     case UpcomingKind::HolidayPeriod: return "holiday";
     case UpcomingKind::MakeUpDay: return "workday";
-    case UpcomingKind::Festival: return "festival";
+    case UpcomingKind::LunarFestival:
+    case UpcomingKind::GregorianFestival: return "festival";
     case UpcomingKind::FolkDay: return "folk";
     case UpcomingKind::SolarTerm: return "term";
   }

@@ -33,6 +33,10 @@ std::string LunarDayName(int day) {
   return DayNameByRule(day);
 }
 
+std::string LunarDateText(const LunarDate& date) {
+  return (date.leap ? "闰" : "") + LunarMonthName(date.month) + "月" + LunarDayName(date.day);
+}
+
 std::string_view LunarDayText(int day) {
   static const std::array<std::string, 32> kNames = [] {
     std::array<std::string, 32> names;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "anniversaries/anniversaries_in_force.h"
+#include "anniversaries/anniversary_occurrences.h"
 #include "anniversaries/anniversary_store.h"
 #include "core/date_arithmetic.h"
 #include "secondary_windows/anniversary_dialog.h"
@@ -55,8 +56,9 @@ void Finish(const std::string& failure, const QString& what, const std::string& 
 void LoadAnniversaryList() { Reload(true); }
 
 void PutWindowAnniversaries(std::vector<Anniversary> list) {
+  // The titles' own texts (AnniversaryNameTexts: 妈妈 of 妈妈 70 岁生日 too).
   QStringList names;
-  for (const Anniversary& a : list) names << QString::fromStdString(a.name);
+  for (const std::string& name : AnniversaryNameTexts(list)) names << QString::fromStdString(name);
   PutAnniversariesInForce(std::move(list));
   KeepNamesAsTyped(std::move(names));
 }

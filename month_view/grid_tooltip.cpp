@@ -1,8 +1,7 @@
 #include <QStringList>
 
 #include "almanac/day_description.h"
-#include "almanac/holiday_arrangement.h"
-#include "almanac/lunar_date_text.h"
+#include "almanac/day_tooltip.h"
 #include "core/date_arithmetic.h"
 #include "holidays/holiday_years.h"
 #include "month_view/grid_controls.h"
@@ -36,28 +35,12 @@ QString GridCellToolTip(int x, int y, QRect* area) {
   if (day == 0) return {};
 
   const DayDescription d = DescribeDay(MakeDate(appState.viewYear, appState.viewMonth, day, 0, 0, 0));
+  const bool holidays = IsTicked(gridControls.holidaysItem);
   QStringList lines;
-  // The ISO week, with its year where that is not the day's (2021-01-03 lies
-  // in week 53 of 2020).
-  const QString week = d.isoWeek.year == d.year ? QStringLiteral("第%1周").arg(d.isoWeek.week)
-                                                : QStringLiteral("%1年第%2周").arg(d.isoWeek.year).arg(d.isoWeek.week);
-  lines << QStringLiteral("%1年%2月%3日 %4 %5").arg(d.year).arg(d.month).arg(d.day).arg(Text(d.weekdayName), week);
-  if (d.inLunarTable) lines << QStringLiteral("农历") + Text(LunarDateText(d.lunar));
-  QStringList days;
-  for (const std::string_view* name : {&d.lunarFestival, &d.solarTermName, &d.gregorianFestival})
-    if (!name->empty()) days << Text(*name);
-  if (IsTicked(gridControls.folkDaysItem))
-    for (const FolkDay& folk : d.folkDays) days << Text(folk.name);
-  if (!days.isEmpty()) lines << days.join(QStringLiteral("、"));
-
-  for (const std::string& title : d.anniversaries) lines << QStringLiteral("纪念日：") + Text(title);
-
-  if (IsTicked(gridControls.holidaysItem)) {
-    const std::string holiday = HolidayLine(d.holiday, d.year);
-    if (!holiday.empty()) lines << Text(holiday);
-    // A year not known can be imported from the menu once its arrangement
-    // is published (the importer takes the years from 1949 on).
-    if (!d.holiday.known && d.year >= kFirstImportYear) lines << QStringLiteral("可在右键菜单“导入节假日安排…”导入");
-  }
+  for (const std::string& line : DayTooltipLines(d, {.folkDays = IsTicked(gridControls.folkDaysItem), .holiday = holidays}))
+    lines << Text(line);
+  // A year not known can be imported from the menu once its arrangement
+  // is published (the importer takes the years from 1949 on).
+  if (holidays && !d.holiday.known && d.year >= kFirstImportYear) lines << QStringLiteral("可在右键菜单“导入节假日安排…”导入");
   return InWindowScriptKeepingNames(lines.join(QLatin1Char('\n')));  // the user's names as typed
 }

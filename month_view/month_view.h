@@ -91,12 +91,11 @@ void MoveHighlight(int month, int day);
 void OnGridClick(int x, int y);
 
 // GridCellToolTip: the tooltip of the cell under (x, y) of 日期画板's drawing
-// area: the Gregorian date and weekday, the lunar date (inside the lunar
-// year table), the day's festivals and term, and, while 显示节假日安排 is
-// ticked, its holiday ("春节 · 休", "春节调休 · 班") or that the year's
-// arrangement is not known; before the holiday a line per anniversary of the
-// user's on the day ("纪念日：妈妈 70 岁生日"). The empty text where no day of
-// the shown month lies; `area` (when given) is set to the cell with its lines.
+// area: the day's tooltip lines (almanac/day_tooltip.h), the folk days while
+// 显示民俗节日 is ticked and the holiday line while 显示节假日安排 is, and in a
+// year whose arrangement is not known, how to import it. The empty text where
+// no day of the shown month lies; `area` (when given) is set to the cell with
+// its lines.
 QString GridCellToolTip(int x, int y, QRect* area);
 
 // GridDayAt: the day of the shown month (viewYear, viewMonth) whose cell

@@ -2,13 +2,8 @@
 
 #include <algorithm>
 
-#include "almanac/day_description.h"
 #include "almanac/upcoming_events.h"
-#include "anniversaries/anniversary_date.h"
-#include "anniversaries/anniversary_occurrences.h"
 #include "core/date_arithmetic.h"
-#include "core/day_names.h"
-#include "holidays/holiday_periods.h"
 
 namespace {
 
@@ -18,26 +13,8 @@ struct Candidate {
   std::string name;
   std::vector<int> leads;  // shortest first
   std::string title;
-  std::string text;        // without the days-until part where one is added
+  std::string text;
 };
-
-const HolidayEntry* EntryOf(const HolidayTable& table, DateValue day) {
-  return table.Find(YearOf(day), MonthOf(day), DayOf(day));
-}
-
-std::string AnniversaryText(const Anniversary& a, const AnniversaryOccurrence& o, int daysUntil) {
-  std::string text = o.title + " · " + MonthDayText(o.day);
-  if (a.date.calendar == AnniversaryCalendar::Lunar) {
-    // A full-width bracket carries its own space: no blank after it.
-    return text + "（农历" +
-           AnniversaryDateText({AnniversaryCalendar::Lunar, o.fallsOn.month, o.fallsOn.day, o.fallsOn.leap}) + "）· " +
-           DaysUntilText(daysUntil);
-  }
-  return text + " · " + DaysUntilText(daysUntil);
-}
-
-// DayWord: 今天 or 明天, the only days a day-before reminder can name.
-std::string DayWord(int daysUntil) { return daysUntil == 0 ? "今天" : "明天"; }
 
 }  // namespace
 
@@ -50,43 +27,34 @@ ReminderPlan PlanReminders(DateValue now, const std::vector<Anniversary>& annive
   const bool pastTheHour = HourOf(now) >= kReminderHour;
   const int lead = ReminderLeadOrDefault(settings.leadDays);
 
-  // The events of today .. today + the longest lead, each with its leads.
+  // The coming events of today .. today + the longest lead, each with its
+  // leads, said as the 近期 menu and qorvel-cal upcoming say them.
   std::vector<Candidate> candidates;
-  const int lastOffset = std::max(lead, 1);
-  const DateValue lastDay = std::min<DateValue>(today + lastOffset, kLastDate);
-  for (int year = YearOf(today); year <= YearOf(lastDay); ++year) {
-    for (const AnniversaryOccurrence& o : AnniversariesInYear(anniversaries, year)) {
-      const int until = DayNumber(o.day) - todayNumber;
-      if (until < 0 || until > lead) continue;
-      std::vector<int> leads = {0};
-      if (lead > 0) leads.push_back(lead);
-      candidates.push_back({ReminderKind::Anniversary, o.day, o.title, leads, "纪念日提醒",
-                            AnniversaryText(anniversaries[o.index], o, until)});
-    }
-  }
-  for (int until = 0; until <= 1 && DateOnOrAfter(lastDay, today + until); ++until) {
-    const DateValue day = today + until;
-    if (StartsHolidayPeriod(holidays, day)) {
-      const std::string& name = EntryOf(holidays, day)->name;
-      candidates.push_back({ReminderKind::HolidayPeriod, day, name, {1}, "放假提醒",
-                            DayWord(until) + "起放假：" +
-                                HolidayPeriodText(name, day, HolidayPeriodEnd(holidays, day))});
-    }
-    const HolidayEntry* e = EntryOf(holidays, day);
-    if (e != nullptr && e->status == HolidayStatus::Work) {
-      candidates.push_back({ReminderKind::MakeUpDay, day, e->name, {1}, "调休提醒",
-                            DayWord(until) + "（" + WeekdayName(day) + "）调休上班"});
-    }
-  }
-  if (settings.festivals || settings.terms) {
-    const DayDescription d = DescribeCalendarDay(today);
-    if (settings.festivals && !d.lunarFestival.empty()) {
-      candidates.push_back({ReminderKind::Festival, today, std::string(d.lunarFestival), {0}, "节日提醒",
-                            "今天是" + std::string(d.lunarFestival)});
-    }
-    if (settings.terms && d.solarTerm != 0) {
-      candidates.push_back({ReminderKind::SolarTerm, today, std::string(d.solarTermName), {0}, "节气提醒",
-                            "今天" + std::string(d.solarTermName)});
+  for (const UpcomingEvent& e : ComingEvents(today, std::max(lead, 1), anniversaries, holidays)) {
+    const auto add = [&](ReminderKind kind, std::vector<int> leads, const char* title) {
+      candidates.push_back({kind, e.day, e.name, std::move(leads), title, UpcomingEventLine(e)});
+    };
+    switch (e.kind) {
+      case UpcomingKind::Anniversary:
+        if (e.daysUntil <= lead) {
+          add(ReminderKind::Anniversary, lead > 0 ? std::vector{0, lead} : std::vector{0}, "纪念日提醒");
+        }
+        break;
+      case UpcomingKind::HolidayPeriod:
+        if (e.daysUntil <= 1) add(ReminderKind::HolidayPeriod, {1}, "放假提醒");
+        break;
+      case UpcomingKind::MakeUpDay:
+        if (e.daysUntil <= 1) add(ReminderKind::MakeUpDay, {1}, "调休提醒");
+        break;
+      case UpcomingKind::LunarFestival:
+        if (settings.festivals && e.daysUntil == 0) add(ReminderKind::Festival, {0}, "节日提醒");
+        break;
+      case UpcomingKind::SolarTerm:
+        if (settings.terms && e.daysUntil == 0) add(ReminderKind::SolarTerm, {0}, "节气提醒");
+        break;
+      case UpcomingKind::GregorianFestival:
+      case UpcomingKind::FolkDay:
+        break;  // not reminded of
     }
   }
 

@@ -19,7 +19,7 @@ struct Reminder {
   DateValue eventDay = 0;  // the event's (first) day at 00:00
   int daysUntil = 0;       // from today, 0 or more
   std::string title;       // the notification's title when it is sent alone: 纪念日提醒, 放假提醒 ..
-  std::string text;        // 妈妈 70 岁生日 · 10月12日（农历八月廿一）· 还有3天
+  std::string text;        // as the 近期 menu says it: 妈妈 70 岁生日（农历八月廿一）· 还有3天
 };
 
 struct ReminderPlan {
@@ -36,17 +36,20 @@ struct ReminderPlan {
 //           settings     what to remind of
 //           sent         the reminders already sent
 // Returns:  the due reminders and the keys to record once they are sent.
-// Notes:    A reminder of an event on day E with lead N belongs to day
-//           E - N and is due from 09:00 that day (kReminderHour), or at
+// Notes:    The events are the coming events of the lists given
+//           (almanac/upcoming_events.h), each said as UpcomingEventLine
+//           says it. A reminder of an event on day E with lead N belongs to
+//           day E - N and is due from 09:00 that day (kReminderHour), or at
 //           once when that day is past: a reminder missed while the program
 //           was not running is sent at the next start while its event is
 //           still ahead or today, and never after. Anniversaries are told on
 //           their day and `leadDays` before; a holiday period and a make-up
-//           working day the day before; festivals and terms (when asked)
-//           on their day. When several leads of one event are due at once,
-//           only the shortest is sent, the longer ones counted as sent with
-//           it. The texts count the days from today, so a late reminder
-//           still says how far off its event is.
+//           working day the day before; lunar festivals and terms (when
+//           asked) on their day, also a festival that names the holiday
+//           period starting that day. When several leads of one event are
+//           due at once, only the shortest is sent, the longer ones counted
+//           as sent with it. The texts count the days from today, so a late
+//           reminder still says how far off its event is.
 ReminderPlan PlanReminders(DateValue now, const std::vector<Anniversary>& anniversaries, const HolidayTable& holidays,
                            const ReminderSettings& settings, const SentReminders& sent);
 

@@ -86,25 +86,13 @@ QString InWindowScript(const QString& text) {
 
 QString InWindowScriptKeeping(const QString& text, const QStringList& kept) {
   if (!converter) return text;
-  // Where the earliest kept text starts (the longest of those starting
-  // there); the text before it is converted, it is copied.
-  QString result;
-  qsizetype from = 0;
-  while (from < text.size()) {
-    qsizetype at = -1, length = 0;
-    for (const QString& k : kept) {
-      if (k.isEmpty()) continue;
-      const qsizetype i = text.indexOf(k, from);
-      if (i >= 0 && (at < 0 || i < at || (i == at && k.size() > length))) {
-        at = i;
-        length = k.size();
-      }
-    }
-    if (at < 0) break;
-    result += InWindowScript(text.mid(from, at - from)) + text.mid(at, length);
-    from = at + length;
+  std::vector<std::string> keptTexts;
+  for (const QString& k : kept) keptTexts.push_back(k.toStdString());
+  try {
+    return QString::fromStdString(converter->Keeping(text.toStdString(), keptTexts));
+  } catch (const ScriptError&) {
+    return text;
   }
-  return result + InWindowScript(text.mid(from));
 }
 
 void KeepNamesAsTyped(QStringList names) { KeptNames() = std::move(names); }

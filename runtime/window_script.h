@@ -36,6 +36,7 @@ QString InWindowScript(const QString& text);
 // Given:    text   a system text with user texts written into it
 //           kept   the user's texts that may occur in it (empty ones are
 //                  passed over; where two overlap the longer wins)
+// Notes:    The rule is qorvel-cal's (ScriptConverter::Keeping).
 QString InWindowScriptKeeping(const QString& text, const QStringList& kept);
 
 // KeepNamesAsTyped: the user's names (the anniversaries' names) that

@@ -3,6 +3,8 @@
 #include <dlfcn.h>
 #include <opencc.h>
 
+#include <utility>
+
 namespace {
 
 // Taiwan takes s2tw.json, OpenCC's character standard of Taiwan, rather than
@@ -96,6 +98,37 @@ void ScriptConverter::Append(std::string& out, std::string_view text) const {
 }
 
 std::string ScriptConverter::operator()(std::string_view text) const {
+  if (!kept_.empty()) return Keeping(text, kept_);
+  return Converted(text);
+}
+
+void ScriptConverter::KeepTexts(std::vector<std::string> kept) { kept_ = std::move(kept); }
+
+std::string ScriptConverter::Keeping(std::string_view text, const std::vector<std::string>& kept) const {
+  if (opencc_ == nullptr || !HasNonAscii(text)) return std::string(text);
+  std::string result;
+  std::size_t from = 0;
+  while (from < text.size()) {
+    // The earliest kept text (the longest of those starting there): the
+    // text before it is converted, it is copied.
+    std::size_t at = std::string_view::npos, length = 0;
+    for (const std::string& k : kept) {
+      if (k.empty()) continue;
+      const std::size_t i = text.find(k, from);
+      if (i != std::string_view::npos && (i < at || (i == at && k.size() > length))) {
+        at = i;
+        length = k.size();
+      }
+    }
+    if (at == std::string_view::npos) break;
+    result += Converted(text.substr(from, at - from));
+    result += text.substr(at, length);
+    from = at + length;
+  }
+  return result + Converted(text.substr(from));
+}
+
+std::string ScriptConverter::Converted(std::string_view text) const {
   if (opencc_ == nullptr || !HasNonAscii(text)) return std::string(text);
   const std::string key(text);
   if (const auto found = converted_.find(key); found != converted_.end()) return found->second;

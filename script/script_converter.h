@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -32,7 +33,19 @@ class ScriptConverter {
   // The text in the script. Texts without Chinese (dates, numbers, ASCII
   // names) come back as they are; each other text is converted once per run
   // and remembered, since the calendar's texts repeat (weekdays, lunar days).
+  // The texts given to KeepTexts stay as they are inside it (Keeping).
   std::string operator()(std::string_view text) const;
+
+  // KeepTexts: the user's own texts (the anniversaries' names) that every
+  // text converted from now on keeps exactly as typed.
+  void KeepTexts(std::vector<std::string> kept);
+
+  // Keeping: the text in the script, except each place where one of `kept`
+  // occurs, which is copied as it is; only the text around it is converted.
+  // Where two kept texts start at one place the longer wins; empty ones are
+  // passed over. The calendar's own words are kept too where a name holds
+  // them whole (a name 春节 keeps 春节 in the festival's line).
+  std::string Keeping(std::string_view text, const std::vector<std::string>& kept) const;
 
   // Append: the text in the script, added to the end of `out` (in the
   // calendar's own script without making a copy first).
@@ -43,7 +56,11 @@ class ScriptConverter {
   void ConvertValues(nlohmann::ordered_json& json) const;
 
  private:
+  // The text converted whole, remembered.
+  std::string Converted(std::string_view text) const;
+
   void* opencc_ = nullptr;  // opencc_t, null for simplified
+  std::vector<std::string> kept_;
   mutable std::unordered_map<std::string, std::string> converted_;
 };
 

@@ -4,15 +4,15 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QDBusConnection>
+#include <QStringList>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "almanac/day_description.h"
-#include "almanac/holiday_arrangement.h"
+#include "almanac/day_tooltip.h"
 #include "almanac/upcoming_events.h"
 #include "core/date_arithmetic.h"
-#include "core/lunar_texts.h"
 #include "tray/autostart_entry.h"
 #include "main_window/calendar_handlers.h"
 #include "main_window/main_window.h"
@@ -98,35 +98,16 @@ void Tray::ShowDay(DateValue today) {
   upcoming_->clear();
   for (const UpcomingEvent& e : UpcomingEvents(today, kUpcomingDays, kUpcomingItems)) {
     // An anniversary's name stays as the user typed it.
-    QAction* item = upcoming_->addAction(
-        InWindowScriptKeepingNames(Q(MonthDayText(e.day) + "  " + e.text + " · " + DaysUntilText(e.daysUntil))));
+    QAction* item = upcoming_->addAction(InWindowScriptKeepingNames(Q(MonthDayText(e.day) + "  " + UpcomingEventLine(e))));
     connect(item, &QAction::triggered, this, [day = e.day] { ShowWindowOn(day); });
   }
   if (upcoming_->isEmpty()) upcoming_->addAction(InWindowScript(QStringLiteral("（无）")))->setEnabled(false);
 }
 
 QString Tray::TooltipText(DateValue day) {
-  const DayDescription d = DescribeDay(day);
-  std::vector<std::string> lines = {std::to_string(d.year) + "年" + MonthDayText(d.date) + " " + std::string(d.weekdayName)};
-  if (d.inLunarTable) {
-    lines.push_back("农历" + (d.yearPair.empty() ? "" : std::string(d.yearPair) + "年") + (d.lunar.leap ? "闰" : "") +
-                    LunarMonthName(d.lunar.month) + "月" + LunarDayName(d.lunar.day));
-  }
-  std::string names;
-  for (const std::string_view n : {d.solarTermName, d.lunarFestival, d.gregorianFestival,
-                                   std::string_view(d.folkDayNames)}) {
-    if (!n.empty()) names += (names.empty() ? "" : " ") + std::string(n);
-  }
-  if (!names.empty()) lines.push_back(names);
-  if (const std::string holiday = HolidayLine(d.holiday, d.year); !holiday.empty()) lines.push_back(holiday);
-  if (!d.anniversaries.empty()) {
-    std::string list;
-    for (const std::string& a : d.anniversaries) list += (list.empty() ? "" : "、") + a;
-    lines.push_back("纪念日：" + list);
-  }
-  std::string text;
-  for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
-  return InWindowScriptKeepingNames(Q(text));  // the anniversaries' names as typed
+  QStringList lines;
+  for (const std::string& line : DayTooltipLines(DescribeDay(day), {.lunarYear = true})) lines << Q(line);
+  return InWindowScriptKeepingNames(lines.join(QLatin1Char('\n')));  // the anniversaries' names as typed
 }
 
 void Tray::BuildMenu() {

@@ -46,9 +46,9 @@ class Tray : public QObject {
   // changed, then the reminders.
   void Check();
 
-  // TooltipText: the tooltip of a day: date and weekday, the lunar date,
-  // the term, festivals and folk days, the holiday arrangement, the
-  // anniversaries, a line each.
+  // TooltipText: the tooltip of a day: the grid's tooltip lines
+  // (almanac/day_tooltip.h) with the folk days, the holiday line and the
+  // lunar year's pair.
   static QString TooltipText(DateValue day);
 
   QSystemTrayIcon& Icon() { return icon_; }

@@ -11,7 +11,6 @@
 
 #include "almanac/day_description.h"
 #include "core/date_arithmetic.h"
-#include "core/lunar_texts.h"
 #include "runtime/colour.h"
 
 namespace {
@@ -86,12 +85,8 @@ QImage TrayIconImage(int size, qreal ratio, int dayNumber, const QString& lunarL
 }
 
 QString TrayIconLabel(DateValue day) {
-  const DayDescription d = DescribeLunarDay(day);
-  if (!d.inLunarTable) return {};
-  for (const std::string_view* name : {&d.lunarFestival, &d.solarTermName, &d.gregorianFestival}) {
-    if (!name->empty()) return QString::fromUtf8(*name);
-  }
-  return QString::fromStdString(LunarDayName(d.lunar.day));
+  const std::string_view line = DescribeLunarDay(day).lowerLine;
+  return QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
 }
 
 namespace {

@@ -22,9 +22,11 @@
 //           device resolution (never a scaled copy of a smaller one).
 QImage TrayIconImage(int size, qreal ratio, int dayNumber, const QString& lunarLabel);
 
-// TrayIconLabel: what a day's leaf shows under the number: the lunar
-// festival, else the solar term, else the Gregorian festival, else the lunar
-// day; empty outside the lunar year table.
+// TrayIconLabel: what a day's leaf shows under the number: the grid's lower
+// line (almanac/lower_line.h, without the folk days, as the grid shows it
+// by default): the lunar festival, the term, the month's name and length on
+// its first day, the Gregorian festival, the lunar day; empty outside the
+// lunar year table.
 QString TrayIconLabel(DateValue day);
 
 // TrayIconFor: the icon of a day with its images at 16, 22, 24, 32, 48 and

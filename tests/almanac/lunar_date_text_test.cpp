@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "almanac/day_description.h"
-#include "almanac/lunar_date_text.h"
 #include "core/date_arithmetic.h"
+#include "core/lunar_texts.h"
 
 namespace {
 

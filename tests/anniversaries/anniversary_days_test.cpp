@@ -168,6 +168,10 @@ TEST(AnniversaryTitle, CountsTheYears) {
   EXPECT_EQ(AnniversaryTitle("生日", 3), "生日 3 周年");  // no one's name before 生日
   EXPECT_EQ(AnniversaryTitle("妈妈生日", 0), "妈妈生日");
   EXPECT_EQ(AnniversaryTitle("妈妈生日", -1), "妈妈生日");
+  // The user's texts the titles hold: each name, and what a count leaves of
+  // a 生日 name.
+  EXPECT_EQ(AnniversaryNameTexts({{Lunar(8, 21), 1936, "妈妈生日"}, {Lunar(1, 1), 0, "生日"}, {Lunar(2, 2), 0, "开张"}}),
+            (std::vector<std::string>{"妈妈生日", "妈妈", "生日", "开张"}));
 }
 
 // A birthday on 闰四月初十 of 2020 (a year with 闰四月): in 2021..2030, none

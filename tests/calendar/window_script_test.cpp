@@ -318,6 +318,10 @@ class WindowScriptTest : public QObject {
     QVERIFY(MenuTexts(17).contains(QStringLiteral("刪除紀念日「妈妈生日」")));
     const QPoint at = CellRect(DayCell(17)).center();
     QVERIFY(GridCellToolTip(at.x(), at.y(), nullptr).contains(QStringLiteral("紀念日：妈妈生日")));
+    // With a first year the title shortens the name (妈妈 70 岁生日): the
+    // part it keeps stays as typed too.
+    PutWindowAnniversaries({{{AnniversaryCalendar::Gregorian, 2, 17, false}, 1956, "妈妈生日"}});
+    QVERIFY(GridCellToolTip(at.x(), at.y(), nullptr).contains(QStringLiteral("紀念日：妈妈 70 歲生日")));
     PutWindowAnniversaries({});
   }
 

@@ -145,16 +145,57 @@ TEST(AnniversaryCommands, TodayAndUpcomingNameThem) {
   EXPECT_EQ(anniversaries, (std::vector<std::string>{"2006-08-24 结婚纪念日 10 周年", "2006-10-12 妈妈 70 岁生日"}));
 }
 
-// In traditional script every text is converted, also the user's names, and
-// the columns stay aligned; 49天后 becomes 49天後 although OpenCC keeps the
-// phrase 天后 (a goddess) as it is.
+// In traditional script the calendar's words are converted and the user's
+// names are not, and the columns stay aligned; 49天后 becomes 49天後 although
+// OpenCC keeps the phrase 天后 (a goddess) as it is.
 TEST(AnniversaryCommands, ListsTheYearInTraditionalScript) {
   const CliRun run = RunWithFile({"anniversaries", "2006", "--script", "hant"}, kFile);
   EXPECT_EQ(run.code, 0);
   EXPECT_EQ(run.out,
-            "2006-01-28  星期六  208天前   農曆臘月三十→臘月廿九  守歲\n"
-            "2006-08-24  星期四  今天      公曆8月24日             結婚紀念日 10 週年\n"
-            "2006-10-12  星期四  49天後    農曆八月廿一            媽媽 70 歲生日\n");
+            "2006-01-28  星期六  208天前   農曆臘月三十→臘月廿九  守岁\n"
+            "2006-08-24  星期四  今天      公曆8月24日             结婚纪念日 10 週年\n"
+            "2006-10-12  星期四  49天後    農曆八月廿一            妈妈 70 歲生日\n");
+}
+
+// A user's names are the user's own text: in traditional script the words
+// around them are converted and they are not, in every output that names
+// them ("now" is 2006-08-24). OpenCC would write 发 as 發 and 后妈 as 後媽.
+TEST(AnniversaryCommands, NamesStayAsTypedInAnotherScript) {
+  const std::string file = "G08-24\t\t发财日\n八月廿一\t1936\t后妈生日\n";
+  const auto run = [&file](std::vector<std::string> args) {
+    args.insert(args.end(), {"--script", "hant"});
+    const CliRun r = RunWithFile(args, file);
+    EXPECT_EQ(r.code, 0) << r.err;
+    return r.out;
+  };
+  // The name a title shortens (后妈生日 → 后妈 70 岁生日) is kept too.
+  EXPECT_EQ(run({"anniversaries", "2006"}),
+            "2006-08-24  星期四  今天      公曆8月24日   发财日\n"
+            "2006-10-12  星期四  49天後    農曆八月廿一  后妈 70 歲生日\n");
+  const nlohmann::json list = nlohmann::json::parse(run({"anniversaries", "2006", "--json"}));
+  EXPECT_EQ(list["anniversaries"][1]["name"], "后妈生日");
+  EXPECT_EQ(list["anniversaries"][1]["title"], "后妈 70 歲生日");
+  EXPECT_EQ(list["anniversaries"][1]["anniversaryDate"], "八月廿一");
+
+  EXPECT_EQ(run({"today", "--format", "{lunar} {anniversaries}"}), "閏七月初一 发财日\n");
+  EXPECT_EQ(nlohmann::json::parse(run({"today", "--json"}))["anniversaries"], nlohmann::json::array({"发财日"}));
+  EXPECT_EQ(nlohmann::json::parse(run({"2006", "10", "--json"}))["days"][11]["anniversaries"],
+            nlohmann::json::array({"后妈 70 歲生日"}));
+
+  std::vector<std::string> upcoming;
+  const nlohmann::json events60 = nlohmann::json::parse(run({"upcoming", "60", "--json"}));
+  for (const auto& e : events60["events"]) {
+    if (e["kind"] == "anniversary") upcoming.push_back(e["name"].get<std::string>() + " | " + e["text"].get<std::string>());
+  }
+  EXPECT_EQ(upcoming, (std::vector<std::string>{"发财日 | 发财日", "后妈 70 歲生日 | 后妈 70 歲生日（農曆八月廿一）"}));
+
+  const std::vector<Event> events = ParseEvents(run({"ics", "--anniversaries", "2006", "2006", "--remind", "1"}));
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0].summary, "发财日");
+  EXPECT_EQ(events[1].summary, "后妈 70 歲生日");
+  EXPECT_EQ(events[1].alarms.at(0).description, "后妈 70 歲生日");
+  EXPECT_EQ(events[1].category, "紀念日");
+  EXPECT_EQ(events[1].description, "農曆八月廿一");
 }
 
 // The month view marks a day with an anniversary (念 before the number), and

@@ -203,12 +203,24 @@ class TrayTest : public QObject {
              full.pixmap(QSize(22, 22), QIcon::Disabled).toImage());
   }
 
-  // The icon's label: the festival, else the term, else the lunar day.
+  // The icon's label is the grid's lower line: the lunar festival, the
+  // term, the month's start, the Gregorian festival, the lunar day.
+  void iconLabel_data() {
+    QTest::addColumn<DateValue>("day");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("春节 2026") << MakeDate(2026, 2, 17, 0, 0, 0) << QStringLiteral("春节");
+    QTest::newRow("冬至 2026") << MakeDate(2026, 12, 22, 0, 0, 0) << QStringLiteral("冬至");
+    QTest::newRow("a plain lunar day") << MakeDate(2026, 12, 13, 0, 0, 0) << QStringLiteral("初五");
+    QTest::newRow("a month's start outranks 万圣节 (2024-11-01)") << MakeDate(2024, 11, 1, 0, 0, 0)
+                                                                 << QStringLiteral("十月大");
+    QTest::newRow("a Gregorian festival outranks the lunar day") << MakeDate(2006, 9, 10, 0, 0, 0)
+                                                               << QStringLiteral("教师节");
+    QTest::newRow("outside the lunar table") << MakeDate(1700, 1, 1, 0, 0, 0) << QString();
+  }
   void iconLabel() {
-    QCOMPARE(TrayIconLabel(MakeDate(2026, 2, 17, 0, 0, 0)), QStringLiteral("春节"));
-    QCOMPARE(TrayIconLabel(MakeDate(2026, 12, 22, 0, 0, 0)), QStringLiteral("冬至"));
-    QCOMPARE(TrayIconLabel(MakeDate(2026, 12, 13, 0, 0, 0)), QStringLiteral("初五"));
-    QCOMPARE(TrayIconLabel(MakeDate(1700, 1, 1, 0, 0, 0)), QString());
+    QFETCH(DateValue, day);
+    QFETCH(QString, label);
+    QCOMPARE(TrayIconLabel(day), label);
   }
 
   // 除夕 2026 a minute before midnight, then 春节: icon, tooltip and 近期
@@ -219,7 +231,8 @@ class TrayTest : public QObject {
     StopWindowClockAt(MakeDate(2026, 2, 16, 23, 59, 30));
     Tray tray(kId, std::string());
     tray.Start();
-    QCOMPARE(tray.Icon().toolTip(), QStringLiteral("2026年2月16日 星期一\n农历乙巳年腊月廿九\n除夕\n春节 · 休\n纪念日：开张"));
+    QCOMPARE(tray.Icon().toolTip(),
+             QStringLiteral("2026年2月16日 星期一 第8周\n农历乙巳年腊月廿九\n除夕\n纪念日：开张\n春节 · 休"));
     const qint64 before = tray.Icon().icon().cacheKey();
     QVERIFY(tray.Timer().isActive());
     QVERIFY(tray.Timer().interval() >= 60 * 1000);
@@ -229,7 +242,7 @@ class TrayTest : public QObject {
 
     StopWindowClockAt(MakeDate(2026, 2, 17, 0, 0, 30));
     tray.Check();
-    QVERIFY(tray.Icon().toolTip().startsWith(QStringLiteral("2026年2月17日 星期二\n农历丙午年正月初一\n春节")));
+    QVERIFY(tray.Icon().toolTip().startsWith(QStringLiteral("2026年2月17日 星期二 第8周\n农历丙午年正月初一\n春节")));
     QVERIFY(tray.Icon().icon().cacheKey() != before);
     const QList<QAction*> upcoming = tray.UpcomingMenu().actions();
     QCOMPARE(upcoming.size(), 10);
@@ -388,7 +401,7 @@ class TrayTest : public QObject {
     QCOMPARE(server.calls.size(), 2);
     const FakeNotificationServer::Call& call = server.calls.last();
     QCOMPARE(call.summary, QStringLiteral("纪念日提醒"));
-    QCOMPARE(call.body, QStringLiteral("开业纪念日 10 周年 · 10月12日 · 今天"));
+    QCOMPARE(call.body, QStringLiteral("开业纪念日 10 周年 · 今天"));
     QCOMPARE(call.app, QStringLiteral("Qorvel"));
     QCOMPARE(call.icon, QString::fromLatin1(kId));
     QCOMPARE(call.hints.value(QStringLiteral("desktop-entry")).toString(), QString::fromLatin1(kId));
@@ -414,7 +427,7 @@ class TrayTest : public QObject {
     SetWindowScript(Script::Simplified);
     QCOMPARE(server.calls.size(), 3);
     QCOMPARE(server.calls.last().summary, QStringLiteral("紀念日提醒"));
-    QCOMPARE(server.calls.last().body, QStringLiteral("开业纪念日 10 週年 · 10月12日 · 今天"));
+    QCOMPARE(server.calls.last().body, QStringLiteral("开业纪念日 10 週年 · 今天"));
 
     serverBus.unregisterService(QStringLiteral("org.freedesktop.Notifications"));
     QDBusConnection::disconnectFromBus(QStringLiteral("fake-notification-server"));

@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include "almanac/upcoming_events.h"
+#include "anniversaries/anniversaries_in_force.h"
 #include "core/date_arithmetic.h"
+#include "holidays/compiled_holidays.h"
+#include "holidays/holidays_in_force.h"
 #include "reminders/reminder_plan.h"
 
 namespace {
@@ -50,34 +54,34 @@ ReminderSettings Lead(int days) { return {true, days, false, false}; }
 const std::vector<PlanCase>& Cases() {
   static const std::vector<PlanCase> cases = {
       {"three days before, at 09:00", MakeDate(2006, 10, 9, 9, 0, 0), Lead(3), {},
-       {"妈妈 70 岁生日 · 10月12日（农历八月廿一）· 还有3天"}},
+       {"妈妈 70 岁生日（农历八月廿一）· 还有3天"}},
       {"three days before, at 08:59: not yet", MakeDate(2006, 10, 9, 8, 59, 0), Lead(3), {}, {}},
       {"a start at 23:59 still sends the day's reminder", MakeDate(2006, 10, 9, 23, 59, 0), Lead(3), {},
-       {"妈妈 70 岁生日 · 10月12日（农历八月廿一）· 还有3天"}},
+       {"妈妈 70 岁生日（农历八月廿一）· 还有3天"}},
       {"sent earlier: not again, also after a restart", MakeDate(2006, 10, 9, 9, 1, 0), Lead(3),
        {{ReminderKind::Anniversary, Day(2006, 10, 12), 3, "妈妈 70 岁生日"}}, {}},
       {"a clock set back a day does not resend", MakeDate(2006, 10, 8, 12, 0, 0), Lead(7),
        {{ReminderKind::Anniversary, Day(2006, 10, 12), 7, "妈妈 70 岁生日"}}, {}},
       {"on the day at 09:01, the lead's reminder sent before", MakeDate(2006, 10, 12, 9, 1, 0), Lead(3),
        {{ReminderKind::Anniversary, Day(2006, 10, 12), 3, "妈妈 70 岁生日"}},
-       {"妈妈 70 岁生日 · 10月12日（农历八月廿一）· 今天"}},
+       {"妈妈 70 岁生日（农历八月廿一）· 今天"}},
       {"a missed day is sent at the next start, counting from today", MakeDate(2006, 10, 11, 7, 0, 0), Lead(3), {},
-       {"妈妈 70 岁生日 · 10月12日（农历八月廿一）· 明天"}},
+       {"妈妈 70 岁生日（农历八月廿一）· 明天"}},
       {"both leads missed: the day's one alone, both recorded", MakeDate(2006, 10, 12, 10, 0, 0), Lead(3), {},
-       {"妈妈 70 岁生日 · 10月12日（农历八月廿一）· 今天"}, 2},
+       {"妈妈 70 岁生日（农历八月廿一）· 今天"}, 2},
       {"an event gone by is never sent", MakeDate(2006, 10, 13, 10, 0, 0), Lead(3), {}, {}},
       {"lead 0: only on the day", MakeDate(2006, 10, 9, 10, 0, 0), Lead(0), {}, {}},
       {"reminders off", MakeDate(2006, 10, 12, 10, 0, 0), {false, 3, true, true}, {}, {}},
       {"leap-month date in a year with that leap month", MakeDate(2020, 6, 1, 9, 0, 0), Lead(0), {},
-       {"小明生日 · 6月1日（农历闰四月初十）· 今天"}},
+       {"小明生日（农历闰四月初十）· 今天"}},
       {"leap-month date in a year without it falls on the ordinary month", MakeDate(2021, 5, 20, 9, 0, 0), Lead(1),
-       {}, {"小明 1 岁生日 · 5月21日（农历四月初十）· 明天"}},
+       {}, {"小明 1 岁生日（农历四月初十）· 明天"}},
       {"腊月三十 of a 29-day month falls on 廿九", MakeDate(2025, 1, 28, 9, 0, 0), Lead(0), {},
-       {"守岁 · 1月28日（农历腊月廿九）· 今天"}},
+       {"守岁（农历腊月廿九）· 今天"}},
       {"a 腊月 date in the next Gregorian year", MakeDate(2024, 12, 30, 9, 30, 0), Lead(3), {},
-       {"腊三 · 1月2日（农历腊月初三）· 还有3天"}},
+       {"腊三（农历腊月初三）· 还有3天"}},
       {"a Gregorian anniversary", MakeDate(2026, 5, 11, 9, 0, 0), Lead(1), {},
-       {"结婚纪念日 28 周年 · 5月12日 · 明天"}},
+       {"结婚纪念日 28 周年 · 明天"}},
   };
   return cases;
 }
@@ -117,14 +121,33 @@ TEST(Reminders, HolidayPeriodAndMakeUpDay) {
     return t;
   };
   EXPECT_EQ(texts(MakeDate(2026, 9, 30, 9, 0, 0)),
-            std::vector<std::string>{"明天起放假：国庆节 10月1日–10月7日，共7天"});
+            std::vector<std::string>{"放假：国庆节 10月1日–10月7日，共7天 · 明天"});
   EXPECT_EQ(texts(MakeDate(2026, 9, 30, 8, 0, 0)), std::vector<std::string>{});
   // Missed the evening before: said on the first day, as today.
   EXPECT_EQ(texts(MakeDate(2026, 10, 1, 8, 0, 0)),
-            std::vector<std::string>{"今天起放假：国庆节 10月1日–10月7日，共7天"});
+            std::vector<std::string>{"放假：国庆节 10月1日–10月7日，共7天 · 今天"});
   // The second day of the period is not a start.
   EXPECT_EQ(texts(MakeDate(2026, 10, 2, 10, 0, 0)), std::vector<std::string>{});
-  EXPECT_EQ(texts(MakeDate(2026, 10, 9, 9, 0, 0)), std::vector<std::string>{"明天（星期六）调休上班"});
+  EXPECT_EQ(texts(MakeDate(2026, 10, 9, 9, 0, 0)), std::vector<std::string>{"国庆节调休上班（星期六）· 明天"});
+}
+
+// A reminder says what the 近期 menu and qorvel-cal upcoming say of the
+// same event: the day before the make-up Saturday 2026-10-10, which is also
+// a Gregorian anniversary's day.
+TEST(Reminders, SayWhatTheListOfComingEventsSays) {
+  const std::vector<Anniversary> list = {{{AnniversaryCalendar::Gregorian, 10, 10, false}, 2016, "开业纪念日"}};
+  const DateValue now = MakeDate(2026, 10, 9, 9, 0, 0);
+  std::vector<std::string> reminded;
+  for (const Reminder& r : PlanReminders(now, list, Autumn2026(), Lead(1), {}).due) reminded.push_back(r.text);
+  PutHolidaysInForce(Autumn2026());
+  PutAnniversariesInForce(list);
+  std::vector<std::string> listed;
+  for (const UpcomingEvent& e : UpcomingEvents(now, 1)) listed.push_back(UpcomingEventLine(e));
+  PutAnniversariesInForce({});
+  PutHolidaysInForce(BuildCompiledHolidayTable());
+  const std::vector<std::string> expected = {"开业纪念日 10 周年 · 明天", "国庆节调休上班（星期六）· 明天"};
+  EXPECT_EQ(reminded, expected);
+  EXPECT_EQ(listed, expected);
 }
 
 // Festivals and terms only when asked; 中秋节 2026 is 09-25, 冬至 2026-12-22.
@@ -133,10 +156,19 @@ TEST(Reminders, FestivalsAndTermsWhenAsked) {
   EXPECT_TRUE(PlanReminders(midAutumn, {}, HolidayTable{}, Lead(3), {}).due.empty());
   const ReminderPlan festival = PlanReminders(midAutumn, {}, HolidayTable{}, {true, 3, true, false}, {});
   ASSERT_EQ(festival.due.size(), 1u);
-  EXPECT_EQ(festival.due[0].text, "今天是中秋节");
+  EXPECT_EQ(festival.due[0].text, "中秋节 · 今天");
   const ReminderPlan term = PlanReminders(MakeDate(2026, 12, 22, 9, 0, 0), {}, HolidayTable{}, {true, 3, false, true}, {});
   ASSERT_EQ(term.due.size(), 1u);
-  EXPECT_EQ(term.due[0].text, "今天冬至");
+  EXPECT_EQ(term.due[0].text, "冬至 · 今天");
+  // 春节 2024 opens its holiday period (02-10..17): the list of coming events
+  // says the festival in the period's line, but a reminder of festivals
+  // still tells it on its day, after the period's own reminder missed the
+  // evening before.
+  const ReminderPlan newYear =
+      PlanReminders(MakeDate(2024, 2, 10, 9, 0, 0), {}, BuildCompiledHolidayTable(), {true, 3, true, false}, {});
+  std::vector<std::string> texts;
+  for (const Reminder& r : newYear.due) texts.push_back(r.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"放假：春节 2月10日–2月17日，共8天 · 今天", "春节 · 今天"}));
 }
 
 // Several due at once make one notification, a line each; one alone keeps
@@ -147,7 +179,7 @@ TEST(Reminders, GroupedIntoOneNotification) {
   ASSERT_EQ(plan.due.size(), 2u);
   const Notification n = GroupReminders(plan.due);
   EXPECT_EQ(n.title, "万年历提醒（2条）");
-  EXPECT_EQ(n.body, "妈妈 70 岁生日 · 10月12日（农历八月廿一）· 今天\n开业日 · 10月12日 · 今天");
+  EXPECT_EQ(n.body, "妈妈 70 岁生日（农历八月廿一）· 今天\n开业日 · 今天");
   const Notification one = GroupReminders({plan.due[0]});
   EXPECT_EQ(one.title, "纪念日提醒");
   EXPECT_EQ(one.body, plan.due[0].text);

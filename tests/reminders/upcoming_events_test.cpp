@@ -42,7 +42,8 @@ TEST(UpcomingEvents, AutumnOf2006) {
   const std::vector<UpcomingEvent> withBirthday = UpcomingEvents(MakeDate(2006, 10, 12, 0, 0, 0), 0);
   ASSERT_FALSE(withBirthday.empty());
   EXPECT_EQ(withBirthday[0].kind, UpcomingKind::Anniversary);
-  EXPECT_EQ(withBirthday[0].text, "妈妈 70 岁生日");
+  EXPECT_EQ(withBirthday[0].name, "妈妈 70 岁生日");
+  EXPECT_EQ(withBirthday[0].text, "妈妈 70 岁生日（农历八月廿一）");
   PutAnniversariesInForce({});
 }
 
@@ -60,6 +61,14 @@ TEST(UpcomingEvents, Texts) {
   EXPECT_EQ(DaysUntilText(12), "还有12天");
   EXPECT_EQ(HolidayPeriodText("清明节", MakeDate(2026, 4, 5, 0, 0, 0), MakeDate(2026, 4, 5, 0, 0, 0)),
             "清明节 4月5日，共1天");
+  // A full-width bracket carries its own space: no blank after it.
+  UpcomingEvent e;
+  e.daysUntil = 12;
+  e.text = "中秋节";
+  EXPECT_EQ(UpcomingEventLine(e), "中秋节 · 还有12天");
+  e.daysUntil = 1;
+  e.text = "国庆节调休上班（星期六）";
+  EXPECT_EQ(UpcomingEventLine(e), "国庆节调休上班（星期六）· 明天");
 }
 
 }  // namespace
