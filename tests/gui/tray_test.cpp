@@ -121,11 +121,13 @@ class TrayTest : public QObject {
   }
 
   // Every size and ratio: a transparent corner, the red band, the number
-  // centred in black; the lunar label only at 32 pixels and above.
+  // centred in black; the lunar label only where the image has 48 device
+  // pixels or more, in solid red (not the pale grey of a smoothed thin
+  // stroke) reaching into the lowest quarter.
   void iconPixels_data() {
     QTest::addColumn<int>("size");
     QTest::addColumn<qreal>("ratio");
-    for (int size : {16, 22, 32, 64}) {
+    for (int size : {16, 22, 24, 32, 48, 64}) {
       for (qreal ratio : {1.0, 2.0}) {
         QTest::newRow(qPrintable(QStringLiteral("%1px at %2x").arg(size).arg(ratio))) << size << ratio;
       }
@@ -143,9 +145,23 @@ class TrayTest : public QObject {
     const double numberX = DarkMeanX(image, s / 4, s);
     QVERIFY2(numberX > s * 0.4 && numberX < s * 0.6, qPrintable(QString::number(numberX)));  // centred
     const QImage other = TrayIconImage(size, ratio, 28, QStringLiteral("春节"));
-    const bool labelled = size >= 32;
+    const bool labelled = s >= 48;
     QCOMPARE(image != other, labelled);
-    QCOMPARE(RedPixels(image, s * 3 / 4, s) > 0, labelled);
+    const int labelRed = RedPixels(image, s * 3 / 4, s);
+    if (labelled) {
+      QVERIFY2(labelRed >= s / 4, qPrintable(QString::number(labelRed)));
+    } else {
+      QCOMPARE(labelRed, 0);
+    }
+    // A label of three characters stays inside the leaf: no red below the
+    // band in the outline's columns.
+    const QImage three = TrayIconImage(size, ratio, 28, QStringLiteral("中秋节"));
+    for (int y = s / 4; y < s; ++y) {
+      for (int x : {0, 1, s - 2, s - 1}) {
+        const Pixel p = At(three, x, y);
+        QVERIFY2(!(p.a > 100 && p.r > 150 && p.g < 120), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+      }
+    }
     // One digit and two digits both fit: the ink stays inside the leaf.
     const QImage one = TrayIconImage(size, ratio, 1, QString());
     QVERIFY(DarkMeanX(one, s / 4, s) > s * 0.35 && DarkMeanX(one, s / 4, s) < s * 0.65);
