@@ -5,6 +5,11 @@
 #include "core/date_text.h"
 #include "lunar_service/lunar_service.h"
 
+double RoundedUncertaintySeconds(double seconds) {
+  if (seconds < 10.0) return static_cast<double>(std::llround(seconds * 10.0)) / 10.0;
+  return static_cast<double>(std::llround(seconds));
+}
+
 std::string UncertaintySecondsText(double seconds) {
   if (seconds < 10.0) {
     const long long tenths = std::llround(seconds * 10.0);

@@ -19,6 +19,10 @@ std::string MonthStartDoubtText(const MonthStartDoubt& doubt);
 // seconds from 10 s on, tenths below ("0.1", "5", "5.3", "60").
 std::string UncertaintySecondsText(double seconds);
 
+// RoundedUncertaintySeconds: the same value as a number, for JSON (0.1, 5.3,
+// 47.0), never more digits than the text shows.
+double RoundedUncertaintySeconds(double seconds);
+
 // MonthStartDoubtShortText: the event and its margin for a table cell:
 // "朔距午夜30秒", "秋分距午夜15秒".
 std::string MonthStartDoubtShortText(const MonthStartDoubt& doubt);

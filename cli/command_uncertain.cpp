@@ -43,7 +43,7 @@ CommandResult Uncertain(const UncertainOptions& o, const CommandContext& c) {
                       {"event", MonthStartDoubtCauseText(d)},
                       {"moment", IsoMomentText(d.moment)},
                       {"marginSeconds", d.marginSeconds},
-                      {"uncertaintySeconds", d.uncertaintySeconds}});
+                      {"uncertaintySeconds", RoundedUncertaintySeconds(d.uncertaintySeconds)}});
     }
     return {JsonText({{"from", from}, {"to", to}, {"monthStarts", std::move(list)}}, c.script)};
   }

@@ -122,7 +122,7 @@ nlohmann::ordered_json DayReportJson(const DayReport& report) {
                                    {"event", MonthStartDoubtCauseText(*doubt)},
                                    {"moment", IsoMomentText(doubt->moment)},
                                    {"marginSeconds", doubt->marginSeconds},
-                                   {"uncertaintySeconds", doubt->uncertaintySeconds}};
+                                   {"uncertaintySeconds", RoundedUncertaintySeconds(doubt->uncertaintySeconds)}};
   } else {
     json["monthStartDoubt"] = Json();
   }

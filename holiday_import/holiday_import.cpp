@@ -6,6 +6,7 @@
 #include "core/file_writing.h"
 #include "holiday_import/check_arrangement.h"
 #include "holiday_import/holiday_file_merge.h"
+#include "holiday_import/holiday_names.h"
 #include "holiday_import/read_arrangement.h"
 #include "holidays/compiled_holidays.h"
 #include "holidays/holiday_lines.h"
@@ -32,6 +33,12 @@ std::map<int, HolidayEntry> Listed(const HolidayTable& table) {
   return days;
 }
 
+// Same: the same status and the same name, also when the name lists its
+// holidays in another order (国庆节、中秋节 and 中秋节、国庆节).
+bool Same(const HolidayEntry& a, const HolidayEntry& b) {
+  return a.status == b.status && SameHolidayName(a.name, b.name);
+}
+
 std::vector<HolidayChange> Changes(const HolidayTable& before, const HolidayTable& after) {
   const std::map<int, HolidayEntry> a = Listed(before), b = Listed(after);
   std::map<int, HolidayChange> changes;
@@ -42,11 +49,11 @@ std::vector<HolidayChange> Changes(const HolidayTable& before, const HolidayTabl
   };
   for (const auto& [key, entry] : a) {
     const auto other = b.find(key);
-    if (other == b.end() || !(other->second == entry)) at(key).before = entry;
+    if (other == b.end() || !Same(other->second, entry)) at(key).before = entry;
   }
   for (const auto& [key, entry] : b) {
     const auto other = a.find(key);
-    if (other == a.end() || !(other->second == entry)) at(key).after = entry;
+    if (other == a.end() || !Same(other->second, entry)) at(key).after = entry;
   }
   std::vector<HolidayChange> list;
   for (auto& [key, change] : changes) list.push_back(std::move(change));

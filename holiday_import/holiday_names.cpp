@@ -1,6 +1,10 @@
 #include "holiday_import/holiday_names.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -62,12 +66,64 @@ std::string_view Trimmed(std::string_view s) {
   return s;
 }
 
+// The order Qorvel writes the holidays of a combined name in: that of
+// their days in the year (中秋节、国庆节, as the notices of most such years
+// write it).
+constexpr std::string_view kYearOrder[] = {"元旦", "春节", "清明节", "劳动节", "端午节", "中秋节", "国庆节"};
+
+std::size_t YearOrderOf(std::string_view name) {
+  for (std::size_t i = 0; i < std::size(kYearOrder); ++i) {
+    if (kYearOrder[i] == name) return i;
+  }
+  return std::size(kYearOrder);
+}
+
+// Known: Qorvel's name for a spelling of the alias list, or nothing.
+std::optional<std::string_view> Known(std::string_view name) {
+  const std::string folded = Fold(name);
+  for (const Alias& a : kAliases) {
+    if (folded == a.alias) return a.name;
+  }
+  return std::nullopt;
+}
+
+// OneName: a single holiday's name, canonical when it is one of Qorvel's.
+std::string OneName(std::string_view name) { return std::string(Known(name).value_or(Trimmed(name))); }
+
+// Parts: the names of a combined name, split at 、 (blanks around each
+// part removed); one part when it has no 、.
+std::vector<std::string_view> Parts(std::string_view name) {
+  std::vector<std::string_view> parts;
+  for (std::size_t at = name.find("、"); at != std::string_view::npos; at = name.find("、")) {
+    parts.push_back(Trimmed(name.substr(0, at)));
+    name.remove_prefix(at + std::string_view("、").size());
+  }
+  parts.push_back(Trimmed(name));
+  return parts;
+}
+
 }  // namespace
 
 std::string CanonicalHolidayName(std::string_view name) {
-  const std::string folded = Fold(name);
-  for (const Alias& a : kAliases) {
-    if (folded == a.alias) return std::string(a.name);
+  if (const std::optional<std::string_view> known = Known(name)) return std::string(*known);
+  // A combined name in another order or spelling (国庆节、中秋节, 國慶節、中秋節):
+  // each part canonical, the known ones in the order of the year.
+  const std::vector<std::string_view> given = Parts(name);
+  if (given.size() < 2 || std::find(given.begin(), given.end(), std::string_view()) != given.end()) {
+    return std::string(Trimmed(name));
   }
-  return std::string(Trimmed(name));
+  std::vector<std::string> parts;
+  for (std::string_view part : given) parts.push_back(OneName(part));
+  std::stable_sort(parts.begin(), parts.end(),
+                   [](const std::string& a, const std::string& b) { return YearOrderOf(a) < YearOrderOf(b); });
+  std::string joined;
+  for (const std::string& part : parts) joined += (joined.empty() ? "" : "、") + part;
+  return joined;
+}
+
+bool SameHolidayName(std::string_view a, std::string_view b) {
+  std::vector<std::string_view> left = Parts(a), right = Parts(b);
+  std::sort(left.begin(), left.end());
+  std::sort(right.begin(), right.end());
+  return left == right;
 }

@@ -21,24 +21,32 @@ constexpr int kLongestEventDays = 60;
 bool Contains(std::string_view text, std::string_view word) { return text.find(word) != std::string_view::npos; }
 
 // StatusOfSummary: what the summary says its days are; None when it says
-// neither.
+// neither. 班 in any form (上班, 补班) is work; 放假 is a period off, also
+// in the notices' own words 放假调休 ("off, with days swapped"), so it is
+// looked for before 调休, which alone names a make-up working day.
 HolidayStatus StatusOfSummary(std::string_view summary) {
-  for (std::string_view work : {"班", "调休", "調休"}) {
+  if (Contains(summary, "班")) return HolidayStatus::Work;
+  if (Contains(summary, "放假")) return HolidayStatus::Off;
+  for (std::string_view work : {"调休", "調休"}) {
     if (Contains(summary, work)) return HolidayStatus::Work;
   }
-  for (std::string_view off : {"休", "放假", "假期"}) {
+  for (std::string_view off : {"休", "假期"}) {
     if (Contains(summary, off)) return HolidayStatus::Off;
   }
   return HolidayStatus::None;
 }
 
 // NameOfSummary: the summary without the words that say what its days are,
-// without brackets and separators.
+// without brackets and separators, and without the 补 of "补春节假期" (in
+// make-up of the 春节 holiday).
 std::string NameOfSummary(std::string_view summary) {
   std::string name(summary);
   for (std::string_view word : {"调休上班", "調休上班", "补班", "補班", "上班", "调休", "調休", "放假", "假期", "休息",
                                 "休", "班", "(", ")", "（", "）", "[", "]", "【", "】", "·", ":", "："}) {
     for (std::size_t at = name.find(word); at != std::string::npos; at = name.find(word, at)) name.erase(at, word.size());
+  }
+  for (std::string_view makeUp : {"补", "補"}) {
+    if (name.size() > makeUp.size() && name.starts_with(makeUp)) name.erase(0, makeUp.size());
   }
   return name;
 }

@@ -8,11 +8,14 @@
 // Notes:    Every all-day event (DTSTART a DATE) whose SUMMARY says what its
 //           days are gives one day per day it spans (DTEND, the day after
 //           its last, or DURATION; one day without either):
-//             班, 上班, 补班 or 调休   a make-up working day (班)
-//             休, 放假 or 假期         a day off (休)
-//           (調休 is make-up work, though it holds 休). The summary without
+//             班, 上班, 补班           a make-up working day (班)
+//             放假, 放假调休           a day off (休)
+//             调休 alone               a make-up working day (班)
+//             休 or 假期               a day off (休)
+//           tried in that order (調休 is make-up work, though it holds 休;
+//           the notices' 国庆节放假调休 is a period off). The summary without
 //           those words and brackets names the holiday (春节假期 → 春节,
-//           春节调休上班 → 春节). Events at a time of day, and events whose
+//           春节调休上班 → 春节, 上班(补春节假期) → 春节). Events at a time of day, and events whose
 //           summary says neither, are passed over (a festival, a solar
 //           term). An event may span at most 60 days.
 #pragma once

@@ -5,7 +5,8 @@
 // principal terms (the even-numbered ones: 雨水 春分 ... 冬至 大寒). The
 // moments are computed in TT and turned into civil time with Delta T, which
 // is known to a tenth of a second for the last century, to seconds in the
-// 1800s, and only to a minute or more for the decades ahead. A month's
+// 1800s, and ahead only as well as its predictions agree: to tens of
+// seconds by the 2050s, to two minutes by the 2090s. A month's
 // first day is in doubt when its new moon lies nearer to a Beijing midnight
 // than that uncertainty (the month could start a day earlier or later), or
 // when a principal term does so at the midnight that begins the month (the

@@ -12,17 +12,18 @@
 #include "almanac/day_description.h"
 #include "core/date_arithmetic.h"
 #include "runtime/colour.h"
+#include "runtime/song_font.h"
 
 namespace {
 
-// The smallest leaf that has room for a second line.
-constexpr int kTwoLineSize = 32;
+// The smallest leaf, in device pixels, that has room for a second line a
+// reader can make out: at 48 pixels the label's characters are 14 pixels
+// high. A 32-pixel leaf at ratio 1 would give them 6, a grey smudge in any
+// Song face; it shows the number alone, as the smaller leaves do.
+constexpr int kTwoLinePixels = 48;
 
-// FitFont: a bold sans-serif font whose text fits `box`, as large as it can.
-QFont FitFont(const QString& text, const QRectF& box, bool bold) {
-  QFont font(QStringLiteral("Sans"));
-  font.setBold(bold);
-  font.setStyleHint(QFont::SansSerif);
+// FitFont: `font` at the largest pixel size whose `text` fits `box`.
+QFont FitFont(QFont font, const QString& text, const QRectF& box) {
   qreal pixels = box.height();
   font.setPixelSize(std::max(1, static_cast<int>(pixels)));
   for (; pixels > 4; pixels -= 0.5) {
@@ -33,10 +34,30 @@ QFont FitFont(const QString& text, const QRectF& box, bool bold) {
   return font;
 }
 
+// NumberFont: bold sans-serif for the day number.
+QFont NumberFont(const QString& text, const QRectF& box) {
+  QFont font(QStringLiteral("Sans"));
+  font.setBold(true);
+  font.setStyleHint(QFont::SansSerif);
+  return FitFont(font, text, box);
+}
+
+// LabelFont: the Song face the window writes Chinese in. Its thin strokes,
+// smoothed, come out pale: where AR PL UMing has bitmaps of its own (11 to
+// 16 pixels) they are drawn unsmoothed, solid red; above, the strokes are
+// thickened (bold).
+QFont LabelFont(const QString& text, const QRectF& box) {
+  QFont song(QStringLiteral("宋体"));
+  song.setBold(box.height() > kSongBitmapLargest + 1);
+  QFont font = FitFont(song, text, box);
+  if (font.pixelSize() >= kSongBitmapSmallest && font.pixelSize() <= kSongBitmapLargest)
+    font.setStyleStrategy(QFont::NoAntialias);
+  return font;
+}
+
 // DrawCentred: text centred on box by its ink, not its line box, so digits
 // stand in the middle of the leaf at every size.
-void DrawCentred(QPainter& p, const QString& text, const QRectF& box, bool bold, const QColor& colour) {
-  const QFont font = FitFont(text, box, bold);
+void DrawCentred(QPainter& p, const QString& text, const QRectF& box, const QFont& font, const QColor& colour) {
   const QRectF ink = QFontMetricsF(font).tightBoundingRect(text);
   p.setFont(font);
   p.setPen(colour);
@@ -71,13 +92,15 @@ QImage TrayIconImage(int size, qreal ratio, int dayNumber, const QString& lunarL
 
   const QString number = QString::number(dayNumber);
   const qreal margin = s * 0.1;
-  if (size >= kTwoLineSize && !lunarLabel.isEmpty()) {
+  if (pixels >= kTwoLinePixels && !lunarLabel.isEmpty()) {
     const qreal below = s - band;
-    DrawCentred(p, number, QRectF(margin, band + below * 0.08, s - 2 * margin, below * 0.5), true, Qt::black);
-    DrawCentred(p, lunarLabel, QRectF(margin / 2, band + below * 0.64, s - margin, below * 0.26), false,
-                QtColour(Ink::Red));
+    const QRectF numberBox(margin, band + below * 0.06, s - 2 * margin, below * 0.44);
+    const QRectF labelBox(margin / 2, band + below * 0.54, s - margin, below * 0.38);
+    DrawCentred(p, number, numberBox, NumberFont(number, numberBox), Qt::black);
+    DrawCentred(p, lunarLabel, labelBox, LabelFont(lunarLabel, labelBox), QtColour(Ink::Red));
   } else {
-    DrawCentred(p, number, QRectF(margin / 2, band + s * 0.1, s - margin, s - band - s * 0.2), true, Qt::black);
+    const QRectF numberBox(margin / 2, band + s * 0.1, s - margin, s - band - s * 0.2);
+    DrawCentred(p, number, numberBox, NumberFont(number, numberBox), Qt::black);
   }
   p.end();
   image.setDevicePixelRatio(ratio);

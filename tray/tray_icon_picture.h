@@ -15,8 +15,10 @@
 //                       size * ratio pixels a side and this ratio set
 //           dayNumber   the Gregorian day of the month, 1..31
 //           lunarLabel  the lunar day (十五), or the festival or term of
-//                       the day; drawn under the number at 32 logical pixels
-//                       and above only
+//                       the day; drawn under the number, in the Song face,
+//                       on images of 48 device pixels and more only (48 and
+//                       64 at ratio 1, 24 and up at ratio 2), where it can be
+//                       read
 // Returns:  a transparent square with a white leaf, a red band along its
 //           top, a grey outline and the day number in black, drawn at the
 //           device resolution (never a scaled copy of a smaller one).

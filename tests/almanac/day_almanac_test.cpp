@@ -282,7 +282,18 @@ TEST(DayAlmanac, EveryYearOfTheRangeDescribes) {
     EXPECT_FALSE(a.hourNayin.empty());
     EXPECT_FALSE(a.spirit.empty());
     EXPECT_FALSE(a.pentadText.empty());
-    EXPECT_TRUE(a.plumRainsIn > 0 || a.plumRainsIn < 0);
+    // 入梅 a 丙 day within ten days from 芒种's, 出梅 a 未 day within
+    // twelve from 小暑's, both in the day's own year.
+    const int year = YearOf(a.day);
+    std::string inPair, outPair;
+    SexagenaryParts(a.plumRainsIn, nullptr, nullptr, &inPair, nullptr);
+    SexagenaryParts(a.plumRainsOut, nullptr, nullptr, &outPair, nullptr);
+    EXPECT_EQ(inPair.substr(0, 3), "丙") << year;
+    EXPECT_EQ(outPair.substr(3), "未") << year;
+    const int inAfter = DayNumber(a.plumRainsIn) - DayNumber(*SolarTermMoment(year, 9));
+    const int outAfter = DayNumber(a.plumRainsOut) - DayNumber(*SolarTermMoment(year, 11));
+    EXPECT_TRUE(inAfter >= 0 && inAfter < 10) << year << " " << inAfter;
+    EXPECT_TRUE(outAfter >= 0 && outAfter < 12) << year << " " << outAfter;
   }
   EXPECT_EQ(DescribeAlmanac(kLastDate + 400).day, kLastDate);
   EXPECT_EQ(DescribeAlmanac(kFirstDate - 400).day, kFirstDate);

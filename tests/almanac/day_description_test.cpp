@@ -5,6 +5,7 @@
 
 #include "almanac/day_description.h"
 #include "almanac/day_officer_name.h"
+#include "almanac/day_sheet.h"
 #include "almanac/lower_line.h"
 #include "core/date_arithmetic.h"
 #include "core/day_officers.h"
@@ -70,8 +71,11 @@ TEST(DayDescription, EveryTermOfTheTableYearsOnItsDay) {
 // lunar date, the term, festivals, lower lines and folk days, the moon
 // phase, 三伏/数九 and a doubtful month start, the pairs and the officer.
 // The days are asked for from the last backwards, so each month is worked
-// out from its last day first and across the ends of lunar months and years.
+// out from its last day first and across the ends of lunar months and years;
+// the sheets earlier tests of this process worked out are dropped first, so
+// that this holds in any run, not only in a fresh process.
 TEST(DayDescription, EveryTableDayAsTheRulesHaveIt) {
+  ForgetDaySheets();
   std::string yearPair, monthPair, dayPair;
   for (DateValue day = kLunarTableLast; day >= kLunarTableFirst; day -= 1) {
     const DayDescription d = DescribeDayInFull(day);

@@ -20,12 +20,21 @@ TEST(MonthStartDoubtText, NewMoonAndPrincipalTerm) {
   EXPECT_EQ(MonthStartDoubtShortText(term), "秋分距午夜88秒");
 }
 
+// The text and the number JSON gives say the same: tenths under 10 s,
+// whole seconds from 10 s.
 TEST(MonthStartDoubtText, UncertaintySeconds) {
-  EXPECT_EQ(UncertaintySecondsText(0.1), "0.1");
-  EXPECT_EQ(UncertaintySecondsText(1.0), "1");
-  EXPECT_EQ(UncertaintySecondsText(5.33), "5.3");
-  EXPECT_EQ(UncertaintySecondsText(13.4), "13");
-  EXPECT_EQ(UncertaintySecondsText(60.0), "60");
+  struct Row {
+    double seconds;
+    const char* text;
+    double number;
+  } const rows[] = {
+      {0.1, "0.1", 0.1}, {1.0, "1", 1.0}, {5.33, "5.3", 5.3}, {9.96, "10", 10.0},
+      {13.4, "13", 13.0}, {46.03, "46", 46.0}, {60.0, "60", 60.0}, {211.84, "212", 212.0},
+  };
+  for (const Row& r : rows) {
+    EXPECT_EQ(UncertaintySecondsText(r.seconds), r.text) << r.seconds;
+    EXPECT_DOUBLE_EQ(RoundedUncertaintySeconds(r.seconds), r.number) << r.seconds;
+  }
 }
 
 }  // namespace

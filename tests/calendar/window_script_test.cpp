@@ -391,6 +391,48 @@ class WindowScriptTest : public QObject {
     almanac->close();
   }
 
+  // From one converted script straight to another (繁體, then 臺灣) with
+  // the almanac and About windows open: every text is the Taiwan writing of
+  // its simplified source. Taiwan's conversion of the traditional texts
+  // would write the hour 丑時 as 醜時 and 上梁 as 上樑; 2026-02-02 has both.
+  void directSwitchBetweenConvertedScripts() {
+    const ScriptConverter taiwan(Script::Taiwan), traditional(Script::Traditional);
+    const QString words = QStringLiteral("丑时 上梁");
+    QVERIFY(Converted(taiwan, Converted(traditional, words)) != Converted(taiwan, words));  // the trap is real
+    OpenCalendar();
+    RunSteps(QStringLiteral("y:2026 m:2 d:2 gz yj"));
+    OpenAlmanacOn(MakeDate(2026, 2, 2, 0, 0, 0));
+    auto* almanac = calendarControls.window->findChild<QWidget*>(QStringLiteral("黄历窗口"));
+    QVERIFY(almanac);
+    WindowRef about = CreateAboutWindow();
+    OnAboutWindowCreated(about);
+    QVERIFY(ScriptItem("hans") != nullptr);
+    const std::map<QString, QString> window = WindowTexts(), almanacTexts = ShownTexts(almanac),
+                                     aboutTexts = ShownTexts(about);
+
+    QVERIFY(ScriptItem("hant") != nullptr);
+    QVERIFY(ScriptItem("tw") != nullptr);
+    QCOMPARE(static_cast<int>(WindowScript()), static_cast<int>(Script::Taiwan));
+    for (const auto& [name, text] : window) QCOMPARE(Text(name.toUtf8().constData()), Converted(taiwan, text));
+    for (const auto& [shownIn, simplified] :
+         {std::pair<QWidget*, std::map<QString, QString>>{almanac, almanacTexts}, {about, aboutTexts}}) {
+      const std::map<QString, QString> shown = ShownTexts(shownIn);
+      for (const auto& [name, text] : simplified) QCOMPARE(shown.at(name), Converted(taiwan, text));
+    }
+    QString all = Text("编辑框1");
+    for (const auto& [name, text] : ShownTexts(almanac)) all += text;
+    QVERIFY(all.contains(QStringLiteral("丑時")));
+    QVERIFY(!all.contains(QStringLiteral("醜時")));
+    QVERIFY(all.contains(QStringLiteral("上梁")));
+    QVERIFY(!all.contains(QStringLiteral("上樑")));
+
+    QVERIFY(ScriptItem("hans") != nullptr);
+    QVERIFY(WindowTexts() == window);
+    QVERIFY(ShownTexts(almanac) == almanacTexts);
+    delete about;
+    almanac->close();
+  }
+
   // 文字 is kept as wz; a new window starts in the script stored, or in the
   // locale's (simplified here) when none is stored or the store is
   // malformed or holds another value.

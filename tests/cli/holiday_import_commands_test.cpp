@@ -84,6 +84,55 @@ TEST(HolidaysCommand, DryRunThenImportThenAgain) {
   EXPECT_EQ(ReadFile(f.userFile), written);
 }
 
+// The notice's own words for a period off, in an iCalendar feed: the week
+// of 国庆节 2027 is imported as seven days off (the weekend inside it too)
+// and the make-up day as a working day; nothing is skipped.
+TEST(HolidaysCommand, IcsPeriodOffImportedAsDaysOff) {
+  const Folders f = MakeFolders("period-off");
+  const std::string file = WriteFile(f.files + "/2027.ics",
+                                     "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//t//t//ZH\r\n"
+                                     "BEGIN:VEVENT\r\nUID:a\r\nDTSTART;VALUE=DATE:20271001\r\n"
+                                     "DTEND;VALUE=DATE:20271008\r\nSUMMARY:国庆节放假调休\r\nEND:VEVENT\r\n"
+                                     "BEGIN:VEVENT\r\nUID:b\r\nDTSTART;VALUE=DATE:20270926\r\n"
+                                     "SUMMARY:上班(补国庆节假期)\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+  const CliRun run = RunIn(f, {"holidays", "import", file});
+  ASSERT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(run.out.find("skipped"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("8 added, 0 removed, 0 changed"), std::string::npos) << run.out;
+  const std::string written = ReadFile(f.userFile);
+  EXPECT_NE(written.find("2027-09-26\t班\t国庆节\n2027-10-01\t休\t国庆节\n2027-10-02\t休\t国庆节\n"), std::string::npos)
+      << written;
+  EXPECT_NE(written.find("2027-10-07\t休\t国庆节\n"), std::string::npos) << written;
+  EXPECT_EQ(RunIn(f, {"workday", "2027-10-04"}).code, 1);  // a Monday off
+}
+
+// A file that writes the combined holiday 国庆节、中秋节 where the import
+// writes 中秋节、国庆节 holds the same arrangement: importing it again changes
+// nothing and leaves the file as it is.
+TEST(HolidaysCommand, SameNameInAnotherOrderIsNoChange) {
+  const Folders f = MakeFolders("name-order");
+  std::string days;
+  for (const char* date : {"2023-09-29", "2023-09-30", "2023-10-01", "2023-10-02", "2023-10-03", "2023-10-04",
+                           "2023-10-05", "2023-10-06", "2023-10-07", "2023-10-08"}) {
+    const bool off = std::string_view(date) < "2023-10-07";
+    days += std::string(days.empty() ? "" : ", ") + "{\"name\": \"中秋节、国庆节\", \"date\": \"" + date +
+            "\", \"isOffDay\": " + (off ? "true" : "false") + "}";
+  }
+  const std::string file = WriteFile(f.files + "/2023.json", "{\"year\": 2023, \"days\": [" + days + "]}");
+  ASSERT_EQ(RunIn(f, {"holidays", "import", file}).code, 0);
+  // The same days as an earlier import or the user wrote them.
+  std::string mine = ReadFile(f.userFile);
+  for (std::size_t at = mine.find("中秋节、国庆节"); at != std::string::npos; at = mine.find("中秋节、国庆节", at)) {
+    mine.replace(at, std::string("中秋节、国庆节").size(), "国庆节、中秋节");
+  }
+  WriteFile(f.userFile, mine);
+
+  const CliRun again = RunIn(f, {"holidays", "import", file});
+  EXPECT_EQ(again.code, 0) << again.err;
+  EXPECT_NE(again.out.find("nothing changes"), std::string::npos) << again.out;
+  EXPECT_EQ(ReadFile(f.userFile), mine);
+}
+
 // Bad input: one line on standard error naming the file, exit 2, nothing on
 // standard output and the user's file as it was.
 TEST(HolidaysCommand, BadInputRefused) {

@@ -5,6 +5,9 @@
 // reminders received by a fake notification server on a private session
 // bus that this test starts.
 #include <QAction>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QDBusConnection>
 #include <QDBusContext>
 #include <QDBusMessage>
@@ -57,15 +60,69 @@ class FakeNotificationServer : public QObject, protected QDBusContext {
   };
   QList<Call> calls;
   bool refuse = false;
+  bool hold = false;             // keep the answer back until Answer()
+  QList<QDBusMessage> held;      // the calls whose answer is kept back
+
+  // Answer: the answers kept back, sent now on `bus`.
+  void Answer(QDBusConnection& bus) {
+    for (const QDBusMessage& call : held) bus.send(call.createReply(static_cast<uint>(calls.size())));
+    held.clear();
+  }
 
  public slots:
   uint Notify(const QString& app, uint, const QString& icon, const QString& summary, const QString& body,
               const QStringList&, const QVariantMap& hints, int) {
     calls.append({app, icon, summary, body, hints});
     if (refuse) sendErrorReply(QDBusError::Failed, QStringLiteral("refused by the test"));
+    if (hold) {
+      setDelayedReply(true);
+      held.append(message());
+    }
     return static_cast<uint>(calls.size());
   }
 };
+
+// ServerOnBus: a fake notification server on a connection of its own to
+// the test's session bus, for one test.
+class ServerOnBus {
+ public:
+  ServerOnBus()
+      : bus_(QDBusConnection::connectToBus(QString::fromLocal8Bit(qgetenv("DBUS_SESSION_BUS_ADDRESS")),
+                                           QStringLiteral("fake-notification-server"))) {
+    registered_ = bus_.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &server,
+                                      QDBusConnection::ExportAllSlots) &&
+                  bus_.registerService(QStringLiteral("org.freedesktop.Notifications"));
+  }
+  ~ServerOnBus() {
+    bus_.unregisterService(QStringLiteral("org.freedesktop.Notifications"));
+    QDBusConnection::disconnectFromBus(QStringLiteral("fake-notification-server"));
+  }
+  bool Registered() const { return registered_; }
+  void Answer() { server.Answer(bus_); }
+
+  FakeNotificationServer server;
+
+ private:
+  QDBusConnection bus_;
+  bool registered_ = false;
+};
+
+// WriteSettingsFile: the user's settings file with this content, given a
+// modification time of its own (a second after the last one from
+// 2001-01-01), so that Qt never takes it for a file it parsed already.
+void WriteSettingsFile(const QByteArray& content) {
+  static const QDateTime kFirstTime(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC);
+  static int step = 0;
+  const QString path = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Qorvel/qorvel.ini");
+  QFile::remove(path);
+  if (content.isNull()) return;
+  QDir().mkpath(QFileInfo(path).path());
+  QFile f(path);
+  if (!f.open(QIODevice::WriteOnly)) return;
+  f.write(content);
+  f.close();
+  if (f.open(QIODevice::ReadOnly)) f.setFileTime(kFirstTime.addSecs(++step), QFileDevice::FileModificationTime);
+}
 
 struct Pixel {
   int r, g, b, a;
@@ -115,17 +172,25 @@ class TrayTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() { configHome_ = qgetenv("XDG_CONFIG_HOME"); }
+  // Each test starts as the first did: no anniversaries, the test clock,
+  // simplified script, the session's configuration folder and no settings.
   void cleanup() {
     PutWindowAnniversaries({});
     StopWindowClockAt(TestClockMoment());
+    SetWindowScript(Script::Simplified);
+    qputenv("XDG_CONFIG_HOME", configHome_);
+    WriteSettingsFile(QByteArray());
   }
 
   // Every size and ratio: a transparent corner, the red band, the number
-  // centred in black; the lunar label only at 32 pixels and above.
+  // centred in black; the lunar label only where the image has 48 device
+  // pixels or more, in solid red (not the pale grey of a smoothed thin
+  // stroke) reaching into the lowest quarter.
   void iconPixels_data() {
     QTest::addColumn<int>("size");
     QTest::addColumn<qreal>("ratio");
-    for (int size : {16, 22, 32, 64}) {
+    for (int size : {16, 22, 24, 32, 48, 64}) {
       for (qreal ratio : {1.0, 2.0}) {
         QTest::newRow(qPrintable(QStringLiteral("%1px at %2x").arg(size).arg(ratio))) << size << ratio;
       }
@@ -143,9 +208,23 @@ class TrayTest : public QObject {
     const double numberX = DarkMeanX(image, s / 4, s);
     QVERIFY2(numberX > s * 0.4 && numberX < s * 0.6, qPrintable(QString::number(numberX)));  // centred
     const QImage other = TrayIconImage(size, ratio, 28, QStringLiteral("春节"));
-    const bool labelled = size >= 32;
+    const bool labelled = s >= 48;
     QCOMPARE(image != other, labelled);
-    QCOMPARE(RedPixels(image, s * 3 / 4, s) > 0, labelled);
+    const int labelRed = RedPixels(image, s * 3 / 4, s);
+    if (labelled) {
+      QVERIFY2(labelRed >= s / 4, qPrintable(QString::number(labelRed)));
+    } else {
+      QCOMPARE(labelRed, 0);
+    }
+    // A label of three characters stays inside the leaf: no red below the
+    // band in the outline's columns.
+    const QImage three = TrayIconImage(size, ratio, 28, QStringLiteral("中秋节"));
+    for (int y = s / 4; y < s; ++y) {
+      for (int x : {0, 1, s - 2, s - 1}) {
+        const Pixel p = At(three, x, y);
+        QVERIFY2(!(p.a > 100 && p.r > 150 && p.g < 120), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+      }
+    }
     // One digit and two digits both fit: the ink stays inside the leaf.
     const QImage one = TrayIconImage(size, ratio, 1, QString());
     QVERIFY(DarkMeanX(one, s / 4, s) > s * 0.35 && DarkMeanX(one, s / 4, s) < s * 0.65);
@@ -235,7 +314,7 @@ class TrayTest : public QObject {
              QStringLiteral("2026年2月16日 星期一 第8周\n农历乙巳年腊月廿九\n除夕\n纪念日：开张\n春节 · 休"));
     const qint64 before = tray.Icon().icon().cacheKey();
     QVERIFY(tray.Timer().isActive());
-    QVERIFY(tray.Timer().interval() >= 60 * 1000);
+    QCOMPARE(tray.Timer().interval(), 60 * 1000);
 
     tray.Check();  // the same day: nothing redrawn
     QCOMPARE(tray.Icon().icon().cacheKey(), before);
@@ -432,6 +511,181 @@ class TrayTest : public QObject {
     serverBus.unregisterService(QStringLiteral("org.freedesktop.Notifications"));
     QDBusConnection::disconnectFromBus(QStringLiteral("fake-notification-server"));
   }
+
+  // The stored reminder settings as the tray reads them: on unless remind
+  // is 0, the lead one of 0, 1, 3 and 7 (else 3), festivals and terms only
+  // when 1.
+  void storedReminderSettings_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<int>("lead");
+    QTest::addColumn<bool>("festivals");
+    QTest::addColumn<bool>("terms");
+    QTest::newRow("no file") << QByteArray() << true << 3 << false << false;
+    QTest::newRow("remind=0") << QByteArray("[General]\nremind=0\n") << false << 3 << false << false;
+    QTest::newRow("every value set") << QByteArray("[General]\nremind=1\nremindLead=7\nremindFestivals=1\nremindTerms=1\n")
+                                     << true << 7 << true << true;
+    QTest::newRow("a lead of 0") << QByteArray("[General]\nremindLead=0\n") << true << 0 << false << false;
+    QTest::newRow("out of range") << QByteArray("[General]\nremind=5\nremindLead=2\nremindFestivals=2\nremindTerms=-1\n")
+                                  << true << 3 << false << false;
+    QTest::newRow("not numbers") << QByteArray("[General]\nremind=off\nremindLead=seven\nremindFestivals=yes\n")
+                                 << true << 3 << false << false;
+  }
+  void storedReminderSettings() {
+    QFETCH(QByteArray, file);
+    QFETCH(bool, enabled);
+    QFETCH(int, lead);
+    QFETCH(bool, festivals);
+    QFETCH(bool, terms);
+    WriteSettingsFile(file);
+    const ReminderSettings s = StoredReminderSettings();
+    QCOMPARE(s.enabled, enabled);
+    QCOMPARE(s.leadDays, lead);
+    QCOMPARE(s.festivals, festivals);
+    QCOMPARE(s.terms, terms);
+  }
+
+  // Each item of 提醒 stores its value, read back by the reminders and by
+  // the next tray's menu.
+  void reminderMenuReadBack() {
+    QMenu* remind = nullptr;
+    {
+      Tray tray(kId, std::string());
+      for (QAction* a : tray.Menu().actions()) {
+        if (a->text() == QStringLiteral("提醒")) remind = a->menu();
+      }
+      QVERIFY(remind);
+      FindAction(*remind, QStringLiteral("提醒纪念日与放假、调休"))->setChecked(false);
+      FindAction(*remind, QStringLiteral("纪念日提前7天提醒"))->trigger();
+      FindAction(*remind, QStringLiteral("农历节日"))->setChecked(true);
+      const ReminderSettings s = StoredReminderSettings();
+      QCOMPARE(s.enabled, false);
+      QCOMPARE(s.leadDays, 7);
+      QCOMPARE(s.festivals, true);
+      QCOMPARE(s.terms, false);
+    }
+    Tray again(kId, std::string());
+    for (QAction* a : again.Menu().actions()) {
+      if (a->text() == QStringLiteral("提醒")) remind = a->menu();
+    }
+    QVERIFY(!FindAction(*remind, QStringLiteral("提醒纪念日与放假、调休"))->isChecked());
+    QVERIFY(FindAction(*remind, QStringLiteral("纪念日提前7天提醒"))->isChecked());
+    QVERIFY(!FindAction(*remind, QStringLiteral("纪念日提前3天提醒"))->isChecked());
+    QVERIFY(FindAction(*remind, QStringLiteral("农历节日"))->isChecked());
+  }
+
+  // No server on the bus: the tray's own message shows the reminder once,
+  // it is recorded and written, and the next checks do not show it again;
+  // when the tray cannot show it either, nothing is recorded or written and
+  // the next check tries again.
+  void fallbackWhenNoServerAnswers() {
+    QTemporaryDir state;
+    const std::string statePath = SentRemindersPath(state.path().toLocal8Bit().constData(), nullptr);
+    PutAnniversariesInForce({{{AnniversaryCalendar::Gregorian, 10, 12, false}, 2016, "开业纪念日"}});
+    const DateValue now = MakeDate(2026, 10, 12, 9, 30, 0);
+    DesktopNotifier notifier(kId);
+
+    QStringList failed;
+    ReminderCheck failing(&notifier, statePath, [&failed](const QString& title, const QString&) {
+      failed << title;
+      return false;
+    });
+    QSignalSpy failingAnswers(&failing, &ReminderCheck::answered);
+    failing.Check(now);
+    QVERIFY(failingAnswers.wait(10000));
+    QCOMPARE(failingAnswers.takeFirst().at(0).toBool(), false);
+    QCOMPARE(failed.size(), 1);
+    QVERIFY(failing.Sent().empty());
+    QVERIFY(!QFile::exists(QString::fromStdString(statePath)));
+    failing.Check(now + 0.01);  // tried again
+    QVERIFY(failingAnswers.wait(10000));
+    QCOMPARE(failed.size(), 2);
+    QVERIFY(!QFile::exists(QString::fromStdString(statePath)));
+
+    QStringList shown;
+    ReminderCheck check(&notifier, statePath, [&shown](const QString& title, const QString& body) {
+      shown << title + QLatin1Char('|') + body;
+      return true;
+    });
+    QSignalSpy answers(&check, &ReminderCheck::answered);
+    check.Check(now);
+    QVERIFY(answers.wait(10000));
+    QCOMPARE(answers.takeFirst().at(0).toBool(), true);
+    QCOMPARE(shown, QStringList{QStringLiteral("纪念日提醒|开业纪念日 10 周年 · 10月12日 · 今天")});
+    QCOMPARE(LoadSentReminders(statePath).size(), 2u);
+    check.Check(now + 0.01);
+    check.Check(now + 0.02);
+    QVERIFY(!answers.wait(300));
+    QCOMPARE(shown.size(), 1);
+  }
+
+  // While a notification awaits the server's answer a second check sends
+  // nothing; once answered it is recorded and not sent again.
+  void pendingNotificationNotSentTwice() {
+    ServerOnBus bus;
+    QVERIFY(bus.Registered());
+    bus.server.hold = true;
+    QTemporaryDir state;
+    const std::string statePath = SentRemindersPath(state.path().toLocal8Bit().constData(), nullptr);
+    PutAnniversariesInForce({{{AnniversaryCalendar::Gregorian, 10, 12, false}, 2016, "开业纪念日"}});
+    const DateValue now = MakeDate(2026, 10, 12, 9, 30, 0);
+    DesktopNotifier notifier(kId);
+    ReminderCheck check(&notifier, statePath, nullptr);
+    QSignalSpy answers(&check, &ReminderCheck::answered);
+
+    check.Check(now);
+    QTRY_COMPARE_WITH_TIMEOUT(bus.server.calls.size(), 1, 10000);
+    check.Check(now + 0.01);
+    check.Check(now + 0.02);
+    QTest::qWait(300);
+    QCOMPARE(bus.server.calls.size(), 1);
+    QCOMPARE(answers.size(), 0);
+
+    bus.Answer();
+    QVERIFY(answers.wait(10000));
+    QCOMPARE(answers.takeFirst().at(0).toBool(), true);
+    check.Check(now + 0.03);
+    QVERIFY(!answers.wait(300));
+    QCOMPARE(bus.server.calls.size(), 1);
+  }
+
+  // A server that keeps its answer back past the notifier's limit counts as
+  // no answer: `done` is called once, with false, and the late answer is
+  // not counted again.
+  void serverTooSlowCountsAsNoAnswer() {
+    ServerOnBus bus;
+    QVERIFY(bus.Registered());
+    bus.server.hold = true;
+    DesktopNotifier notifier(kId);
+    QList<bool> answers;
+    notifier.Send(QStringLiteral("t"), QStringLiteral("b"), [&answers](bool accepted) { answers << accepted; });
+    QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 1, DesktopNotifier::kAnswerMilliseconds + 10000);
+    QCOMPARE(answers.front(), false);
+    QCOMPARE(bus.server.calls.size(), 1);
+    bus.Answer();
+    QTest::qWait(300);
+    QCOMPARE(answers.size(), 1);
+  }
+
+  // Without a tray on the desktop the tray program still reminds: its start
+  // checks at once and the server gets the day's notification.
+  void startWithoutTrayStillReminds() {
+    ServerOnBus bus;
+    QVERIFY(bus.Registered());
+    QTemporaryDir state;
+    PutAnniversariesInForce({{{AnniversaryCalendar::Gregorian, 10, 12, false}, 2016, "开业纪念日"}});
+    StopWindowClockAt(MakeDate(2026, 10, 12, 9, 30, 0));
+    Tray tray(kId, SentRemindersPath(state.path().toLocal8Bit().constData(), nullptr));
+    QSignalSpy answers(&tray.Reminders(), &ReminderCheck::answered);
+    QVERIFY(!tray.Start());  // the offscreen platform has no tray
+    QVERIFY(answers.wait(10000));
+    QCOMPARE(answers.takeFirst().at(0).toBool(), true);
+    QCOMPARE(bus.server.calls.size(), 1);
+    QCOMPARE(bus.server.calls.front().body, QStringLiteral("开业纪念日 10 周年 · 10月12日 · 今天"));
+  }
+
+ private:
+  QByteArray configHome_;
 };
 
 // main: fresh runtime, configuration and state folders, and a private

@@ -84,9 +84,22 @@ TEST(ArrangementReaders, NamesMappedToQorvels) {
       {"国庆", "国庆节"},
       {"中秋、国庆", "中秋节、国庆节"},
       {"国庆节、中秋节", "中秋节、国庆节"},
+      {"國慶節、中秋節", "中秋节、国庆节"},
+      {"劳动节、元旦", "元旦、劳动节"},
+      {"、国庆节", "、国庆节"},  // not a name of two holidays: kept as given
       {" 中国人民抗日战争暨世界反法西斯战争胜利70周年纪念日 ", "中国人民抗日战争暨世界反法西斯战争胜利70周年纪念日"},
   };
   for (const Case& c : cases) EXPECT_EQ(CanonicalHolidayName(c.given), c.name) << c.given;
+}
+
+// Names that differ only in the order of their holidays are the same name.
+TEST(ArrangementReaders, SameNameInAnotherOrder) {
+  EXPECT_TRUE(SameHolidayName("中秋节、国庆节", "国庆节、中秋节"));
+  EXPECT_TRUE(SameHolidayName("春节", "春节"));
+  EXPECT_TRUE(SameHolidayName("中秋节、国庆节", " 国庆节 、中秋节"));
+  EXPECT_FALSE(SameHolidayName("中秋节、国庆节", "国庆节"));
+  EXPECT_FALSE(SameHolidayName("中秋节、国庆节", "中秋节、国庆节、国庆节"));
+  EXPECT_FALSE(SameHolidayName("國慶節", "国庆节"));  // another script is another name in the file
 }
 
 // The iCalendar summaries a feed may use: what each says the day is, and
@@ -99,6 +112,10 @@ TEST(ArrangementReaders, IcsSummaries) {
       {"春节假期", "休 春节"},     {"春节 休", "休 春节"},         {"国庆节放假", "休 国庆节"},
       {"春节调休上班", "班 春节"}, {"劳动节补班", "班 劳动节"},   {"国庆（班）", "班 国庆节"},
       {"端午节调休", "班 端午节"}, {"元宵节", ""},
+      // The published make-up day, named as in make-up of the holiday.
+      {"上班(补春节假期)", "班 春节"}, {"上班（补国庆节假期）", "班 国庆节"},
+      // The notices' own words for a period off: 放假 before 调休.
+      {"国庆节放假调休", "休 国庆节"}, {"春节调休放假", "休 春节"},
   };
   for (const Case& c : cases) {
     const std::string text = std::string("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:x\r\n"
@@ -113,6 +130,28 @@ TEST(ArrangementReaders, IcsSummaries) {
     ASSERT_EQ(read.arrangement.days.size(), 1u) << c.summary;
     EXPECT_EQ(DaysOf(read.arrangement.days).at("2025-01-04"), c.day) << c.summary;
   }
+}
+
+// One event over a week named in the notice's words (国庆节：10月1日至7日
+// 放假调休) gives seven days off, weekend days included, and the make-up
+// day beside it a working day; nothing is skipped.
+TEST(ArrangementReaders, IcsPeriodOffInTheNoticesWords) {
+  const ArrangementRead read = ReadArrangementText(
+      "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n"
+      "BEGIN:VEVENT\r\nUID:a\r\nDTSTART;VALUE=DATE:20271001\r\nDTEND;VALUE=DATE:20271008\r\n"
+      "SUMMARY:国庆节放假调休\r\nEND:VEVENT\r\n"
+      "BEGIN:VEVENT\r\nUID:b\r\nDTSTART;VALUE=DATE:20270926\r\n"
+      "SUMMARY:上班(补国庆节假期)\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+  ASSERT_EQ(read.error, "");
+  const CheckedArrangement checked = CheckArrangement(read.arrangement);
+  ASSERT_EQ(checked.error, "");
+  EXPECT_EQ(checked.skipped, "");
+  const std::map<std::string, std::string> expected = {
+      {"2027-09-26", "班 国庆节"}, {"2027-10-01", "休 国庆节"}, {"2027-10-02", "休 国庆节"},
+      {"2027-10-03", "休 国庆节"}, {"2027-10-04", "休 国庆节"}, {"2027-10-05", "休 国庆节"},
+      {"2027-10-06", "休 国庆节"}, {"2027-10-07", "休 国庆节"},
+  };
+  EXPECT_EQ(DaysOf(checked.days), expected);
 }
 
 }  // namespace

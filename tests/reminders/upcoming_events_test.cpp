@@ -48,11 +48,16 @@ TEST(UpcomingEvents, AutumnOf2006) {
 }
 
 TEST(UpcomingEvents, LimitAndEndOfTheCalendar) {
+  PutHolidaysInForce(BuildCompiledHolidayTable());
   EXPECT_EQ(UpcomingEvents(MakeDate(2006, 1, 1, 0, 0, 0), 366, 10).size(), 10u);
   // Nothing past 9999-12-31, however far one asks.
   const std::vector<UpcomingEvent> last = UpcomingEvents(kLastDate, kMostUpcomingDays);
   for (const UpcomingEvent& e : last) EXPECT_EQ(e.daysUntil, 0);
-  EXPECT_TRUE(UpcomingEvents(MakeDate(2006, 1, 1, 0, 0, 0), -5).size() <= 4u);
+  // Days before today are held to none: today's events only, 元旦's period
+  // (01-01..01-03) on its first day and its festival said by that line.
+  const std::vector<std::string> newYearsDay = {"0 放假：元旦 1月1日–1月3日，共3天"};
+  EXPECT_EQ(Lines(UpcomingEvents(MakeDate(2006, 1, 1, 0, 0, 0), -5)), newYearsDay);
+  EXPECT_EQ(Lines(UpcomingEvents(MakeDate(2006, 1, 1, 0, 0, 0), 0)), newYearsDay);
 }
 
 TEST(UpcomingEvents, Texts) {
