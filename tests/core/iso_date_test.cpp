@@ -2,7 +2,6 @@
 // reader of both forms, whether the numbers name a day, and the text.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <optional>
 #include <string>
 
@@ -11,46 +10,39 @@
 
 namespace {
 
-struct ReadCase {
-  const char* name;
-  std::string text;
-  std::optional<IsoDay> extended;  // ReadIsoDate
-  std::optional<IsoDay> basic;     // ReadBasicIsoDate
-};
-
-class IsoDateReading : public testing::TestWithParam<ReadCase> {};
-
-TEST_P(IsoDateReading, GivesTheNumbersOfItsFormOnly) {
-  const ReadCase& c = GetParam();
-  const auto same = [](const std::optional<IsoDay>& a, const std::optional<IsoDay>& b) {
-    return a.has_value() == b.has_value() && (!a || (a->year == b->year && a->month == b->month && a->day == b->day));
-  };
-  EXPECT_TRUE(same(ReadIsoDate(c.text), c.extended)) << c.text;
-  EXPECT_TRUE(same(ReadBasicIsoDate(c.text), c.basic)) << c.text;
+bool Same(const std::optional<IsoDay>& a, const std::optional<IsoDay>& b) {
+  return a.has_value() == b.has_value() && (!a || (a->year == b->year && a->month == b->month && a->day == b->day));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, IsoDateReading,
-    testing::Values(ReadCase{"a day", "2024-02-10", IsoDay{2024, 2, 10}, std::nullopt},
-                    ReadCase{"the basic form", "20240210", std::nullopt, IsoDay{2024, 2, 10}},
-                    ReadCase{"the first year", "0100-01-01", IsoDay{100, 1, 1}, std::nullopt},
-                    ReadCase{"year zero is still four digits", "0000-12-31", IsoDay{0, 12, 31}, std::nullopt},
-                    // Numbers that name no day are read as written: the caller says "no such day".
-                    ReadCase{"month 13", "2024-13-01", IsoDay{2024, 13, 1}, std::nullopt},
-                    ReadCase{"day 00", "20240200", std::nullopt, IsoDay{2024, 2, 0}},
-                    ReadCase{"one-digit month", "2024-2-10", std::nullopt, std::nullopt},
-                    ReadCase{"five-digit year", "12024-02-10", std::nullopt, std::nullopt},
-                    ReadCase{"slashes", "2024/02/10", std::nullopt, std::nullopt},
-                    ReadCase{"a sign", "+024-02-10", std::nullopt, std::nullopt},
-                    ReadCase{"a blank", " 2024-02-1", std::nullopt, std::nullopt},
-                    ReadCase{"a letter", "2024-0a-10", std::nullopt, std::nullopt},
-                    ReadCase{"a date and time", "2024-02-10T00:00", std::nullopt, std::nullopt},
-                    ReadCase{"empty", "", std::nullopt, std::nullopt}),
-    [](const testing::TestParamInfo<ReadCase>& info) {
-      std::string name = info.param.name;
-      for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-      return name;
-    });
+// Each form gives the numbers as written, and nothing for any other text.
+TEST(IsoDate, ReadingGivesTheNumbersOfItsFormOnly) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::optional<IsoDay> extended;  // ReadIsoDate
+    std::optional<IsoDay> basic;     // ReadBasicIsoDate
+  } const cases[] = {
+      {"a day", "2024-02-10", IsoDay{2024, 2, 10}, std::nullopt},
+      {"the basic form", "20240210", std::nullopt, IsoDay{2024, 2, 10}},
+      {"the first year", "0100-01-01", IsoDay{100, 1, 1}, std::nullopt},
+      {"year zero is still four digits", "0000-12-31", IsoDay{0, 12, 31}, std::nullopt},
+      // Numbers that name no day are read as written: the caller says "no such day".
+      {"month 13", "2024-13-01", IsoDay{2024, 13, 1}, std::nullopt},
+      {"day 00", "20240200", std::nullopt, IsoDay{2024, 2, 0}},
+      {"one-digit month", "2024-2-10", std::nullopt, std::nullopt},
+      {"five-digit year", "12024-02-10", std::nullopt, std::nullopt},
+      {"slashes", "2024/02/10", std::nullopt, std::nullopt},
+      {"a sign", "+024-02-10", std::nullopt, std::nullopt},
+      {"a blank", " 2024-02-1", std::nullopt, std::nullopt},
+      {"a letter", "2024-0a-10", std::nullopt, std::nullopt},
+      {"a date and time", "2024-02-10T00:00", std::nullopt, std::nullopt},
+      {"empty", "", std::nullopt, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE(Same(ReadIsoDate(c.text), c.extended)) << c.name;
+    EXPECT_TRUE(Same(ReadBasicIsoDate(c.text), c.basic)) << c.name;
+  }
+}
 
 TEST(IsoDate, DayExistsByTheGregorianMonthLengths) {
   EXPECT_TRUE(DayExists({2024, 2, 29}));

@@ -9,45 +9,40 @@
 
 namespace {
 
-struct Utf8Case {
-  const char* name;
-  std::string bytes;
-  bool wellFormed;
-  bool printable;
-};
-
-class Utf8Rows : public testing::TestWithParam<Utf8Case> {};
-
-TEST_P(Utf8Rows, WellFormedAndPrintable) {
-  const Utf8Case& c = GetParam();
-  EXPECT_EQ(IsWellFormedUtf8(c.bytes), c.wellFormed);
-  EXPECT_EQ(IsPrintableText(c.bytes), c.printable);
+TEST(Utf8, WellFormedAndPrintable) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool wellFormed;
+    bool printable;
+  } const cases[] = {
+      {"ascii", "abc 123", true, true},
+      {"two bytes, U+00E9", "caf\xc3\xa9", true, true},
+      {"three bytes, 春", "\xe6\x98\xa5", true, true},
+      {"four bytes, U+20000", "\xf0\xa0\x80\x80", true, true},
+      {"the last code point", "\xf4\x8f\xbf\xbf", true, true},
+      {"empty", "", true, true},
+      {"NUL is well-formed", std::string("a\0b", 3), true, false},
+      {"a tab", "a\tb", true, false},
+      {"DEL", "a\x7f", true, false},
+      {"C1 CSI, U+009B", "\xc2\x9b", true, false},
+      {"U+00A0 after C1", "\xc2\xa0", true, true},
+      {"overlong slash, C0 AF", "\xc0\xaf", false, false},
+      {"overlong in three bytes", "\xe0\x80\xaf", false, false},
+      {"overlong in four bytes", "\xf0\x8f\xbf\xbf", false, false},
+      {"a surrogate, U+D800", "\xed\xa0\x80", false, false},
+      {"past U+10FFFF", "\xf4\x90\x80\x80", false, false},
+      {"lead byte F5", "\xf5\x80\x80\x80", false, false},
+      {"a stray continuation byte", "a\x80", false, false},
+      {"cut short at the end", "\xe6\x98", false, false},
+      {"broken by ASCII", "\xe6" "a\xa5", false, false},
+      {"a Latin-1 byte", "caf\xe9", false, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(IsWellFormedUtf8(c.bytes), c.wellFormed) << c.name;
+    EXPECT_EQ(IsPrintableText(c.bytes), c.printable) << c.name;
+  }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Rows, Utf8Rows,
-    testing::Values(Utf8Case{"ascii", "abc 123", true, true},
-                    Utf8Case{"two_bytes_U_00E9", "caf\xc3\xa9", true, true},
-                    Utf8Case{"three_bytes_chun", "\xe6\x98\xa5", true, true},
-                    Utf8Case{"four_bytes_U_20000", "\xf0\xa0\x80\x80", true, true},
-                    Utf8Case{"last_code_point", "\xf4\x8f\xbf\xbf", true, true},
-                    Utf8Case{"empty", "", true, true},
-                    Utf8Case{"nul_is_well_formed", std::string("a\0b", 3), true, false},
-                    Utf8Case{"tab", "a\tb", true, false},
-                    Utf8Case{"del", "a\x7f", true, false},
-                    Utf8Case{"c1_csi_U_009B", "\xc2\x9b", true, false},
-                    Utf8Case{"U_00A0_after_c1", "\xc2\xa0", true, true},
-                    Utf8Case{"overlong_slash_c0", "\xc0\xaf", false, false},
-                    Utf8Case{"overlong_three_bytes", "\xe0\x80\xaf", false, false},
-                    Utf8Case{"overlong_four_bytes", "\xf0\x8f\xbf\xbf", false, false},
-                    Utf8Case{"surrogate_U_D800", "\xed\xa0\x80", false, false},
-                    Utf8Case{"past_U_10FFFF", "\xf4\x90\x80\x80", false, false},
-                    Utf8Case{"lead_f5", "\xf5\x80\x80\x80", false, false},
-                    Utf8Case{"stray_continuation", "a\x80", false, false},
-                    Utf8Case{"cut_short_at_the_end", "\xe6\x98", false, false},
-                    Utf8Case{"broken_by_ascii", "\xe6" "a\xa5", false, false},
-                    Utf8Case{"latin1_byte", "caf\xe9", false, false}),
-    [](const testing::TestParamInfo<Utf8Case>& info) { return std::string(info.param.name); });
 
 TEST(Utf8, ReadGivesTheCodePointAndItsLength) {
   const std::string text = "a\xc3\xa9\xe6\x98\xa5\xf0\xa0\x80\x80";
