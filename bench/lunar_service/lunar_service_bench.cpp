@@ -98,13 +98,16 @@ static void DescribeAllDays(benchmark::State& state) {
   state.counters["days"] = kLunarTableLast - kLunarTableFirst + 1;
 }
 
-static void BM_DescribeDayAllDays(benchmark::State& state) { DescribeAllDays<DescribeDay, false>(state); }
+// DescribeDay by the grid's default count of the officers.
+static DayDescription DescribeDefaultDay(DateValue day) { return DescribeDay(day); }
+
+static void BM_DescribeDayAllDays(benchmark::State& state) { DescribeAllDays<DescribeDefaultDay, false>(state); }
 BENCHMARK(BM_DescribeDayAllDays)->Unit(benchmark::kMillisecond);
 
 static void BM_DescribeDayInFullAllDays(benchmark::State& state) { DescribeAllDays<DescribeDayInFull, false>(state); }
 BENCHMARK(BM_DescribeDayInFullAllDays)->Unit(benchmark::kMillisecond);
 
-static void BM_DescribeDayAllDaysFirstPass(benchmark::State& state) { DescribeAllDays<DescribeDay, true>(state); }
+static void BM_DescribeDayAllDaysFirstPass(benchmark::State& state) { DescribeAllDays<DescribeDefaultDay, true>(state); }
 BENCHMARK(BM_DescribeDayAllDaysFirstPass)->Unit(benchmark::kMillisecond);
 
 static void BM_DescribeDayInFullAllDaysFirstPass(benchmark::State& state) {

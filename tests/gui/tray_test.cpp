@@ -581,7 +581,7 @@ class TrayTest : public QObject {
   void fallbackWhenNoServerAnswers() {
     QTemporaryDir state;
     const std::string statePath = SentRemindersPath(state.path().toLocal8Bit().constData(), nullptr);
-    PutAnniversariesInForce({{{AnniversaryCalendar::Gregorian, 10, 12, false}, 2016, "开业纪念日"}});
+    PutWindowAnniversaries({{{AnniversaryCalendar::Gregorian, 10, 12, false}, 2016, "开业纪念日"}});
     const DateValue now = MakeDate(2026, 10, 12, 9, 30, 0);
     DesktopNotifier notifier(kId);
 
@@ -611,7 +611,7 @@ class TrayTest : public QObject {
     check.Check(now);
     QVERIFY(answers.wait(10000));
     QCOMPARE(answers.takeFirst().at(0).toBool(), true);
-    QCOMPARE(shown, QStringList{QStringLiteral("纪念日提醒|开业纪念日 10 周年 · 10月12日 · 今天")});
+    QCOMPARE(shown, QStringList{QStringLiteral("纪念日提醒|开业纪念日 10 周年 · 今天")});
     QCOMPARE(LoadSentReminders(statePath).size(), 2u);
     check.Check(now + 0.01);
     check.Check(now + 0.02);
@@ -627,7 +627,7 @@ class TrayTest : public QObject {
     bus.server.hold = true;
     QTemporaryDir state;
     const std::string statePath = SentRemindersPath(state.path().toLocal8Bit().constData(), nullptr);
-    PutAnniversariesInForce({{{AnniversaryCalendar::Gregorian, 10, 12, false}, 2016, "开业纪念日"}});
+    PutWindowAnniversaries({{{AnniversaryCalendar::Gregorian, 10, 12, false}, 2016, "开业纪念日"}});
     const DateValue now = MakeDate(2026, 10, 12, 9, 30, 0);
     DesktopNotifier notifier(kId);
     ReminderCheck check(&notifier, statePath, nullptr);
@@ -673,7 +673,7 @@ class TrayTest : public QObject {
     ServerOnBus bus;
     QVERIFY(bus.Registered());
     QTemporaryDir state;
-    PutAnniversariesInForce({{{AnniversaryCalendar::Gregorian, 10, 12, false}, 2016, "开业纪念日"}});
+    PutWindowAnniversaries({{{AnniversaryCalendar::Gregorian, 10, 12, false}, 2016, "开业纪念日"}});
     StopWindowClockAt(MakeDate(2026, 10, 12, 9, 30, 0));
     Tray tray(kId, SentRemindersPath(state.path().toLocal8Bit().constData(), nullptr));
     QSignalSpy answers(&tray.Reminders(), &ReminderCheck::answered);
@@ -681,7 +681,7 @@ class TrayTest : public QObject {
     QVERIFY(answers.wait(10000));
     QCOMPARE(answers.takeFirst().at(0).toBool(), true);
     QCOMPARE(bus.server.calls.size(), 1);
-    QCOMPARE(bus.server.calls.front().body, QStringLiteral("开业纪念日 10 周年 · 10月12日 · 今天"));
+    QCOMPARE(bus.server.calls.front().body, QStringLiteral("开业纪念日 10 周年 · 今天"));
   }
 
  private:
