@@ -1,5 +1,5 @@
 // The XDG base folders the program's files live under, by the XDG Base
-// Directory Specification, and the path of a file under one. No Qt.
+// Directory rules (freedesktop.org), and the path of a file under one. No Qt.
 //
 // One rule for every variable: a value that is unset, empty or not an
 // absolute path is ignored, and the default is used instead:
