@@ -12,7 +12,7 @@ HolidayDay HolidayDayOf(DateValue day) { return {YearOf(day), MonthOf(day), DayO
 }  // namespace
 
 YearHolidays HolidaysOfYear(int year) {
-  const HolidayTable& table = HolidaysInForce();
+  const HolidayCalendar& table = HolidaysInForce();
   const DateValue first = MakeDate(year, 1, 1, 0, 0, 0), last = MakeDate(year, 12, 31, 0, 0, 0);
   YearHolidays result;
   result.known = DescribeHoliday(first).known;

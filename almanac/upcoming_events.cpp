@@ -53,7 +53,7 @@ std::string AnniversaryText(const Anniversary& a, const AnniversaryOccurrence& o
 // starting on their day when `periodSaysFestival`, stopping once a day has
 // brought the list to `limit` events.
 std::vector<UpcomingEvent> ListEvents(DateValue today, int days, const std::vector<Anniversary>& anniversaries,
-                                      const HolidayTable& holidays, bool periodSaysFestival, std::size_t limit) {
+                                      const HolidayCalendar& holidays, bool periodSaysFestival, std::size_t limit) {
   std::vector<UpcomingEvent> events;
   const DateValue first = MakeDate(YearOf(today), MonthOf(today), DayOf(today), 0, 0, 0);
   days = std::clamp(days, 0, kMostUpcomingDays);
@@ -110,7 +110,7 @@ std::string HolidayPeriodText(const std::string& name, DateValue first, DateValu
 }
 
 std::vector<UpcomingEvent> ComingEvents(DateValue today, int days, const std::vector<Anniversary>& anniversaries,
-                                        const HolidayTable& holidays) {
+                                        const HolidayCalendar& holidays) {
   return ListEvents(today, days, anniversaries, holidays, false, std::numeric_limits<std::size_t>::max());
 }
 

@@ -9,7 +9,7 @@
 
 #include "anniversaries/anniversary.h"
 #include "core/date_value.h"
-#include "holidays/holiday_table.h"
+#include "holidays/holiday_calendar.h"
 
 // The farthest a list of coming events looks ahead, in days (ten years).
 inline constexpr int kMostUpcomingDays = 3660;
@@ -46,7 +46,7 @@ struct UpcomingEvent {
 //           table's range only, as in every other face. A lunar
 //           anniversary's text gives the lunar date it falls on.
 std::vector<UpcomingEvent> ComingEvents(DateValue today, int days, const std::vector<Anniversary>& anniversaries,
-                                        const HolidayTable& holidays);
+                                        const HolidayCalendar& holidays);
 
 // UpcomingEvents: the list the tray's 近期 menu and `qorvel-cal upcoming`
 // show: ComingEvents of the lists in force (holidays/holidays_in_force.h,

@@ -3,7 +3,7 @@
 #include "holidays/holidays_in_force.h"
 
 std::string UnknownHolidayYearsNote(int first, int last) {
-  const HolidayTable& table = HolidaysInForce();
+  const HolidayCalendar& table = HolidaysInForce();
   std::string years;
   int count = 0;
   for (int year = first; year <= last; ++year) {

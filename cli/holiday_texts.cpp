@@ -128,7 +128,7 @@ std::string HolidayStatusText(const HolidayEnvironment& env, DateValue now) {
     else if (!file.text.empty()) text += kind + path + ": " + YearRanges(YearsOfFile(file.text)) + "\n";
   }
 
-  const HolidayTable& known = HolidaysInForce();
+  const HolidayCalendar& known = HolidaysInForce();
   const int year = YearOf(now);
   const std::string how = "; once the State Council's notice is out, import it: qorvel-cal holidays import FILE\n";
   if (!known.YearKnown(year)) text += std::to_string(year) + " is not known" + how;

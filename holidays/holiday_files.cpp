@@ -8,21 +8,27 @@
 
 namespace {
 
-// The file under each data folder.
-constexpr const char* kFileName = "qorvel/holidays.tsv";
+// The region's file under each data folder: the mainland's keeps the name
+// it always had.
+std::string FileName(Region region) {
+  if (region == Region::CN) return "qorvel/holidays.tsv";
+  std::string code(RegionCode(region));
+  for (char& c : code) c = static_cast<char>(c - 'A' + 'a');
+  return "qorvel/holidays-" + code + ".tsv";
+}
 
 }  // namespace
 
-std::vector<std::string> HolidayFilePaths(const HolidayEnvironment& env) {
+std::vector<std::string> HolidayFilePaths(const HolidayEnvironment& env, Region region) {
   std::vector<std::string> paths;
   for (const std::string& folder : XdgDataFolders(env.dataHome, env.dataDirs, env.home)) {
-    paths.push_back(XdgFilePath(folder, kFileName));
+    paths.push_back(XdgFilePath(folder, FileName(region)));
   }
   return paths;
 }
 
-std::string UserHolidayFilePath(const HolidayEnvironment& env) {
-  return XdgFilePath(XdgDataHome(env.dataHome, env.home), kFileName);
+std::string UserHolidayFilePath(const HolidayEnvironment& env, Region region) {
+  return XdgFilePath(XdgDataHome(env.dataHome, env.home), FileName(region));
 }
 
 void ApplyHolidayFiles(const std::vector<std::string>& paths, HolidayTable& table,
@@ -38,8 +44,8 @@ void ApplyHolidayFiles(const std::vector<std::string>& paths, HolidayTable& tabl
   }
 }
 
-LoadedHolidays LoadHolidays(const HolidayEnvironment& env) {
-  LoadedHolidays loaded{BuildCompiledHolidayTable(), {}};
-  ApplyHolidayFiles(HolidayFilePaths(env), loaded.table, loaded.warnings);
+LoadedHolidays LoadHolidays(const HolidayEnvironment& env, Region region) {
+  LoadedHolidays loaded{BuildCompiledHolidayTable(region), {}};
+  ApplyHolidayFiles(HolidayFilePaths(env, region), loaded.table, loaded.warnings);
   return loaded;
 }

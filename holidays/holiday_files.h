@@ -1,7 +1,9 @@
 // The holiday files a user or a distribution adds to the compiled table, and
 // the table they make together.
 //
-// Files are named qorvel/holidays.tsv under the XDG base directories: the
+// Files are named qorvel/holidays.tsv (the mainland's) or
+// qorvel/holidays-CODE.tsv (another region's: holidays-hk.tsv ..) under the
+// XDG base directories: the
 // user's $XDG_DATA_HOME (~/.local/share when unset or empty), then each
 // folder of $XDG_DATA_DIRS (/usr/local/share:/usr/share when unset or
 // empty). As everywhere in XDG, an earlier folder wins over a later one: the
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "holidays/holiday_table.h"
+#include "holidays/region.h"
 
 struct HolidayEnvironment {
   const char* dataHome = nullptr;  // $XDG_DATA_HOME, or null when unset
@@ -23,13 +26,15 @@ struct HolidayEnvironment {
   const char* home = nullptr;      // $HOME, or null when unset
 };
 
-// HolidayFilePaths: the paths of the holiday files, the one that wins first
-// (the user's, then $XDG_DATA_DIRS in its order); a path is named once.
-std::vector<std::string> HolidayFilePaths(const HolidayEnvironment& env);
+// HolidayFilePaths: the paths of the region's holiday files, the one that
+// wins first (the user's, then $XDG_DATA_DIRS in its order); a path is
+// named once.
+std::vector<std::string> HolidayFilePaths(const HolidayEnvironment& env, Region region = Region::CN);
 
-// UserHolidayFilePath: the user's own file, the first of HolidayFilePaths,
-// the one an import writes; the empty text when the user has no data folder.
-std::string UserHolidayFilePath(const HolidayEnvironment& env);
+// UserHolidayFilePath: the user's own file of the region, the first of
+// HolidayFilePaths, the one an import writes; the empty text when the user
+// has no data folder.
+std::string UserHolidayFilePath(const HolidayEnvironment& env, Region region = Region::CN);
 
 struct LoadedHolidays {
   HolidayTable table;
@@ -37,12 +42,12 @@ struct LoadedHolidays {
   std::vector<std::string> warnings;
 };
 
-// LoadHolidays: the compiled table with the files of HolidayFilePaths(env)
-// applied over it, as described above.
+// LoadHolidays: the region's compiled table with the files of
+// HolidayFilePaths(env, region) applied over it, as described above.
 //
 // Notes:    A missing or unreadable file, or one that is not a regular file
 //           (a folder, a pipe, a device), is passed over without a warning.
-LoadedHolidays LoadHolidays(const HolidayEnvironment& env);
+LoadedHolidays LoadHolidays(const HolidayEnvironment& env, Region region = Region::CN);
 
 // ApplyHolidayFiles: LoadHolidays for an explicit list of paths, the one
 // that wins first, over `table`.

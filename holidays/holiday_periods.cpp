@@ -7,7 +7,7 @@
 namespace {
 
 // OffEntry: the entry of a 休 day, else nullptr (also outside 0100..9999).
-const HolidayEntry* OffEntry(const HolidayTable& table, DateValue day) {
+const HolidayEntry* OffEntry(const HolidayCalendar& table, DateValue day) {
   if (DateEarlier(day, kFirstDate) || DateEarlier(kLastDate, day)) return nullptr;
   const HolidayEntry* e = table.Find(YearOf(day), MonthOf(day), DayOf(day));
   return e != nullptr && e->status == HolidayStatus::Off ? e : nullptr;
@@ -15,7 +15,7 @@ const HolidayEntry* OffEntry(const HolidayTable& table, DateValue day) {
 
 // RunEnd: the last day of the run of 休 days named as `day`'s, walking in
 // steps of `step` (+1 forwards, -1 backwards).
-DateValue RunEnd(const HolidayTable& table, DateValue day, int step) {
+DateValue RunEnd(const HolidayCalendar& table, DateValue day, int step) {
   const HolidayEntry* e = OffEntry(table, day);
   if (e == nullptr) return day;
   const std::string name = e->name;
@@ -31,13 +31,13 @@ DateValue RunEnd(const HolidayTable& table, DateValue day, int step) {
 
 }  // namespace
 
-bool StartsHolidayPeriod(const HolidayTable& table, DateValue day) {
+bool StartsHolidayPeriod(const HolidayCalendar& table, DateValue day) {
   const HolidayEntry* e = OffEntry(table, day);
   if (e == nullptr) return false;
   const HolidayEntry* before = OffEntry(table, day - 1);
   return before == nullptr || before->name != e->name;
 }
 
-DateValue HolidayPeriodStart(const HolidayTable& table, DateValue day) { return RunEnd(table, day, -1); }
+DateValue HolidayPeriodStart(const HolidayCalendar& table, DateValue day) { return RunEnd(table, day, -1); }
 
-DateValue HolidayPeriodEnd(const HolidayTable& table, DateValue first) { return RunEnd(table, first, +1); }
+DateValue HolidayPeriodEnd(const HolidayCalendar& table, DateValue first) { return RunEnd(table, first, +1); }

@@ -5,11 +5,19 @@
 void HolidayTable::Put(int year, int month, int day, HolidayStatus status, std::string name) {
   if (year < kFirstYear || year > kLastYear) return;
   knownYears_.set(static_cast<std::size_t>(year));
+  const int key = Key(year, month, day);
   if (status == HolidayStatus::None) {
-    days_.erase(Key(year, month, day));
+    days_.erase(key);
+    removed_.insert(key);
   } else {
-    days_[Key(year, month, day)] = HolidayEntry{status, std::move(name)};
+    days_[key] = HolidayEntry{status, std::move(name)};
+    removed_.erase(key);
   }
+}
+
+void HolidayTable::SetYearKnown(int year, bool known) {
+  if (year < kFirstYear || year > kLastYear) return;
+  knownYears_.set(static_cast<std::size_t>(year), known);
 }
 
 const HolidayEntry* HolidayTable::Find(int year, int month, int day) const {

@@ -7,20 +7,20 @@
 
 namespace {
 
-// Empty until a table is put in force or first asked for: a program that
-// loads its files puts its own table first, and never builds the compiled
-// one only to replace it.
-std::optional<HolidayTable>& TableInForce() {
-  static std::optional<HolidayTable> table;
-  return table;
+// Empty until a calendar is put in force or first asked for: a program that
+// loads its files puts its own calendar first, and never builds the
+// compiled one only to replace it.
+std::optional<HolidayCalendar>& CalendarInForce() {
+  static std::optional<HolidayCalendar> calendar;
+  return calendar;
 }
 
 }  // namespace
 
-const HolidayTable& HolidaysInForce() {
-  std::optional<HolidayTable>& table = TableInForce();
-  if (!table) table = BuildCompiledHolidayTable();
-  return *table;
+const HolidayCalendar& HolidaysInForce() {
+  std::optional<HolidayCalendar>& calendar = CalendarInForce();
+  if (!calendar) calendar.emplace(Region::CN, BuildCompiledHolidayTable());
+  return *calendar;
 }
 
-void PutHolidaysInForce(HolidayTable table) { TableInForce() = std::move(table); }
+void PutHolidaysInForce(HolidayCalendar calendar) { CalendarInForce() = std::move(calendar); }

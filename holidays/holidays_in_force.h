@@ -1,14 +1,15 @@
-// The holiday table in force: the one every description of a day reads.
+// The holiday calendar in force: the one every description of a day reads.
 //
-// It is the compiled table (compiled_holidays.h) until a program installs
-// the table it loaded at start (holiday_files.h): the window and qorvel-cal
-// each do that once, before they describe any day. One thread runs each
-// program, so there is no lock.
+// It is the mainland's compiled table (compiled_holidays.h) until a program
+// installs the calendar it loaded at start for the region it shows
+// (holiday_files.h): the window and qorvel-cal each do that once, before
+// they describe any day, and the window again when its region changes. One
+// thread runs each program, so there is no lock.
 #pragma once
 
-#include "holidays/holiday_table.h"
+#include "holidays/holiday_calendar.h"
 
-const HolidayTable& HolidaysInForce();
+const HolidayCalendar& HolidaysInForce();
 
-// PutHolidaysInForce: makes `table` the table in force.
-void PutHolidaysInForce(HolidayTable table);
+// PutHolidaysInForce: makes `calendar` the calendar in force.
+void PutHolidaysInForce(HolidayCalendar calendar);

@@ -18,7 +18,7 @@ struct Candidate {
 
 }  // namespace
 
-ReminderPlan PlanReminders(DateValue now, const std::vector<Anniversary>& anniversaries, const HolidayTable& holidays,
+ReminderPlan PlanReminders(DateValue now, const std::vector<Anniversary>& anniversaries, const HolidayCalendar& holidays,
                            const ReminderSettings& settings, const SentReminders& sent) {
   ReminderPlan plan;
   if (!settings.enabled) return plan;

@@ -10,7 +10,7 @@
 
 #include "anniversaries/anniversary.h"
 #include "core/date_value.h"
-#include "holidays/holiday_table.h"
+#include "holidays/holiday_calendar.h"
 #include "reminders/reminder_settings.h"
 #include "reminders/sent_reminders.h"
 
@@ -50,7 +50,7 @@ struct ReminderPlan {
 //           due at once, only the shortest is sent, the longer ones counted
 //           as sent with it. The texts count the days from today, so a late
 //           reminder still says how far off its event is.
-ReminderPlan PlanReminders(DateValue now, const std::vector<Anniversary>& anniversaries, const HolidayTable& holidays,
+ReminderPlan PlanReminders(DateValue now, const std::vector<Anniversary>& anniversaries, const HolidayCalendar& holidays,
                            const ReminderSettings& settings, const SentReminders& sent);
 
 // Notification: what one desktop notification says.

@@ -1,0 +1,1 @@
+#include "holidays/rule_days.h"
