@@ -36,6 +36,18 @@ void AddTimeZoneOption(CLI::App& command, SharedOptions& shared) {
       ->check([](const std::string& zone) { return zone.empty() ? std::string("the time zone is empty") : ""; });
 }
 
+void AddRegionOption(CLI::App& command, SharedOptions& shared) {
+  command
+      .add_option("--region", shared.region,
+                  "the days off of the mainland (CN), Hong Kong (HK), Macau (MO), Taiwan (TW), Singapore (SG) "
+                  "or Malaysia (MY, as Kuala Lumpur keeps them), in any case; default from LC_ALL, LC_MESSAGES "
+                  "or LANG")
+      ->check([](const std::string& code) {
+        return RegionFromCode(code) ? std::string()
+                                    : "unknown region " + code + " (expected CN, HK, MO, TW, SG or MY)";
+      });
+}
+
 std::string AnyYearHelp() {
   return "Gregorian year " + std::to_string(kFirstYear) + ".." + std::to_string(kLastYear);
 }

@@ -17,6 +17,7 @@
 
 #include "cli/cli_environment.h"
 #include "cli/cli_error.h"
+#include "holidays/region.h"
 #include "script/script_converter.h"
 
 namespace CLI {
@@ -31,6 +32,7 @@ struct SharedOptions {
   std::string output = "-";     // --output FILE; "-" for standard output
   std::string colour = "auto";  // --color auto|always|never
   std::string timeZone;         // --tz ZONE; empty for Beijing time (cli/reader_zone.h)
+  std::string region;           // --region CODE; empty for the locale's region
 };
 
 // Add the shared option to `command`, at the place it takes in the
@@ -40,6 +42,7 @@ void AddScriptOption(CLI::App& command, SharedOptions& shared);
 void AddOutputOption(CLI::App& command, SharedOptions& shared);
 void AddColourOption(CLI::App& command, SharedOptions& shared);
 void AddTimeZoneOption(CLI::App& command, SharedOptions& shared);
+void AddRegionOption(CLI::App& command, SharedOptions& shared);
 
 // AnyYearHelp: "Gregorian year 100..9999", the help of a YEAR that may be
 // any year the program knows.
@@ -51,6 +54,7 @@ struct CommandContext {
   const CliEnvironment& env;
   const ScriptConverter& script;
   const SharedOptions& shared;
+  Region region = Region::CN;  // --region, else the locale's; its calendar is in force
 };
 
 // What a command produced: its whole output (written to --output, or

@@ -40,6 +40,7 @@ Command AddDayCommand(CLI::App& program, SharedOptions& shared) {
   day->add_flag("--leap", options->leap, "the lunar month is a leap month")->needs(lunar);
   AddJsonFlag(*day, shared);
   AddTimeZoneOption(*day, shared);
+  AddRegionOption(*day, shared);
   return {day, [] { return CommandFiles{.holidays = true}; },
           [options, time](const CommandContext& context) {
             options->timeGiven = time->count() > 0;

@@ -36,6 +36,7 @@ Command AddExportCommand(CLI::App& program, SharedOptions& shared) {
   exportCommand->add_option("--format", options->format, "tsv (default) or json")
       ->check(CLI::IsMember({"tsv", "json"}));
   AddOutputOption(*exportCommand, shared);
+  AddRegionOption(*exportCommand, shared);
   return {exportCommand, [] { return CommandFiles{.holidays = true}; },
           [options](const CommandContext& context) { return Export(*options, context); }};
 }

@@ -82,6 +82,7 @@ Command AddHolidaysCommand(CLI::App& program, SharedOptions& shared) {
   CLI::Option* format = holidays->add_option("--format", options->format, "export: json (default), tsv or ics")
                             ->check(CLI::IsMember({"json", "tsv", "ics"}));
   AddOutputOption(*holidays, shared);
+  AddRegionOption(*holidays, shared);
   return {holidays,
           [options] { return CommandFiles{.holidays = options->action == "list" || options->action == "export" ||
                                                        options->action == "status"}; },

@@ -66,6 +66,7 @@ Command AddIcsCommand(CLI::App& program, SharedOptions& shared) {
                                             ": an alarm that many days before each anniversary")
                             ->needs(anniversaries);
   AddOutputOption(*ics, shared);
+  AddRegionOption(*ics, shared);
   return {ics,
           [options] { return CommandFiles{.holidays = true, .anniversaries = !options->anniversaryYears.empty()}; },
           [options, year, remind](const CommandContext& context) {

@@ -67,6 +67,7 @@ Command AddMonthView(CLI::App& program, SharedOptions& shared) {
                    "add each week's ISO 8601 number at the left (the week of its Monday)");
   AddJsonFlag(program, shared);
   AddColourOption(program, shared);
+  AddRegionOption(program, shared);
   return {&program, [] { return CommandFiles{.holidays = true, .anniversaries = true}; },
           [options, year, month](const CommandContext& context) {
             options->yearGiven = year->count() > 0;

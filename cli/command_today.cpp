@@ -34,6 +34,7 @@ Command AddTodayCommand(CLI::App& program, SharedOptions& shared) {
                     "the line, each field's name in braces: " + TodayFieldNames() +
                         "; by default month, day, weekday, lunar date and extras");
   AddJsonFlag(*today, shared);
+  AddRegionOption(*today, shared);
   return {today, [] { return CommandFiles{.holidays = true, .anniversaries = true}; },
           [options](const CommandContext& context) { return Today(*options, context); }};
 }

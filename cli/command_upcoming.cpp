@@ -39,6 +39,7 @@ Command AddUpcomingCommand(CLI::App& program, SharedOptions& shared) {
       "how many days ahead, 0.." + std::to_string(kMostUpcomingDays) + " (default " +
           std::to_string(kDefaultUpcomingDays) + ")");
   AddJsonFlag(*upcoming, shared);
+  AddRegionOption(*upcoming, shared);
   return {upcoming, [] { return CommandFiles{.holidays = true, .anniversaries = true}; },
           [options, days](const CommandContext& context) { return Upcoming(*options, days->count() > 0, context); }};
 }

@@ -22,11 +22,12 @@ CommandResult Workday(const WorkdayOptions& o, const CommandContext& c) {
 
 }  // namespace
 
-Command AddWorkdayCommand(CLI::App& program, SharedOptions&) {
+Command AddWorkdayCommand(CLI::App& program, SharedOptions& shared) {
   auto options = std::make_shared<WorkdayOptions>();
   CLI::App* workday = program.add_subcommand(
       "workday", "exit status 0 for a working day, 1 for a day off (public holidays and make-up days included)");
   workday->add_option("DATE", options->date, "YYYY-MM-DD, Gregorian")->required();
+  AddRegionOption(*workday, shared);
   return {workday, [] { return CommandFiles{.holidays = true}; },
           [options](const CommandContext& context) { return Workday(*options, context); }};
 }

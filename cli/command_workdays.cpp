@@ -23,12 +23,13 @@ CommandResult Workdays(const WorkdaysOptions& o) {
 
 }  // namespace
 
-Command AddWorkdaysCommand(CLI::App& program, SharedOptions&) {
+Command AddWorkdaysCommand(CLI::App& program, SharedOptions& shared) {
   auto options = std::make_shared<WorkdaysOptions>();
   CLI::App* workdays = program.add_subcommand("workdays", "the number of working days from FROM to TO, both included");
   workdays->add_option("FROM", options->from, "first day, YYYY-MM-DD")->required();
   workdays->add_option("TO", options->to, "last day, YYYY-MM-DD")->required();
   workdays->add_flag("--list", options->list, "then each working day, one a line");
+  AddRegionOption(*workdays, shared);
   return {workdays, [] { return CommandFiles{.holidays = true}; },
           [options](const CommandContext&) { return Workdays(*options); }};
 }

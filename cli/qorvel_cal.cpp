@@ -24,13 +24,13 @@
 
 namespace {
 
-// LoadHolidayFiles: the compiled holiday table with the user's and the
-// distribution's files over it, made the table in force; one warning line
-// on `err` per malformed line.
-void LoadHolidayFiles(const CliEnvironment& env, std::ostream& err) {
-  LoadedHolidays loaded = LoadHolidays(env.holidays);
+// LoadHolidayFiles: the region's compiled holiday table with the user's and
+// the distribution's files over it, made the calendar in force; one warning
+// line on `err` per malformed line.
+void LoadHolidayFiles(const CliEnvironment& env, Region region, std::ostream& err) {
+  LoadedHolidays loaded = LoadHolidays(env.holidays, region);
   for (const std::string& warning : loaded.warnings) err << "qorvel-cal: " << warning << "\n";
-  PutHolidaysInForce(std::move(loaded.table));
+  PutHolidaysInForce(HolidayCalendar(region, std::move(loaded.table)));
 }
 
 // LoadAnniversaryFile: the user's anniversary file made the list in force;
@@ -50,14 +50,16 @@ int RunCommand(const Command& command, const SharedOptions& shared, const CliEnv
   // The same folder for the forms a lunar date of the anniversary file is
   // read in (闰四月 written 閏四月).
   UseOpenCCFolder(env.openccFolder);
+  const Region region = shared.region.empty() ? RegionOfLocales(env.lcAll, env.lcMessages, env.lang)
+                                              : *RegionFromCode(shared.region);
   const CommandFiles files = command.files();
-  if (files.holidays) LoadHolidayFiles(env, err);
+  if (files.holidays) LoadHolidayFiles(env, region, err);
   if (files.anniversaries) {
     LoadAnniversaryFile(env, err);
     // The names are the user's own text: every output writes them as typed.
     script.KeepTexts(AnniversaryNameTexts(AnniversariesInForce()));
   }
-  const CommandResult result = command.run({env, script, shared});
+  const CommandResult result = command.run({env, script, shared, region});
   WriteOutput(shared.output, result.content, out);
   if (result.holidayFirst != 0) {
     const std::string note = UnknownHolidayYearsNote(result.holidayFirst, result.holidayLast);

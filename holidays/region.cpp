@@ -69,3 +69,10 @@ Region RegionOfLocale(std::string_view locale) {
   if (territory == "MY" && (language == "ms" || language == "en")) return Region::MY;
   return Region::CN;
 }
+
+Region RegionOfLocales(const char* lcAll, const char* lcMessages, const char* lang) {
+  for (const char* value : {lcAll, lcMessages, lang}) {
+    if (value != nullptr && *value != '\0') return RegionOfLocale(value);
+  }
+  return Region::CN;
+}

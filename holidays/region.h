@@ -33,3 +33,8 @@ std::optional<Region> RegionFromCode(std::string_view code);
 // zh_MO -> MO, zh_TW -> TW, zh_SG and en_SG -> SG, zh_MY, ms_MY and en_MY ->
 // MY); CN for every other name, the empty one included.
 Region RegionOfLocale(std::string_view locale);
+
+// RegionOfLocales: RegionOfLocale of the first of LC_ALL, LC_MESSAGES and
+// LANG that is set and not empty (null when unset), as the script is chosen;
+// CN when none is.
+Region RegionOfLocales(const char* lcAll, const char* lcMessages, const char* lang);
