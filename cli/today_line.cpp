@@ -37,7 +37,8 @@ std::vector<std::pair<std::string, std::string>> TodayFields(DateValue day) {
   const DayDescription d = DescribeDay(day);
   const std::string lunarMonth = LunarMonthText(d);
   const std::string lunarDay = d.inLunarTable ? LunarDayName(d.lunar.day) : "";
-  const std::string holiday(d.holiday.known ? HolidayMark(d.holiday.status) : "");
+  // A year neither known nor ruled has no status, so nothing shows for it.
+  const std::string holiday(HolidayMark(d.holiday.status));
   const std::string festival = Joined({std::string(d.lunarFestival), std::string(d.gregorianFestival)});
   const std::string anniversaries = Joined(d.anniversaries);
   // In the order of kFieldNames.
@@ -56,7 +57,7 @@ std::vector<std::pair<std::string, std::string>> TodayFields(DateValue day) {
       festival,
       d.folkDayNames,
       holiday,
-      d.holiday.known ? d.holiday.name : "",
+      d.holiday.name,
       anniversaries,
       Joined({std::string(d.solarTermName), festival, d.folkDayNames, holiday, anniversaries}),
   };
