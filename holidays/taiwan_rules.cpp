@@ -15,7 +15,9 @@
 // the working day after; 小年夜, 農曆除夕 and 春節 on a weekend on the working
 // days after the new-year days, in their order.
 // 兒童節 on the day of 民族掃墓節 (since 2013: the amendment of 2012-09-25,
-// Liberty Times 2012-09-26): 兒童節 is given the day before, or the day after
+// Liberty Times 2012-09-26, copy at
+// https://wang5555.dnsfor.me/phpBB3/viewtopic.php?t=1651&view=print; in 2012
+// the two shared one day): 兒童節 is given the day before, or the day after
 // when the shared day is a Thursday.
 //
 // Names: a day keeps its festival's name; the shared day is 兒童節及民族掃墓節;
