@@ -115,6 +115,10 @@ TEST(RegionRules, HongKongCases) {
       {2012, 10, 2, HolidayStatus::Off, "國慶日翌日"},
       // The 2011 amendment (Labour Department): 年初一 on Sunday 10 Feb 2013.
       {2013, 2, 13, HolidayStatus::Off, "農曆年初四"},
+      // The 2014 gazetted list (copy at aroundtheworldsg.blogspot.com,
+      // 2014/01): 年初三 on Sunday 2 Feb gives 年初四; 重陽節 on 2 October.
+      {2014, 2, 3, HolidayStatus::Off, "農曆年初四"},
+      {2014, 10, 2, HolidayStatus::Off, "重陽節"},
       // The 2015 gazette: 清明 on Sunday 5 April; Monday is named 清明節翌日.
       {2015, 4, 6, HolidayStatus::Off, "清明節翌日"},
       {2015, 4, 7, HolidayStatus::Off, "復活節星期一翌日"},
