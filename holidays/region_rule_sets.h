@@ -16,6 +16,15 @@ std::vector<RuleMadeDay> MalaysiaRuleDays(int year, const HolidayTable& announce
 
 // The first year each law's rules are written for; every law holds to
 // kLastYear until it changes.
+// - HK: the Schedule of Cap. 149 as read holds from 1999, the first year of
+//   Buddha's Birthday as a general holiday (SCMP, 1997-11-19,
+//   https://www.scmp.com/article/219865/holiday-mark-buddhas-birthday); the
+//   1997 and 1998 lists had other days and were not read.
+// - MO: Executive Order 60/2000 is in force from 1 January 2001.
+// - TW: the 2001 rules of 公務人員週休二日實施辦法 are the earliest read.
+// - SG: the Holidays Act's days and Sunday rule hold through 1990-2040 (the
+//   1987 revision of the 1966 Act has the same rule).
+// - MY: Malaysia Day is a federal holiday from 2010.
 constexpr int kHongKongRulesFrom = 1999;
 constexpr int kMacauRulesFrom = 2001;
 constexpr int kTaiwanRulesFrom = 2001;
