@@ -33,6 +33,10 @@ _qorvel_cal() {
       mapfile -t COMPREPLY < <(compgen -W 'hans hant hk tw' -- "$cur")
       return
       ;;
+    --region)
+      mapfile -t COMPREPLY < <(compgen -W 'CN HK MO TW SG MY' -- "$cur")
+      return
+      ;;
     --output)
       _filedir
       return
@@ -48,18 +52,18 @@ _qorvel_cal() {
 
   local options
   case $command in
-    day) options='-h --help --lunar --leap --json --tz' ;;
+    day) options='-h --help --lunar --leap --json --tz --region' ;;
     terms | moons) options='-h --help --json --tz' ;;
     uncertain) options='-h --help --json' ;;
-    export) options='-h --help --format --output' ;;
-    ics) options='-h --help --output --anniversaries --remind' ;;
+    export) options='-h --help --format --output --region' ;;
+    ics) options='-h --help --output --anniversaries --remind --region' ;;
     anniversaries | almanac) options='-h --help --json' ;;
-    workday) options='-h --help' ;;
-    workdays) options='-h --help --list' ;;
-    holidays) options='-h --help --dry-run --format --output' ;;
-    today) options='-h --help --format --json' ;;
-    upcoming) options='-h --help --json' ;;
-    *) options='-h --help --version -g -o -M --monday -w --week-numbers --json --color' ;;
+    workday) options='-h --help --region' ;;
+    workdays) options='-h --help --list --region' ;;
+    holidays) options='-h --help --dry-run --format --output --region' ;;
+    today) options='-h --help --format --json --region' ;;
+    upcoming) options='-h --help --json --region' ;;
+    *) options='-h --help --version -g -o -M --monday -w --week-numbers --json --color --region' ;;
   esac
   options+=' --script'  # every command takes it
 

@@ -49,13 +49,15 @@ TEST(ScriptChoice, LocaleRules) {
   for (const Case& c : cases) EXPECT_EQ(ScriptFromLocale(c.lcAll, c.lcMessages, c.lang), c.script) << c.name;
 }
 
-// The locale reaches the program: LANG alone decides without --script, and
-// --script outranks it.
+// The locale reaches the program: LANG alone decides the script and the
+// region without --script and --region, and each option outranks it.
 TEST(ScriptChoice, FromTheLocaleUnlessGiven) {
   auto withLang = [](const char* lang) { return [lang](CliEnvironment& env) { env.lang = lang; }; };
-  const std::string traditional = RunCli({"2024", "2", "--script", "tw"}).out;
+  const std::string traditional = RunCli({"2024", "2", "--script", "tw", "--region", "tw"}).out;
   EXPECT_EQ(RunCliWithEnvironment({"2024", "2"}, withLang("zh_TW.UTF-8")).out, traditional);
   EXPECT_EQ(RunCliWithEnvironment({"2024", "2", "--script", "hans"}, withLang("zh_TW.UTF-8")).out,
+            RunCli({"2024", "2", "--region", "TW"}).out);
+  EXPECT_EQ(RunCliWithEnvironment({"2024", "2", "--script", "hans", "--region", "cn"}, withLang("zh_TW.UTF-8")).out,
             RunCli({"2024", "2"}).out);
   EXPECT_NE(traditional.find("春節"), std::string::npos);
 
