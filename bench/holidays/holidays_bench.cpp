@@ -1,6 +1,8 @@
 // What the holiday table adds to a start of the window or of qorvel-cal:
 // building the compiled table, and loading it with a 1,000-line user file
 // over it (the XDG folders otherwise empty). Target: under 1 ms together.
+// And a region's year: its rule-made days worked out on the first question
+// (the lunar and term days of the year), and a kept year asked again.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -11,6 +13,7 @@
 #include <unistd.h>
 
 #include "holidays/compiled_holidays.h"
+#include "holidays/holiday_calendar.h"
 #include "holidays/holiday_files.h"
 
 namespace {
@@ -69,5 +72,39 @@ void LoadWithUserFile(benchmark::State& state) {
   }
 }
 BENCHMARK(LoadWithUserFile)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// A fresh calendar each time, so every question works the year out.
+void RegionYearWorkedOut(benchmark::State& state) {
+  const auto region = static_cast<Region>(state.range(0));
+  const HolidayTable announced = BuildCompiledHolidayTable(region);
+  int year = 1999;
+  for (auto _ : state) {
+    state.PauseTiming();
+    HolidayCalendar calendar(region, announced);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(calendar.Find(year, 10, 1));
+    year = year == 2060 ? 1999 : year + 1;
+  }
+  state.SetLabel(std::string(RegionCode(region)));
+}
+BENCHMARK(RegionYearWorkedOut)
+    ->Arg(static_cast<int>(Region::HK))
+    ->Arg(static_cast<int>(Region::TW))
+    ->Arg(static_cast<int>(Region::SG))
+    ->Unit(benchmark::kMicrosecond);
+
+// Every day of a year that is already kept: what a face pays per day.
+void RegionKeptYear(benchmark::State& state) {
+  const HolidayCalendar calendar(Region::HK, BuildCompiledHolidayTable(Region::HK));
+  calendar.Find(2026, 1, 1);
+  for (auto _ : state) {
+    int off = 0;
+    for (int month = 1; month <= 12; ++month) {
+      for (int day = 1; day <= 28; ++day) off += calendar.Find(2026, month, day) != nullptr;
+    }
+    benchmark::DoNotOptimize(off);
+  }
+}
+BENCHMARK(RegionKeptYear)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
