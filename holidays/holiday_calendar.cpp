@@ -1,5 +1,6 @@
 #include "holidays/holiday_calendar.h"
 
+#include <set>
 #include <utility>
 
 #include "holidays/region_rules.h"
@@ -29,4 +30,18 @@ const HolidayCalendar::YearDays& HolidayCalendar::DaysOf(int year) const {
       year, [&](int month, int day, const HolidayEntry& entry) { days[month * 100 + day] = entry; },
       [&](int month, int day) { days.erase(month * 100 + day); });
   return years_.emplace(year, std::move(days)).first->second;
+}
+
+std::vector<std::string> HolidayCalendar::NamesOf(int first, int last) const {
+  std::set<std::string> names;
+  for (int year = first; year <= last; ++year) {
+    if (RulesHold(year)) {
+      for (const auto& [day, entry] : DaysOf(year)) names.insert(entry.name);
+    } else {
+      listed_.ForEachInYear(
+          year, [&](int, int, const HolidayEntry& entry) { names.insert(entry.name); }, [](int, int) {});
+    }
+  }
+  names.erase(std::string());
+  return {names.begin(), names.end()};
 }

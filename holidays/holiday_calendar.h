@@ -11,6 +11,8 @@
 #pragma once
 
 #include <map>
+#include <string>
+#include <vector>
 #include <utility>
 #include <unordered_map>
 
@@ -43,6 +45,11 @@ class HolidayCalendar {
   // mainland's). A year that holds them but is not known shows the
   // rule-made days and lacks the announced ones.
   bool RulesHold(int year) const;
+
+  // NamesOf: every holiday name the calendar gives a day of the years
+  // first..last (listed and rule-made), each once, in no set order; a face
+  // keeps a region's names exactly as the region writes them.
+  std::vector<std::string> NamesOf(int first, int last) const;
 
  private:
   using YearDays = std::map<int, HolidayEntry>;  // month * 100 + day
