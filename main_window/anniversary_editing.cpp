@@ -13,6 +13,7 @@
 #include "secondary_windows/anniversary_dialog.h"
 #include "main_window/calendar_controls.h"
 #include "main_window/calendar_handlers.h"
+#include "main_window/region_preference.h"
 #include "main_window/script_preference.h"
 #include "main_window/user_files.h"
 #include "month_view/month_view.h"
@@ -85,6 +86,7 @@ void OnGridContextMenu(QPoint at) {
   if (calendarControls.mondayFirstItem) menu.addAction(calendarControls.mondayFirstItem);
   if (calendarControls.officersAsPrintedItem) menu.addAction(calendarControls.officersAsPrintedItem);
   AddScriptMenu(menu);
+  AddRegionMenu(menu);
   QAction* importHolidays = menu.addAction(InWindowScript(QStringLiteral("导入节假日安排…")));
   const int day = GridDayAt(at.x(), at.y());
   QAction* add = nullptr;

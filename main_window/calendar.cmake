@@ -19,6 +19,8 @@ add_library(qorvel_calendar_window STATIC
   ${CMAKE_CURRENT_LIST_DIR}/info_panel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/program_tables.cpp
   ${CMAKE_CURRENT_LIST_DIR}/program_tables.h
+  ${CMAKE_CURRENT_LIST_DIR}/region_preference.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/region_preference.h
   ${CMAKE_CURRENT_LIST_DIR}/script_preference.cpp
   ${CMAKE_CURRENT_LIST_DIR}/script_preference.h
   ${CMAKE_CURRENT_LIST_DIR}/solar_term_line.cpp

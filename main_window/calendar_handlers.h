@@ -15,6 +15,7 @@
 
 #include "anniversaries/anniversary.h"
 #include "core/date_value.h"
+#include "holidays/region.h"
 
 class DrawingBoard;
 struct MomentDescription;
@@ -119,11 +120,16 @@ void ApplyOfficersAsPrintedPreference();
 
 // --- The holiday table ------------------------------------------------------
 
-// LoadHolidayTable: the compiled holiday table with the user's and the
-// distribution's holiday files over it (holidays/holiday_files.h), made the
-// table in force; one warning in the message log (qWarning) per malformed
-// line, never a message box. Runs once per start, with the fixed tables.
+// LoadHolidayTable: the region's calendar (holidays/holiday_calendar.h):
+// its compiled table with the user's and the distribution's holiday files
+// of the region over it (holidays/holiday_files.h), made the calendar in
+// force; one warning in the message log (qWarning) per malformed line,
+// never a message box. Without an argument, the region stored or the
+// locale's (main_window/region_preference.h: StoredRegion). Runs once per
+// start, with the fixed tables, and again when the region is chosen or an
+// import changed the files.
 void LoadHolidayTable();
+void LoadHolidayTable(Region region);
 
 // --- Importing holiday arrangements ------------------------------------------
 
@@ -148,7 +154,9 @@ void LoadAnniversaryList();
 void PutWindowAnniversaries(std::vector<Anniversary> list);
 
 // OnGridContextMenu: the right button on the grid at `at`: the menu offers
-// 显示节假日安排 and, on a day of the month, 查看黄历, 添加纪念日… and for each
+// 显示节假日安排, the display items, the submenus 文字 and 地区
+// (main_window/script_preference.h, main_window/region_preference.h),
+// 导入节假日安排… and, on a day of the month, 查看黄历, 添加纪念日… and for each
 // of the day's anniversaries 删除纪念日「name」, carried out after the menu
 // closes.
 void OnGridContextMenu(QPoint at);

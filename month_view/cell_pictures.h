@@ -30,7 +30,7 @@ struct CellContents {
   QString pair;                // the day's stem-branch pair
   QString officer;
   QRgb officerInk = 0;
-  QString badgeMark;           // 休 or 班 in the holiday badge, or empty
+  QString badgeMark;           // 休, 班 or 半 in the holiday badge, or empty
   QRgb badgeInk = 0;
   bool anniversary = false;    // the anniversary mark
   QString lowerLine;

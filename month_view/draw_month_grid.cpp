@@ -32,9 +32,9 @@ QRect InkedBy(const DrawingBoard* board, int x, int y, const QString& text) {
 // WidthOf: DrawingBoard::TextWidth, measured once per text and font.
 int WidthOf(const DrawingBoard* board, const QString& text) { return MeasuresOf(board->font(), text).width; }
 
-// DrawHolidayBadge: the badge of a 休 or 班 day at the cell (x0, y0): a square
-// of kBadgeSize pixels one pixel inside the cell's top-left corner, filled in
-// the mark's colour, the mark (休 or 班) in white type. Nothing else of the
+// DrawHolidayBadge: the badge of a 休, 班 or 半 day at the cell (x0, y0): a
+// square of kBadgeSize pixels one pixel inside the cell's top-left corner,
+// filled in the mark's colour, the mark (休, 班 or 半) in white type. Nothing else of the
 // cell is written there but the day number with 干支选框 ticked, which then
 // starts kBadgeGap pixels right of it. It leaves the board's fill colour as
 // it found it and the font at kTextPoints regular, where the cell's drawing
@@ -81,7 +81,7 @@ void ShowAdvice(const DayDescription& day) {
   if (gridControls.textBox) SetScriptText(gridControls.textBox, QString::fromUtf8(day.advice));
 }
 
-// ContentsOf: what the cell of day `d` shows. A 休 or 班 day carries its
+// ContentsOf: what the cell of day `d` shows. A 休, 班 or 半 day carries its
 // badge while the grid menu's 显示节假日安排 is ticked; a day with one of the
 // user's anniversaries carries the anniversary mark; pairs and officers
 // exist only for the years the description gives them.

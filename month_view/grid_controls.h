@@ -24,7 +24,7 @@ struct GridControls {
   NumberBox* dayField = nullptr;                 // 日编辑框, written by a click
   QAbstractButton* solarMode = nullptr;          // 阳历选框
   QAbstractButton* lunarMode = nullptr;          // 阴框
-  QAction* holidaysItem = nullptr;               // 节假日菜单项: draw the 休/班 marks
+  QAction* holidaysItem = nullptr;               // 节假日菜单项: draw the 休/班/半 marks
   QAction* folkDaysItem = nullptr;               // 民俗节日菜单项: folk days on the lower line
   QAction* mondayFirstItem = nullptr;            // 周一菜单项: weeks from Monday
   QAction* officersAsPrintedItem = nullptr;      // 建除交节菜单项: officers turn on the 节's day

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSettings>
+#include <QVariant>
+#include <functional>
 
 namespace {
 
@@ -43,36 +45,28 @@ struct Stores {
 };
 
 // ReadFrom: fills the still-missing values from one scope's file, when that
-// file is well formed.
+// file is well formed; `take` reads the stored value of name i.
 void ReadFrom(QSettings& store, bool malformed, const QStringList& names, QList<bool>& found,
-              QList<int>& values) {
+              const std::function<void(qsizetype, const QVariant&)>& take) {
   store.setFallbacksEnabled(false);
   if (malformed || store.status() != QSettings::NoError) return;
   for (qsizetype i = 0; i < names.size(); ++i) {
     if (found[i] || !store.contains(names[i])) continue;
-    bool ok = false;
-    const int n = store.value(names[i]).toString().trimmed().toInt(&ok);
-    if (ok) values[i] = n;
+    take(i, store.value(names[i]));
     found[i] = true;  // the user's value, good or not, hides the machine-wide one
   }
 }
 
-}  // namespace
-
-QList<int> ReadStoredInts(const QStringList& names, int missing) {
-  QList<int> values(names.size(), missing);
+// Read: ReadFrom over the user's file, then the machine-wide one.
+void Read(const QStringList& names, const std::function<void(qsizetype, const QVariant&)>& take) {
   QList<bool> found(names.size(), false);
   Stores stores;
-  ReadFrom(stores.user, Malformed(stores.user), names, found, values);
-  ReadFrom(stores.machine, stores.machineMalformed, names, found, values);
-  return values;
+  ReadFrom(stores.user, Malformed(stores.user), names, found, take);
+  ReadFrom(stores.machine, stores.machineMalformed, names, found, take);
 }
 
-int ReadStoredInt(const QString& name, int missing) {
-  return ReadStoredInts({name}, missing).front();
-}
-
-bool WriteStoredInt(const QString& name, int value) {
+// Write: stores value under name in the user's file.
+bool Write(const QString& name, const QVariant& value) {
   Stores stores;
   QSettings& store = stores.user;
   store.setFallbacksEnabled(false);
@@ -82,3 +76,30 @@ bool WriteStoredInt(const QString& name, int value) {
   // has just replaced; only an AccessError means the write failed.
   return store.status() != QSettings::AccessError;
 }
+
+}  // namespace
+
+QList<int> ReadStoredInts(const QStringList& names, int missing) {
+  QList<int> values(names.size(), missing);
+  Read(names, [&values](qsizetype i, const QVariant& stored) {
+    bool ok = false;
+    const int n = stored.toString().trimmed().toInt(&ok);
+    if (ok) values[i] = n;
+  });
+  return values;
+}
+
+int ReadStoredInt(const QString& name, int missing) {
+  return ReadStoredInts({name}, missing).front();
+}
+
+bool WriteStoredInt(const QString& name, int value) { return Write(name, value); }
+
+QString ReadStoredText(const QString& name) {
+  QString text;
+  // A value Qt reads as a list (it held a comma) has no text.
+  Read({name}, [&text](qsizetype, const QVariant& stored) { text = stored.toString().trimmed(); });
+  return text;
+}
+
+bool WriteStoredText(const QString& name, const QString& text) { return Write(name, text); }

@@ -1,4 +1,5 @@
-// The settings store: whole numbers kept between runs, by value name.
+// The settings store: whole numbers and short texts kept between runs, by
+// value name.
 //
 // The values live in an INI file: the user's ($XDG_CONFIG_HOME/Qorvel/
 // qorvel.ini on Linux) is read first and is the one written; the
@@ -29,3 +30,12 @@ int ReadStoredInt(const QString& name, int missing = 0);
 // WriteStoredInt: stores value under name in the user's file; returns false
 // when the file could not be written (callers may ignore it).
 bool WriteStoredInt(const QString& name, int value);
+
+// ReadStoredText: the text stored under name (trimmed), from the user's file
+// or, where it has no such value, the machine-wide one; the empty text where
+// neither has it. Which texts are good is the caller's to judge.
+QString ReadStoredText(const QString& name);
+
+// WriteStoredText: stores text under name in the user's file; false when the
+// file could not be written (callers may ignore it).
+bool WriteStoredText(const QString& name, const QString& text);

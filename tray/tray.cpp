@@ -16,6 +16,7 @@
 #include "tray/autostart_entry.h"
 #include "main_window/calendar_handlers.h"
 #include "main_window/main_window.h"
+#include "main_window/region_preference.h"
 #include "tray/tray_icon_picture.h"
 #include "main_window/window_clock.h"
 #include "runtime/settings_store.h"
@@ -59,6 +60,11 @@ Tray::Tray(const QString& desktopId, const std::string& statePath, std::string a
   // The menu, the tooltip and 近期 follow the window's script at once.
   WhenScriptChanges(this, [this] {
     RewriteScriptTexts(&menu_);
+    if (shownDay_ != -1) ShowDay(shownDay_);
+  });
+  // The tooltip's holiday line and 近期 follow the window's region at once;
+  // the reminders read the calendar in force at each check.
+  WhenRegionChanges(this, [this] {
     if (shownDay_ != -1) ShowDay(shownDay_);
   });
 }

@@ -5,7 +5,9 @@
 // It checks once a minute, never more often, and when logind (on the system
 // bus, where there is one) says the machine woke: today from the window's
 // clock (WindowNow), so tests
-// move the clock rather than wait. Left click shows the window on today, or
+// move the clock rather than wait. The days off are the region's the window
+// shows (main_window/region_preference.h): the stored one from the start,
+// and the tooltip and 近期 follow at once when the window's 地区 changes it. Left click shows the window on today, or
 // hides it when it is shown. The menu: 打开万年历, 近期 (the next ten events,
 // almanac/upcoming_events.h; an item shows the window on its day), 提醒 (the
 // reminder settings), 登录时启动 (the autostart entry), 退出.

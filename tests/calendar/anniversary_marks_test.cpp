@@ -186,7 +186,7 @@ class AnniversaryMarksTest : public QObject {
     ChooseFromMenu(20, QStringLiteral("添加纪念日"), &offered);
     QCOMPARE(offered, (QStringList{QStringLiteral("显示节假日安排"), QStringLiteral("显示民俗节日"),
                                    QStringLiteral("每周从星期一开始"), QStringLiteral("建除按节气交接"),
-                                   QStringLiteral("文字"),
+                                   QStringLiteral("文字"), QStringLiteral("地区"),
                                    QStringLiteral("导入节假日安排…"), QString(),
                                    QStringLiteral("查看黄历"), QStringLiteral("添加纪念日…")}));
     QCOMPARE(prefilled, QStringLiteral("正月十一"));

@@ -25,6 +25,7 @@ int RunFolkDaysAndWeeksTests(int argc, char** argv);
 int RunOfficersAsPrintedTests(int argc, char** argv);
 int RunWindowScriptTests(int argc, char** argv);
 int RunCellPicturesTests(int argc, char** argv);
+int RunRegionTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
   QTemporaryDir session;
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
   failed += RunOfficersAsPrintedTests(argc, argv);
   failed += RunWindowScriptTests(argc, argv);
   failed += RunCellPicturesTests(argc, argv);
+  failed += RunRegionTests(argc, argv);
   failed += RunPreferencesTests(argc, argv);  // last: it leaves unwritten settings in memory
   return failed == 0 ? 0 : 1;
 }

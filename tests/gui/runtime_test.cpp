@@ -414,6 +414,25 @@ class RuntimeTest : public QObject {
     QVERIFY(!QFile::exists(folders.MachineFile()));
   }
 
+  // A text reads back as written, trimmed, beside the numbers, which it
+  // leaves as they were; the user's value hides the machine-wide one; a
+  // value Qt reads as a list has no text.
+  void settingsStoreKeepsTexts() {
+    const SettingsFolders folders;
+    const QString region = QStringLiteral("region");
+    QVERIFY(WriteFile(folders.MachineFile(), "[General]\nregion=TW\n"));
+    QCOMPARE(ReadStoredText(region), QStringLiteral("TW"));
+    QVERIFY(WriteStoredInt(QStringLiteral("gz"), 1));
+    QVERIFY(WriteStoredText(region, QStringLiteral("HK")));
+    QCOMPARE(ReadStoredText(region), QStringLiteral("HK"));
+    QCOMPARE(ReadStoredInt(QStringLiteral("gz"), -1), 1);
+    QVERIFY(WriteFile(folders.UserFile(), "[General]\ngz=1\nregion= mo \n"));
+    QCOMPARE(ReadStoredText(region), QStringLiteral("mo"));
+    QVERIFY(WriteFile(folders.UserFile(), "[General]\nregion=HK,MO\n"));
+    QCOMPARE(ReadStoredText(region), QString());
+    QCOMPARE(ReadStoredText(QStringLiteral("nothing")), QString());
+  }
+
   // A malformed machine-wide file holds nothing, at the first read and at
   // every later one (Qt tells of a fault only once), and never hides the
   // user's values, before or after a write.

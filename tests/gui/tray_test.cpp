@@ -30,6 +30,7 @@
 #include "tray/autostart_entry.h"
 #include "tray/desktop_notifier.h"
 #include "main_window/main_window.h"
+#include "main_window/region_preference.h"
 #include "app/program_entry.h"
 #include "tray/reminder_check.h"
 #include "tray/tray.h"
@@ -181,6 +182,7 @@ class TrayTest : public QObject {
     SetWindowScript(Script::Simplified);
     qputenv("XDG_CONFIG_HOME", configHome_);
     WriteSettingsFile(QByteArray());
+    LoadHolidayTable(Region::CN);
   }
 
   // Every size and ratio: a transparent corner, the red band, the number
@@ -382,6 +384,52 @@ class TrayTest : public QObject {
 
     SetWindowScript(Script::Simplified);
     QCOMPARE(texts(), simplified);
+  }
+
+  // The days off are the stored region's from the start (LoadUserTables,
+  // as `qorvel --tray` starts), and follow the window's 地区 at once: the
+  // tooltip's holiday line and 近期.
+  void followsTheRegion() {
+    WriteSettingsFile("[General]\nregion=HK\n");
+    LoadUserTables();
+    StopWindowClockAt(MakeDate(2026, 4, 7, 9, 0, 0));
+    Tray tray(kId, std::string());
+    tray.Start();
+    const auto upcoming = [&tray] {
+      QStringList texts;
+      for (QAction* a : tray.UpcomingMenu().actions()) texts << a->text();
+      return texts.join(QLatin1Char('\n'));
+    };
+    QVERIFY2(tray.Icon().toolTip().endsWith(QStringLiteral("\n復活節星期一翌日 · 休")), qPrintable(tray.Icon().toolTip()));
+    QVERIFY2(upcoming().contains(QStringLiteral("復活節星期一翌日")), qPrintable(upcoming()));
+    ChooseWindowRegion(Region::CN);  // as the window's menu does
+    QVERIFY2(!tray.Icon().toolTip().contains(QStringLiteral("休")), qPrintable(tray.Icon().toolTip()));
+    QVERIFY(!upcoming().contains(QStringLiteral("復活節星期一翌日")));
+    ChooseWindowRegion(Region::HK);
+    QVERIFY(tray.Icon().toolTip().endsWith(QStringLiteral("\n復活節星期一翌日 · 休")));
+  }
+
+  // The reminders read the calendar in force: the mainland's make-up day
+  // 2026-02-28 is told the day before there, and not in Hong Kong, which
+  // has none.
+  void remindersFollowTheRegion() {
+    ServerOnBus bus;
+    QVERIFY(bus.Registered());
+    QTemporaryDir state;
+    WriteSettingsFile("[General]\nregion=HK\n");
+    LoadUserTables();
+    DesktopNotifier notifier(kId);
+    ReminderCheck check(&notifier, SentRemindersPath(state.path().toLocal8Bit().constData(), nullptr), nullptr);
+    QSignalSpy answers(&check, &ReminderCheck::answered);
+    const DateValue dayBefore = MakeDate(2026, 2, 27, 9, 30, 0);
+    check.Check(dayBefore);
+    QVERIFY(!answers.wait(300));
+    QCOMPARE(bus.server.calls.size(), 0);
+    ChooseWindowRegion(Region::CN);
+    check.Check(dayBefore);
+    QVERIFY(answers.wait(10000));
+    QCOMPARE(bus.server.calls.size(), 1);
+    QVERIFY2(bus.server.calls.front().summary.contains(QStringLiteral("调休")), qPrintable(bus.server.calls.front().summary));
   }
 
   // 登录时启动 writes an entry that desktop-file-validate accepts, and
