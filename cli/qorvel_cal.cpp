@@ -24,11 +24,6 @@
 
 namespace {
 
-// The years whose holiday names a region's calendar is asked for, once at
-// start: every rule and every announced day of the years read gives its
-// name in this span.
-constexpr int kRegionNamesFrom = 1990, kRegionNamesTo = 2060;
-
 // LoadHolidayFiles: the region's compiled holiday table with the user's and
 // the distribution's files over it, made the calendar in force; one warning
 // line on `err` per malformed line.
@@ -58,18 +53,20 @@ int RunCommand(const Command& command, const SharedOptions& shared, const CliEnv
   const Region region = shared.region.empty() ? RegionOfLocales(env.lcAll, env.lcMessages, env.lang)
                                               : *RegionFromCode(shared.region);
   const CommandFiles files = command.files();
+  // Texts no script rewrites: another region's holiday names are its own
+  // official words (中秋節翌日, 聖誕節後第一個周日; the mainland's are the
+  // calendar's texts and follow the script), and the anniversaries' names
+  // are the user's own text, written as typed.
+  std::vector<std::string> kept;
   if (files.holidays) {
     LoadHolidayFiles(env, region, err);
-    // Another region's holiday names are its own official words (中秋節翌日,
-    // 聖誕節後第一個周日): no script rewrites them. The mainland's are the
-    // calendar's texts and follow the script.
-    if (region != Region::CN) script.KeepTexts(HolidaysInForce().NamesOf(kRegionNamesFrom, kRegionNamesTo));
+    kept = NamesKeptAsWritten(HolidaysInForce());
   }
   if (files.anniversaries) {
     LoadAnniversaryFile(env, err);
-    // The names are the user's own text: every output writes them as typed.
-    script.KeepTexts(AnniversaryNameTexts(AnniversariesInForce()));
+    for (std::string& name : AnniversaryNameTexts(AnniversariesInForce())) kept.push_back(std::move(name));
   }
+  script.KeepTexts(std::move(kept));
   const CommandResult result = command.run({env, script, shared, region});
   WriteOutput(shared.output, result.content, out);
   if (result.holidayFirst != 0) {

@@ -45,3 +45,11 @@ std::vector<std::string> HolidayCalendar::NamesOf(int first, int last) const {
   names.erase(std::string());
   return {names.begin(), names.end()};
 }
+
+std::vector<std::string> NamesKeptAsWritten(const HolidayCalendar& calendar) {
+  // Every rule and every announced day of the years read gives its name in
+  // this span; asked once, when the calendar is put in force.
+  constexpr int kFrom = 1990, kTo = 2060;
+  if (calendar.region() == Region::CN) return {};
+  return calendar.NamesOf(kFrom, kTo);
+}

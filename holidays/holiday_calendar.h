@@ -59,3 +59,11 @@ class HolidayCalendar {
   HolidayTable listed_;
   mutable std::unordered_map<int, YearDays> years_;
 };
+
+// NamesKeptAsWritten: the names a face writes exactly as the calendar gives
+// them, in every script: for a region other than the mainland, its holiday
+// names (its own official words, 中秋節翌日, 聖誕節後第一個周日, which a
+// script's conversion would change) of every year its rules or announcements
+// give a name in (1990..2060); none for the mainland, whose names are the
+// calendar's own texts and follow the script.
+std::vector<std::string> NamesKeptAsWritten(const HolidayCalendar& calendar);

@@ -32,6 +32,12 @@ QStringList& KeptNames() {
   return names;
 }
 
+// The region's holiday names kept as written (KeepHolidayNamesAsWritten).
+QStringList& KeptHolidayNames() {
+  static QStringList names;
+  return names;
+}
+
 void CallRewrites() {
   std::erase_if(Rewrites(), [](const auto& r) { return r.first.isNull(); });
   // A copy: a rewrite may register another or close its window.
@@ -97,9 +103,12 @@ QString InWindowScriptKeeping(const QString& text, const QStringList& kept) {
 
 void KeepNamesAsTyped(QStringList names) { KeptNames() = std::move(names); }
 
+void KeepHolidayNamesAsWritten(QStringList names) { KeptHolidayNames() = std::move(names); }
+
 QString InWindowScriptKeepingNames(const QString& text) {
   if (!converter) return text;
-  return InWindowScriptKeeping(text, KeptNames());
+  if (KeptHolidayNames().isEmpty()) return InWindowScriptKeeping(text, KeptNames());
+  return InWindowScriptKeeping(text, KeptNames() + KeptHolidayNames());
 }
 
 void WhenScriptChanges(QObject* owner, std::function<void()> rewrite) {

@@ -45,8 +45,14 @@ QString InWindowScriptKeeping(const QString& text, const QStringList& kept);
 // (main_window/calendar_handlers.h: PutWindowAnniversaries).
 void KeepNamesAsTyped(QStringList names);
 
+// KeepHolidayNamesAsWritten: the holiday names of the region in force that
+// InWindowScriptKeepingNames keeps as the region writes them
+// (holidays/holiday_calendar.h: NamesKeptAsWritten); the window hands them
+// over each time it loads a region's calendar.
+void KeepHolidayNamesAsWritten(QStringList names);
+
 // InWindowScriptKeepingNames: InWindowScriptKeeping with the names of
-// KeepNamesAsTyped kept.
+// KeepNamesAsTyped and KeepHolidayNamesAsWritten kept.
 QString InWindowScriptKeepingNames(const QString& text);
 
 // WhenScriptChanges: `rewrite` is called each time SetWindowScript changes
