@@ -23,7 +23,7 @@ void ImportHolidayFiles() {
   std::vector<std::string> paths;
   for (const QString& path : chosen) paths.push_back(path.toStdString());
   const DateValue today = WindowNow();
-  const HolidayImportPlan plan = PlanHolidayImport(paths, WindowHolidayEnvironment(), IsoDateText(today));
+  const HolidayImportPlan plan = PlanHolidayImport(paths, WindowHolidayEnvironment(), IsoDateText(today), Region::CN);
   std::string failure = plan.error;
   if (failure.empty()) failure = CarryOutHolidayImport(plan);
   if (!failure.empty()) {
