@@ -6,11 +6,11 @@
 
 #include "core/date_arithmetic.h"
 #include "core/file_writing.h"
+#include "core/iso_date.h"
 #include "holiday_import/check_arrangement.h"
 #include "holiday_import/holiday_file_merge.h"
 #include "holiday_import/holiday_names.h"
 #include "holiday_import/read_arrangement.h"
-#include "core/iso_date.h"
 #include "holidays/compiled_holidays.h"
 #include "holidays/holiday_calendar.h"
 #include "holidays/holiday_lines.h"
@@ -120,7 +120,12 @@ RegionYear PlanRegionYear(Region region, int year, const std::vector<ImportedDay
   for (RuleMadeDay& r : RegionRuleDays(region, year, announced)) rules.emplace(r.month * 100 + r.day, std::move(r));
 
   // A rule-made day left out whose holiday the file lists on a day the
-  // rules do not give it: the holiday moves.
+  // rules do not give it: the holiday moves. The warning is for a day the
+  // lower layers' calendar has; a rule-made day that only the file's own
+  // days make (a substitute pushed on by the day in lieu the file lists) is
+  // taken away without one.
+  std::set<std::pair<int, std::string>> plain;  // the rule-made days of the lower layers alone
+  for (const RuleMadeDay& r : RegionRuleDays(region, year, base)) plain.emplace(r.month * 100 + r.day, r.name);
   std::map<int, const ImportedDay*> moved;  // the rule-made day left out, the day it moves to
   for (const auto& [key, rule] : rules) {
     if (listed.count(key) != 0) continue;
@@ -134,6 +139,7 @@ RegionYear PlanRegionYear(Region region, int year, const std::vector<ImportedDay
   }
   for (const auto& [key, to] : moved) {
     const RuleMadeDay& rule = rules.at(key);
+    if (plain.count({key, rule.name}) == 0) continue;
     plan.warnings.push_back(IsoDateText(year, rule.month, rule.day) + " " + rule.name +
                             ", made by the rules, is left out, and the file lists " + rule.name + " on " +
                             IsoDateText(to->year, to->month, to->day) + ": the holiday moves there");
@@ -156,7 +162,9 @@ RegionYear PlanRegionYear(Region region, int year, const std::vector<ImportedDay
       },
       [](int, int) {});
   for (const auto& [key, to] : moved) {
-    if (base.Find(year, key / 100, key % 100) == nullptr) plan.removals.push_back({year, key / 100, key % 100, HolidayStatus::None, {}});
+    if (base.Find(year, key / 100, key % 100) == nullptr) {
+      plan.removals.push_back({year, key / 100, key % 100, HolidayStatus::None, {}});
+    }
   }
   return plan;
 }
