@@ -113,9 +113,15 @@ RegionYear PlanRegionYear(Region region, int year, const std::vector<ImportedDay
   for (const ImportedDay& d : plan.days) listed.emplace(d.month * 100 + d.day, &d);
 
   // The rule-made days, with the year's announced days as the file gives
-  // them (a Sunday rule counts announced holidays too).
-  HolidayTable announced = WithText(base, text);
-  for (const ImportedDay& d : plan.days) announced.Put(d.year, d.month, d.day, d.status, d.name);
+  // them (a Sunday rule counts announced holidays too): the user's earlier
+  // lines of the year replaced, the lower layers' days it leaves out gone.
+  HolidayTable announced = WithText(base, MergeArrangement(text, year, plan.days, {}, "announced"));
+  base.ForEachInYear(
+      year,
+      [&](int m, int d, const HolidayEntry&) {
+        if (listed.count(m * 100 + d) == 0) announced.Put(year, m, d, HolidayStatus::None, {});
+      },
+      [](int, int) {});
   std::map<int, RuleMadeDay> rules;
   for (RuleMadeDay& r : RegionRuleDays(region, year, announced)) rules.emplace(r.month * 100 + r.day, std::move(r));
 
