@@ -12,6 +12,7 @@
 #include "core/date_arithmetic.h"
 #include "core/iso_date.h"
 #include "holiday_import/holiday_import.h"
+#include "holidays/holidays_in_force.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ CommandResult Import(const HolidaysOptions& o, const CommandContext& c) {
   if (o.arguments.empty()) throw CliError("holidays import needs FILE");
   const DateValue today = c.env.now;
   const HolidayImportPlan plan =
-      PlanHolidayImport(o.arguments, c.env.holidays, IsoDateText(today));
+      PlanHolidayImport(o.arguments, c.env.holidays, IsoDateText(today), c.region);
   if (!plan.error.empty()) throw CliError(plan.error + "; nothing written");
   if (!o.dryRun) {
     if (const std::string failure = CarryOutHolidayImport(plan); !failure.empty()) throw CliError(failure);
@@ -55,14 +56,17 @@ CommandResult Holidays(const HolidaysOptions& o, const CommandContext& c) {
   if (o.action == "import") return Import(o, c);
   if (o.action == "status") {
     if (!o.arguments.empty()) throw CliError("holidays status takes no argument");
-    return {HolidayStatusText(c.env.holidays, c.env.now)};
+    return {HolidayStatusText(c.env.holidays, c.region, c.env.now, c.script)};
   }
   if (o.action == "list") {
     const int year = YearArgument(o, YearOf(c.env.now));
     return {HolidayListText(year, c.script), kExitOk, year, year};
   }
   const int year = YearArgument(o, 0);
-  return {HolidayExportText(year, o.format, c.env.stamp, c.script)};
+  CommandResult result{HolidayExportText(year, o.format, c.env.stamp, c.script)};
+  // Only a region's rule-made days: the note says what the year lacks.
+  if (!HolidaysInForce().YearKnown(year)) result.holidayFirst = result.holidayLast = year;
+  return result;
 }
 
 }  // namespace

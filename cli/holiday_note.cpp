@@ -1,47 +1,48 @@
 #include "cli/holiday_note.h"
 
+#include <functional>
+
 #include "holidays/holidays_in_force.h"
 
 namespace {
 
-// YearRuns: the years of first..last for which `missing` holds, runs as
-// ranges ("1881..2003, 2027"), and how many there are.
-template <typename Missing>
-std::string YearRuns(int first, int last, Missing missing, int& count) {
+// YearRuns: the years of first..last that `pick` takes, runs as a range
+// (1881..2003, 2027..2060), and how many.
+std::pair<std::string, int> YearRuns(int first, int last, const std::function<bool(int)>& pick) {
   std::string years;
-  count = 0;
+  int count = 0;
   for (int year = first; year <= last; ++year) {
-    if (!missing(year)) continue;
+    if (!pick(year)) continue;
     int end = year;
-    while (end < last && missing(end + 1)) ++end;
+    while (end < last && pick(end + 1)) ++end;
     if (!years.empty()) years += ", ";
     years += std::to_string(year);
     if (end > year) years += ".." + std::to_string(end);
     count += end - year + 1;
     year = end;
   }
-  return years;
+  return {years, count};
 }
 
 }  // namespace
 
-std::string UnknownHolidayYearsNote(int first, int last) {
-  const HolidayCalendar& calendar = HolidaysInForce();
-  int unknown = 0, unannounced = 0;
-  const std::string unknownYears = YearRuns(
-      first, last, [&](int year) { return !calendar.YearKnown(year) && !calendar.RulesHold(year); }, unknown);
-  const std::string unannouncedYears = YearRuns(
-      first, last, [&](int year) { return !calendar.YearKnown(year) && calendar.RulesHold(year); }, unannounced);
+std::string UnknownHolidayYearsNote(int first, int last, const ScriptConverter& script) {
+  const HolidayCalendar& table = HolidaysInForce();
+  const auto [years, count] =
+      YearRuns(first, last, [&](int year) { return !table.YearKnown(year) && !table.RulesHold(year); });
   std::string note;
-  if (unknown > 0) {
-    note = (unknown == 1 ? "the holiday arrangement of " + unknownYears + " is not known"
-                         : "the holiday arrangements of " + unknownYears + " are not known") +
+  if (count != 0) {
+    note = (count == 1 ? "the holiday arrangement of " + years + " is not known"
+                       : "the holiday arrangements of " + years + " are not known") +
            "; ordinary weekends are assumed";
   }
-  if (unannounced > 0) {
+  // A region's years whose rules hold lack only the announced days.
+  const auto [ruled, ruledCount] =
+      YearRuns(first, last, [&](int year) { return !table.YearKnown(year) && table.RulesHold(year); });
+  if (ruledCount != 0) {
     if (!note.empty()) note += "; ";
-    note += "the days announced each year for " + unannouncedYears +
-            " are not known; only the days the law fixes are shown";
+    note += "the announced days of " + ruled + " are not known (" +
+            script(RegionAnnouncedDays(table.region())) + "); only the days the law makes by rule are shown";
   }
   return note;
 }

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "almanac/holiday_arrangement.h"
 #include "almanac/holiday_periods.h"
 #include "cli/cli_error.h"
 #include "cli/command.h"
@@ -18,8 +19,8 @@
 #include "core/iso_date.h"
 #include "core/text_width.h"
 #include "holidays/compiled_holidays.h"
-#include "holidays/holiday_lines.h"
 #include "holidays/holidays_in_force.h"
+#include "holidays/region_rules.h"
 
 namespace {
 
@@ -47,9 +48,15 @@ std::string YearRanges(const std::set<int>& years) {
   return text.empty() ? "no year" : text;
 }
 
-std::set<int> YearsOfFile(const std::string& text) {
+// YearsOfFile: the years a holiday file's lines cover.
+std::set<int> YearsOfFile(const std::string& path) {
+  HolidayTable table;
+  std::vector<std::string> warnings;
+  ApplyHolidayFiles({path}, table, warnings);
   std::set<int> years;
-  for (const HolidayLine& line : ParseHolidayLines(text).lines) years.insert(line.year);
+  for (int year = kFirstYear; year <= kLastYear; ++year) {
+    if (table.YearKnown(year)) years.insert(year);
+  }
   return years;
 }
 
@@ -63,7 +70,9 @@ struct ExportDay {
 
 std::vector<ExportDay> ExportDays(int year) {
   const YearHolidays holidays = HolidaysOfYear(year);
-  if (!holidays.known) {
+  // A region's year whose rules hold gives its rule-made days; the note
+  // on the missing announcements goes to standard error (cli/holiday_note.h).
+  if (!holidays.known && !HolidaysInForce().RulesHold(year)) {
     throw CliError("the holiday arrangement of " + std::to_string(year) + " is not known; nothing to export");
   }
   std::vector<ExportDay> days;
@@ -86,8 +95,11 @@ std::vector<ExportDay> ExportDays(int year) {
 std::string ImportReport(const HolidayImportPlan& plan, bool dryRun, const ScriptConverter& script) {
   std::string text;
   for (const ImportedFileSummary& f : plan.files) {
-    text += f.path + ": the arrangement of " + std::to_string(f.year) + ", " + std::to_string(f.days) + " days\n";
+    const std::string years = f.years.size() > 1 ? "the arrangements of " + YearRanges({f.years.begin(), f.years.end()})
+                                                 : "the arrangement of " + std::to_string(f.year);
+    text += f.path + ": " + years + ", " + std::to_string(f.days) + " days\n";
     if (!f.skipped.empty()) text += f.path + ": " + f.skipped + "\n";
+    for (const std::string& warning : f.warnings) text += f.path + ": warning: " + script(warning) + "\n";
   }
   int added = 0, removed = 0, changed = 0;
   for (const HolidayChange& c : plan.changes) {
@@ -103,7 +115,8 @@ std::string ImportReport(const HolidayImportPlan& plan, bool dryRun, const Scrip
       text += "- " + date + " " + EntryText(*c.before, script) + "\n";
     }
   }
-  if (plan.changes.empty()) {
+  for (int year : plan.yearsNowKnown) text += std::to_string(year) + ": its announced days are known from now on\n";
+  if (!PlanWrites(plan)) {
     return text + "nothing changes: these days are already in force; " + plan.userFile + " is not written\n";
   }
   text += std::to_string(added) + " added, " + std::to_string(removed) + " removed, " + std::to_string(changed) +
@@ -111,40 +124,71 @@ std::string ImportReport(const HolidayImportPlan& plan, bool dryRun, const Scrip
   return text + (dryRun ? "dry run, " + plan.userFile + " is not written\n" : "written to " + plan.userFile + "\n");
 }
 
-std::string HolidayStatusText(const HolidayEnvironment& env, DateValue now) {
-  const HolidayTable compiled = BuildCompiledHolidayTable();
+std::string HolidayStatusText(const HolidayEnvironment& env, Region region, DateValue now,
+                              const ScriptConverter& script) {
+  const HolidayTable compiled = BuildCompiledHolidayTable(region);
   std::set<int> builtIn;
   for (int year = kFirstYear; year <= kLastYear; ++year) {
     if (compiled.YearKnown(year)) builtIn.insert(year);
   }
-  std::string text = "built in: " + YearRanges(builtIn) + "\n";
-  const std::string userFile = UserHolidayFilePath(env);
-  std::vector<std::string> paths = HolidayFilePaths(env);
+  std::string text;
+  if (region != Region::CN) {
+    text += "region: " + std::string(RegionCode(region)) + " " + script(RegionName(region)) + "\n";
+  }
+  text += "built in: " + YearRanges(builtIn) + "\n";
+  const std::string userFile = UserHolidayFilePath(env, region);
+  std::vector<std::string> paths = HolidayFilePaths(env, region);
   std::reverse(paths.begin(), paths.end());  // in the order they are applied
   for (const std::string& path : paths) {
     const WholeFile file = ReadWholeFile(path);
     const std::string kind = path == userFile ? "your file " : "system file ";
     if (!file.error.empty()) text += kind + path + ": " + file.error + "\n";
-    else if (!file.text.empty()) text += kind + path + ": " + YearRanges(YearsOfFile(file.text)) + "\n";
+    else if (!file.text.empty()) text += kind + path + ": " + YearRanges(YearsOfFile(path)) + "\n";
   }
 
   const HolidayCalendar& known = HolidaysInForce();
   const int year = YearOf(now);
-  const std::string how = "; once the State Council's notice is out, import it: qorvel-cal holidays import FILE\n";
-  if (!known.YearKnown(year)) text += std::to_string(year) + " is not known" + how;
-  if (MonthOf(now) >= kNoticeMonth && year < kLastYear && !known.YearKnown(year + 1)) {
-    text += std::to_string(year + 1) + " is not known yet" + how;
+  std::vector<int> asked = {year};
+  if (MonthOf(now) >= kNoticeMonth && year < kLastYear) asked.push_back(year + 1);
+  if (region == Region::CN) {
+    const std::string how = "; once the State Council's notice is out, import it: qorvel-cal holidays import FILE\n";
+    if (!known.YearKnown(year)) text += std::to_string(year) + " is not known" + how;
+    if (asked.size() > 1 && !known.YearKnown(year + 1)) text += std::to_string(year + 1) + " is not known yet" + how;
+    return text;
+  }
+
+  const RuleYears rules = RegionRuleYears(region);
+  text += "rules: " +
+          (rules.first <= rules.last ? std::to_string(rules.first) + ".." + std::to_string(rules.last)
+                                     : std::string("no year")) +
+          "\n";
+  const std::string how = "; once they are announced, import them: qorvel-cal holidays import FILE --region " +
+                          std::string(RegionCode(region)) + "\n";
+  for (int y : asked) {
+    if (known.YearKnown(y)) {
+      text += std::to_string(y) + ": the announced days are known\n";
+    } else {
+      // A year the rules do not hold lacks every day, as a mainland year.
+      text += std::to_string(y) + ": " + script(MissingAnnouncementsText(known.RulesHold(y) ? region : Region::CN, y)) + how;
+    }
   }
   return text;
 }
 
 std::string HolidayListText(int year, const ScriptConverter& script) {
   const YearHolidays holidays = HolidaysOfYear(year);
-  if (!holidays.known) return script(std::to_string(year) + "年节假日安排未知") + "\n";
+  const HolidayCalendar& calendar = HolidaysInForce();
+  // A region's year whose rules hold lists its rule-made days, and says
+  // which announced days it lacks.
+  const bool ruledOnly = !holidays.known && calendar.RulesHold(year);
+  if (!holidays.known && !ruledOnly) return script(std::to_string(year) + "年节假日安排未知") + "\n";
   int width = 0;
   for (const HolidayPeriod& p : holidays.periods) width = std::max(width, DisplayWidth(script(p.name)));
   for (const HolidayWorkday& w : holidays.workdays) width = std::max(width, DisplayWidth(script(w.name)));
-  std::string text = script(std::to_string(year) + "年 节假日安排") + "\n";
+  const Region region = calendar.region();
+  std::string text = script(std::to_string(year) + "年 " +
+                            (region == Region::CN ? std::string() : std::string(RegionName(region)) + " ") + "节假日安排") +
+                     "\n";
   for (const HolidayPeriod& p : holidays.periods) {
     const std::string name = script(p.name);
     const std::string span = p.days == 1 ? DateOf(p.first) : DateOf(p.first) + ".." + DateOf(p.last);
@@ -157,6 +201,7 @@ std::string HolidayListText(int year, const ScriptConverter& script) {
     text += name + Blanks(width - DisplayWidth(name)) + "  班  " + DateOf(w.day) + "  " +
             script(WeekdayName(day)) + "\n";
   }
+  if (ruledOnly) text += script(MissingAnnouncementsText(region, year)) + "\n";
   return text;
 }
 

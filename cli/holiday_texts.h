@@ -17,19 +17,28 @@
 // file was written (dryRun: that nothing was).
 std::string ImportReport(const HolidayImportPlan& plan, bool dryRun, const ScriptConverter& script);
 
-// HolidayStatusText: the years known and where each comes from (built in,
-// each distribution file, the user's file), and, when the year of `now` or
-// (from 1 November) the next year is not known, that it is not and how to
-// import it.
-std::string HolidayStatusText(const HolidayEnvironment& env, DateValue now);
+// HolidayStatusText: the region's years known and where each comes from
+// (built in, each distribution file, the user's file), and, when the year of
+// `now` or (from 1 November) the next year is not known, that it is not and
+// how to import it. For another region than the mainland it names the
+// region first, then the years its law's rules cover (rules: 1999..9999),
+// and says of each of those years whether its announced days are known or
+// which are missing (2027: 2027年增补假日未知; once they are announced,
+// import them: qorvel-cal holidays import FILE --region HK). The Chinese
+// texts in `script`.
+std::string HolidayStatusText(const HolidayEnvironment& env, Region region, DateValue now,
+                              const ScriptConverter& script);
 
 // HolidayListText: each holiday period with a day in the year (its name,
 // first and last day, number of days) and each make-up working day; for a
-// year not known, that it is not.
+// year not known, that it is not. A region's year whose rules hold but
+// whose announced days are not known lists its rule-made days and a last
+// line of what is missing (MissingAnnouncementsText).
 std::string HolidayListText(int year, const ScriptConverter& script);
 
 // HolidayExportText: the year's days (those of its periods, whole, and its
 // make-up working days) as a per-year JSON file ("json"), in Qorvel's
 // tab-separated format ("tsv"), or as the iCalendar periods of `ics`
-// ("ics"). Throws CliError for a year not known.
+// ("ics"). Throws CliError for a year not known, unless the region's rules
+// hold for it: then its rule-made days are written.
 std::string HolidayExportText(int year, const std::string& format, std::time_t stamp, const ScriptConverter& script);

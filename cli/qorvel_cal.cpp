@@ -70,7 +70,7 @@ int RunCommand(const Command& command, const SharedOptions& shared, const CliEnv
   const CommandResult result = command.run({env, script, shared, region});
   WriteOutput(shared.output, result.content, out);
   if (result.holidayFirst != 0) {
-    const std::string note = UnknownHolidayYearsNote(result.holidayFirst, result.holidayLast);
+    const std::string note = UnknownHolidayYearsNote(result.holidayFirst, result.holidayLast, script);
     if (!note.empty()) err << "qorvel-cal: note: " << note << "\n";
   }
   return result.code;

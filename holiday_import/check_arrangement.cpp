@@ -31,19 +31,34 @@ std::pair<std::string, int> RunGroup(const ImportedDay& d) {
   return {d.name, 0};
 }
 
-}  // namespace
+// StatusWords: a status as the checks name it.
+std::string StatusWords(HolidayStatus status) {
+  switch (status) {
+    case HolidayStatus::Off: return "a day off (休)";
+    case HolidayStatus::Work: return "a make-up working day (班)";
+    case HolidayStatus::Half: return "an afternoon off (半)";
+    case HolidayStatus::None: break;
+  }
+  return "no day";
+}
 
-CheckedArrangement CheckArrangement(const ImportedArrangement& arrangement) {
-  CheckedArrangement checked;
-  std::map<int, ImportedDay> byDay;
+// ByDate: each date once, with the first status and name it is listed
+// with; an error when a date is listed with two statuses.
+std::string ByDate(const ImportedArrangement& arrangement, std::map<int, ImportedDay>& byDay) {
   for (const ImportedDay& d : arrangement.days) {
     const auto [it, fresh] = byDay.emplace(DayNumberOf(d), d);
     if (!fresh && it->second.status != d.status) {
-      checked.error = IsoDateText(d.year, d.month, d.day) + ": listed both as a day off (休) and as a make-up working day (班)";
-      return checked;
+      // The statuses in one order, whichever the file gave first.
+      const HolidayStatus a = std::min(it->second.status, d.status), b = std::max(it->second.status, d.status);
+      return IsoDateText(d.year, d.month, d.day) + ": listed both as " + StatusWords(a) + " and as " + StatusWords(b);
     }
   }
+  return {};
+}
 
+// SkipWeekdayWork: 班 on a Monday to Friday taken out, and the line that
+// says so.
+void SkipWeekdayWork(std::map<int, ImportedDay>& byDay, CheckedArrangement& checked) {
   std::vector<std::string> skipped;
   for (auto it = byDay.begin(); it != byDay.end();) {
     if (it->second.status == HolidayStatus::Work && !IsWeekend(it->first)) {
@@ -59,8 +74,36 @@ CheckedArrangement CheckArrangement(const ImportedArrangement& arrangement) {
     for (const std::string& date : skipped) checked.skipped += " " + date;
     checked.skippedDates = skipped;
   }
+}
+
+constexpr std::string_view kNothingLeft = "it lists no day off and no make-up working day on a weekend";
+
+// The regions whose law knows no make-up working day (only the mainland's
+// notices and Taiwan's Executive Yuan swap a working day for a weekend
+// day), and the one with afternoons off (Macau's public administration),
+// in English for the check's line.
+std::string_view RegionWithoutWorkdays(Region region) {
+  switch (region) {
+    case Region::HK: return "Hong Kong";
+    case Region::MO: return "Macau";
+    case Region::SG: return "Singapore";
+    case Region::MY: return "Malaysia";
+    case Region::CN:
+    case Region::TW: break;
+  }
+  return {};
+}
+
+}  // namespace
+
+CheckedArrangement CheckArrangement(const ImportedArrangement& arrangement) {
+  CheckedArrangement checked;
+  std::map<int, ImportedDay> byDay;
+  checked.error = ByDate(arrangement, byDay);
+  if (!checked.error.empty()) return checked;
+  SkipWeekdayWork(byDay, checked);
   if (byDay.empty()) {
-    checked.error = "it lists no day off and no make-up working day on a weekend";
+    checked.error = kNothingLeft;
     return checked;
   }
 
@@ -108,5 +151,39 @@ CheckedArrangement CheckArrangement(const ImportedArrangement& arrangement) {
     }
   }
   for (auto& [number, d] : byDay) checked.days.push_back(std::move(d));
+  checked.years = {checked.year};
+  return checked;
+}
+
+CheckedArrangement CheckRegionArrangement(const ImportedArrangement& arrangement, Region region) {
+  CheckedArrangement checked;
+  std::map<int, ImportedDay> byDay;
+  checked.error = ByDate(arrangement, byDay);
+  if (!checked.error.empty()) return checked;
+  const std::string_view without = RegionWithoutWorkdays(region);
+  for (const auto& [number, d] : byDay) {
+    const std::string where = DateOf(number) + ": ";
+    if (d.status == HolidayStatus::Work && !without.empty()) {
+      checked.error = where + StatusWords(d.status) + ", which " + std::string(without) +
+                      "'s public holidays never have: the file looks like another region's";
+      return checked;
+    }
+    if (d.status == HolidayStatus::Half && region != Region::MO) {
+      checked.error = where + StatusWords(d.status) + ", which only Macau's public holidays have: the file looks "
+                      "like another region's";
+      return checked;
+    }
+  }
+  if (region == Region::CN) return CheckArrangement(arrangement);
+  SkipWeekdayWork(byDay, checked);
+  if (byDay.empty()) {
+    checked.error = kNothingLeft;
+    return checked;
+  }
+  for (auto& [number, d] : byDay) {
+    if (checked.years.empty() || checked.years.back() != d.year) checked.years.push_back(d.year);
+    checked.days.push_back(std::move(d));
+  }
+  checked.year = checked.years.front();
   return checked;
 }

@@ -26,13 +26,30 @@
 #include <vector>
 
 #include "holiday_import/imported_arrangement.h"
+#include "holidays/region.h"
 
 struct CheckedArrangement {
   std::string error;               // one line; when set, nothing else is
-  int year = 0;                    // the year covered
+  int year = 0;                    // the year covered (another region's file: the first)
+  std::vector<int> years;          // every year covered, in order (the mainland's: `year`)
   std::vector<ImportedDay> days;   // date order, each date once
   std::string skipped;             // e.g. skipped 1 make-up working day on a weekday (...): 2020-02-03
   std::vector<std::string> skippedDates;  // the days skipped, YYYY-MM-DD
 };
 
 CheckedArrangement CheckArrangement(const ImportedArrangement& arrangement);
+
+// CheckRegionArrangement: the checks of a file imported for `region`; for
+// the mainland CheckArrangement, after the check of 半 below.
+//
+// Notes:    Another region's file covers every year it lists a day of, whole
+//           (Hong Kong's 1823 calendar spans two), and its holidays need
+//           not form runs (their days are named one by one). Refused:
+//           - a day listed with two statuses;
+//           - a 班 for a region whose law has no make-up working day (Hong
+//             Kong, Macau, Singapore, Malaysia), and a 半 for any region but
+//             Macau: the file is another region's ("2025-02-08: a make-up
+//             working day (班), which Hong Kong's public holidays never
+//             have: the file looks like another region's").
+//           Skipped, as for the mainland: Taiwan's 班 on a Monday to Friday.
+CheckedArrangement CheckRegionArrangement(const ImportedArrangement& arrangement, Region region);

@@ -2,14 +2,19 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
+#include "core/date_arithmetic.h"
 #include "core/file_writing.h"
+#include "core/iso_date.h"
 #include "holiday_import/check_arrangement.h"
 #include "holiday_import/holiday_file_merge.h"
 #include "holiday_import/holiday_names.h"
 #include "holiday_import/read_arrangement.h"
 #include "holidays/compiled_holidays.h"
+#include "holidays/holiday_calendar.h"
 #include "holidays/holiday_lines.h"
+#include "holidays/region_rules.h"
 
 namespace {
 
@@ -60,21 +65,131 @@ std::vector<HolidayChange> Changes(const HolidayTable& before, const HolidayTabl
   return list;
 }
 
+// CalendarChanges: the days of the years `years` and their neighbours (a
+// substitute can cross a year's end) whose entry in the region's calendar
+// differs between `before` and `after`, rule-made days included.
+std::vector<HolidayChange> CalendarChanges(const HolidayCalendar& before, const HolidayCalendar& after,
+                                           const std::set<int>& years) {
+  std::set<int> walked;
+  for (int year : years) {
+    for (int y = std::max(year - 1, kFirstYear); y <= std::min(year + 1, kLastYear); ++y) walked.insert(y);
+  }
+  std::vector<HolidayChange> changes;
+  for (int year : walked) {
+    for (int month = 1; month <= 12; ++month) {
+      for (int day = 1, days = DaysInMonth(year, month); day <= days; ++day) {
+        const HolidayEntry* a = before.Find(year, month, day);
+        const HolidayEntry* b = after.Find(year, month, day);
+        if (a == nullptr && b == nullptr) continue;
+        if (a != nullptr && b != nullptr && Same(*a, *b)) continue;
+        HolidayChange c{year, month, day, {}, {}};
+        if (a != nullptr) c.before = *a;
+        if (b != nullptr) c.after = *b;
+        changes.push_back(std::move(c));
+      }
+    }
+  }
+  return changes;
+}
+
+// RegionYear: the lines an import of another region's year puts in the
+// user's file, and the warnings of the holidays it moves.
+struct RegionYear {
+  std::vector<ImportedDay> days;      // the file's days of the year
+  std::vector<ImportedDay> removals;  // what goes for the days it leaves out
+  std::vector<std::string> warnings;
+};
+
+// PlanRegionYear: a year of another region's file. `base` holds the lower
+// layers, `text` the user's file as the import has made it so far.
+RegionYear PlanRegionYear(Region region, int year, const std::vector<ImportedDay>& all, const HolidayTable& base,
+                          std::string_view text) {
+  RegionYear plan;
+  std::map<int, const ImportedDay*> listed;  // month * 100 + day
+  for (const ImportedDay& d : all) {
+    if (d.year != year) continue;
+    plan.days.push_back(d);
+  }
+  for (const ImportedDay& d : plan.days) listed.emplace(d.month * 100 + d.day, &d);
+
+  // The rule-made days, with the year's announced days as the file gives
+  // them (a Sunday rule counts announced holidays too): the user's earlier
+  // lines of the year replaced, the lower layers' days it leaves out gone.
+  HolidayTable announced = WithText(base, MergeArrangement(text, year, plan.days, {}, "announced"));
+  base.ForEachInYear(
+      year,
+      [&](int m, int d, const HolidayEntry&) {
+        if (listed.count(m * 100 + d) == 0) announced.Put(year, m, d, HolidayStatus::None, {});
+      },
+      [](int, int) {});
+  std::map<int, RuleMadeDay> rules;
+  for (RuleMadeDay& r : RegionRuleDays(region, year, announced)) rules.emplace(r.month * 100 + r.day, std::move(r));
+
+  // A rule-made day left out whose holiday the file lists on a day the
+  // rules do not give it: the holiday moves. The warning is for a day the
+  // lower layers' calendar has; a rule-made day that only the file's own
+  // days make (a substitute pushed on by the day in lieu the file lists) is
+  // taken away without one.
+  std::set<std::pair<int, std::string>> plain;  // the rule-made days of the lower layers alone
+  for (const RuleMadeDay& r : RegionRuleDays(region, year, base)) plain.emplace(r.month * 100 + r.day, r.name);
+  std::map<int, const ImportedDay*> moved;  // the rule-made day left out, the day it moves to
+  for (const auto& [key, rule] : rules) {
+    if (listed.count(key) != 0) continue;
+    for (const ImportedDay& d : plan.days) {
+      const auto ruleThere = rules.find(d.month * 100 + d.day);
+      if (d.name == rule.name && (ruleThere == rules.end() || ruleThere->second.name != rule.name)) {
+        moved.emplace(key, &d);
+        break;
+      }
+    }
+  }
+  for (const auto& [key, to] : moved) {
+    const RuleMadeDay& rule = rules.at(key);
+    if (plain.count({key, rule.name}) == 0) continue;
+    plan.warnings.push_back(IsoDateText(year, rule.month, rule.day) + " " + rule.name +
+                            ", made by the rules, is left out, and the file lists " + rule.name + " on " +
+                            IsoDateText(to->year, to->month, to->day) + ": the holiday moves there");
+  }
+
+  // The year is replaced whole: a day the lower layers list and the file
+  // does not goes (status -), or is written as the rules make it, so that
+  // the lower layers' entry does not hide a rule-made day that stays.
+  base.ForEachInYear(
+      year,
+      [&](int m, int d, const HolidayEntry&) {
+        const int key = m * 100 + d;
+        if (listed.count(key) != 0) return;
+        const auto rule = rules.find(key);
+        if (rule != rules.end() && moved.count(key) == 0) {
+          plan.removals.push_back({year, m, d, rule->second.status, rule->second.name});
+        } else {
+          plan.removals.push_back({year, m, d, HolidayStatus::None, {}});
+        }
+      },
+      [](int, int) {});
+  for (const auto& [key, to] : moved) {
+    if (base.Find(year, key / 100, key % 100) == nullptr) {
+      plan.removals.push_back({year, key / 100, key % 100, HolidayStatus::None, {}});
+    }
+  }
+  return plan;
+}
+
 }  // namespace
 
 HolidayImportPlan PlanHolidayImport(const std::vector<std::string>& paths, const HolidayEnvironment& env,
-                                    std::string_view importDate) {
+                                    std::string_view importDate, Region region) {
   HolidayImportPlan plan;
-  plan.userFile = UserHolidayFilePath(env);
+  plan.userFile = UserHolidayFilePath(env, region);
   if (plan.userFile.empty()) {
     plan.error = "no folder for the user's holiday file: $XDG_DATA_HOME and $HOME are unset or relative";
     return plan;
   }
 
   // The lower layers: the compiled table and the distribution's files.
-  std::vector<std::string> systemFiles = HolidayFilePaths(env);
+  std::vector<std::string> systemFiles = HolidayFilePaths(env, region);
   std::erase(systemFiles, plan.userFile);
-  HolidayTable base = BuildCompiledHolidayTable();
+  HolidayTable base = BuildCompiledHolidayTable(region);
   std::vector<std::string> warnings;
   ApplyHolidayFiles(systemFiles, base, warnings);
 
@@ -90,16 +205,29 @@ HolidayImportPlan PlanHolidayImport(const std::vector<std::string>& paths, const
     plan.error = "no file to import";
     return plan;
   }
+  std::set<int> years;  // the years imported
   for (const std::string& path : paths) {
-    const ArrangementRead read = ReadArrangementFile(path);
+    const ArrangementRead read = ReadArrangementFile(path, region);
     if (!read.error.empty()) {
       plan.error = path + ": " + read.error;
       return plan;
     }
-    CheckedArrangement checked = CheckArrangement(read.arrangement);
+    CheckedArrangement checked = CheckRegionArrangement(read.arrangement, region);
     if (!checked.error.empty()) {
       plan.error = path + ": " + checked.error;
       return plan;
+    }
+    if (region != Region::CN) {
+      ImportedFileSummary summary{path, checked.year, checked.years, checked.days.size(), checked.skipped,
+                                  checked.skippedDates, {}};
+      for (int year : checked.years) {
+        RegionYear y = PlanRegionYear(region, year, checked.days, base, text);
+        text = MergeArrangement(text, year, y.days, y.removals, ImportComment(year, FileName(path), importDate));
+        for (std::string& warning : y.warnings) summary.warnings.push_back(std::move(warning));
+        years.insert(year);
+      }
+      plan.files.push_back(std::move(summary));
+      continue;
     }
     // The year is replaced whole in force: a day the lower layers list and
     // the import does not is removed with status -.
@@ -113,14 +241,27 @@ HolidayImportPlan PlanHolidayImport(const std::vector<std::string>& paths, const
     });
     text = MergeArrangement(text, checked.year, checked.days, removals,
                             ImportComment(checked.year, FileName(path), importDate));
-    plan.files.push_back({path, checked.year, checked.days.size(), checked.skipped, checked.skippedDates});
+    plan.files.push_back({path, checked.year, checked.years, checked.days.size(), checked.skipped,
+                          checked.skippedDates, {}});
   }
-  plan.changes = Changes(WithText(base, plan.oldText), WithText(base, text));
-  plan.newText = plan.changes.empty() ? plan.oldText : std::move(text);
+  if (region == Region::CN) {
+    plan.changes = Changes(WithText(base, plan.oldText), WithText(base, text));
+  } else {
+    const HolidayCalendar before(region, WithText(base, plan.oldText)), after(region, WithText(base, text));
+    plan.changes = CalendarChanges(before, after, years);
+    for (int year : years) {
+      if (!before.YearKnown(year) && after.YearKnown(year)) plan.yearsNowKnown.push_back(year);
+    }
+  }
+  plan.newText = PlanWrites(plan) ? std::move(text) : plan.oldText;
   return plan;
 }
 
+bool PlanWrites(const HolidayImportPlan& plan) {
+  return plan.error.empty() && (!plan.changes.empty() || !plan.yearsNowKnown.empty());
+}
+
 std::string CarryOutHolidayImport(const HolidayImportPlan& plan) {
-  if (!plan.error.empty() || plan.changes.empty()) return {};
+  if (!PlanWrites(plan)) return {};
   return ReplaceFile(plan.userFile, plan.newText);
 }

@@ -1,6 +1,7 @@
-// Importing published holiday arrangements into the user's holiday file,
-// $XDG_DATA_HOME/qorvel/holidays.tsv: what both faces (qorvel-cal holidays
-// import, the window's 导入节假日安排…) do.
+// Importing published holiday arrangements into the user's holiday file of
+// a region, $XDG_DATA_HOME/qorvel/holidays.tsv for the mainland,
+// holidays-hk.tsv .. for the others (holidays/holiday_files.h): what both
+// faces (qorvel-cal holidays import, the window's 导入节假日安排…) do.
 //
 // PlanHolidayImport reads and checks every file first; one that cannot be
 // read or fails a check refuses the whole import with one line naming the
@@ -10,6 +11,15 @@
 // are those of the table in force (the compiled table, the distribution's
 // files and the user's file together); when there are none the file is not
 // written at all, so importing the same file again changes nothing.
+//
+// Another region's file covers every year it lists a day of, each replaced
+// whole (check_arrangement.h). Its days are laid over the days the region's
+// law makes by rule (holidays/holiday_calendar.h): a rule-made day the file
+// leaves out stays, unless the file lists that holiday's name on another
+// day of the year; then the holiday has moved, the rule-made day is removed
+// (status -) and a warning names it. The changes are those of the region's
+// calendar, rule-made days included, and a year whose announced days become
+// known is a change too, so the file is written for it.
 #pragma once
 
 #include <optional>
@@ -19,6 +29,7 @@
 
 #include "holidays/holiday_files.h"
 #include "holidays/holiday_table.h"
+#include "holidays/region.h"
 
 struct HolidayChange {
   int year = 0, month = 0, day = 0;
@@ -27,10 +38,15 @@ struct HolidayChange {
 
 struct ImportedFileSummary {
   std::string path;      // as given
-  int year = 0;          // the year it covers
+  int year = 0;          // the year it covers (another region's file: the first)
+  std::vector<int> years;  // every year it covers
   std::size_t days = 0;  // days taken
   std::string skipped;   // what was skipped, or empty
   std::vector<std::string> skippedDates;  // the days skipped, YYYY-MM-DD
+  // One line per rule-made holiday the file moves: "2026-09-26 中秋節翌日,
+  // made by the rules, is left out, and the file lists 中秋節翌日 on
+  // 2026-09-28: the holiday moves there".
+  std::vector<std::string> warnings;
 };
 
 struct HolidayImportPlan {
@@ -38,6 +54,7 @@ struct HolidayImportPlan {
   std::string userFile;                     // the path written
   std::vector<ImportedFileSummary> files;
   std::vector<HolidayChange> changes;       // date order
+  std::vector<int> yearsNowKnown;           // another region's years whose announced days become known
   std::string oldText, newText;             // the user's file before and after
 };
 
@@ -47,10 +64,16 @@ struct HolidayImportPlan {
 //           env          where the holiday files are (the user's file is
 //                        the one under $XDG_DATA_HOME, or ~/.local/share)
 //           importDate   the day of the import, YYYY-MM-DD, for the comment
+//           region       the region whose days the files hold, and whose
+//                        file is written
 HolidayImportPlan PlanHolidayImport(const std::vector<std::string>& paths, const HolidayEnvironment& env,
-                                    std::string_view importDate);
+                                    std::string_view importDate, Region region = Region::CN);
+
+// PlanWrites: the plan changes the days in force or the years known, so
+// that carrying it out writes the file.
+bool PlanWrites(const HolidayImportPlan& plan);
 
 // CarryOutHolidayImport: writes the plan's new text over the user's file
-// atomically (core/file_writing.h) when it has changes; the empty text, or
+// atomically (core/file_writing.h) when PlanWrites; the empty text, or
 // the reason the file could not be written (then it is as it was).
 std::string CarryOutHolidayImport(const HolidayImportPlan& plan);

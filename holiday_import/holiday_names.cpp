@@ -9,7 +9,7 @@
 namespace {
 
 struct Alias {
-  std::string_view alias;  // folded as Fold() folds
+  std::string_view alias;  // folded as FoldHolidayName folds
   std::string_view name;
 };
 
@@ -40,10 +40,9 @@ constexpr std::array kAliases{
     Alias{"nationalday&midautumnfestival", "中秋节、国庆节"},
 };
 
-// Fold: ASCII letters in lower case; blanks, hyphens, apostrophes (also the
-// typographic ’) and underscores left out; a trailing 假期, 放假 or 假日
-// left out.
-std::string Fold(std::string_view name) {
+}  // namespace
+
+std::string FoldHolidayName(std::string_view name) {
   std::string folded;
   for (std::size_t i = 0; i < name.size(); ++i) {
     const char c = name[i];
@@ -59,6 +58,8 @@ std::string Fold(std::string_view name) {
   }
   return folded;
 }
+
+namespace {
 
 std::string_view Trimmed(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -80,7 +81,7 @@ std::size_t YearOrderOf(std::string_view name) {
 
 // Known: Qorvel's name for a spelling of the alias list, or nothing.
 std::optional<std::string_view> Known(std::string_view name) {
-  const std::string folded = Fold(name);
+  const std::string folded = FoldHolidayName(name);
   for (const Alias& a : kAliases) {
     if (folded == a.alias) return a.name;
   }

@@ -24,3 +24,8 @@ std::string CanonicalHolidayName(std::string_view name);
 // equal, or the same holidays joined by 、 in another order (国庆节、中秋节
 // and 中秋节、国庆节), blanks around each part left out.
 bool SameHolidayName(std::string_view a, std::string_view b);
+
+// FoldHolidayName: a name as the lists of spellings are matched: ASCII
+// letters in lower case; blanks, hyphens, apostrophes (also ’) and
+// underscores left out; a trailing 假期, 放假 or 假日 left out.
+std::string FoldHolidayName(std::string_view name);

@@ -10,6 +10,7 @@
 #include "holiday_import/arrangement_date.h"
 #include "holiday_import/holiday_names.h"
 #include "holiday_import/ical_library.h"
+#include "holiday_import/region_holiday_names.h"
 
 namespace {
 
@@ -51,6 +52,25 @@ std::string NameOfSummary(std::string_view summary) {
   return name;
 }
 
+// RegionStatusOfSummary: what another region's event says its days are:
+// every event of such a calendar is a holiday, unless it says otherwise.
+HolidayStatus RegionStatusOfSummary(std::string_view summary) {
+  if (Contains(summary, "豁免上班")) return Contains(summary, "下午") ? HolidayStatus::Half : HolidayStatus::Off;
+  if (Contains(summary, "班")) return HolidayStatus::Work;
+  return HolidayStatus::Off;
+}
+
+// RegionNameOfSummary: the holiday's name in another region's event.
+std::string RegionNameOfSummary(Region region, std::string_view summary, HolidayStatus status) {
+  if (status == HolidayStatus::Work) return RegionHolidayName(region, NameOfSummary(summary));
+  if (!Contains(summary, "豁免上班")) return RegionHolidayName(region, summary);
+  std::string name(summary);
+  for (std::string_view word : {"下午", "豁免上班", "(", ")", "（", "）"}) {
+    for (std::size_t at = name.find(word); at != std::string::npos; at = name.find(word, at)) name.erase(at, word.size());
+  }
+  return RegionHolidayName(region, name);
+}
+
 // ValueText: a property's value as written in the file.
 std::string ValueText(icalproperty* property) {
   const char* text = Ical().icalproperty_get_value_as_string(property);
@@ -59,7 +79,7 @@ std::string ValueText(icalproperty* property) {
 
 }  // namespace
 
-ArrangementRead ReadIcsArrangement(std::string_view text) {
+ArrangementRead ReadIcsArrangement(std::string_view text, Region region) {
   // Without libical (a broken installation) the file is not read, and the
   // reader says why, as for any other file it cannot take.
   try {
@@ -89,7 +109,7 @@ ArrangementRead ReadIcsArrangement(std::string_view text) {
     if (start == nullptr || summaryProperty == nullptr) continue;
     const char* summaryText = Ical().icalproperty_get_summary(summaryProperty);
     const std::string summary = summaryText != nullptr ? summaryText : "";
-    const HolidayStatus status = StatusOfSummary(summary);
+    const HolidayStatus status = region == Region::CN ? StatusOfSummary(summary) : RegionStatusOfSummary(summary);
     const std::string startText = ValueText(start);
     if (status == HolidayStatus::None || startText.size() != 8) continue;  // not a day of the arrangement, or not all-day
 
@@ -100,7 +120,8 @@ ArrangementRead ReadIcsArrangement(std::string_view text) {
     const std::string where = IsoDateText(first.year, first.month, first.day);
     if (!IsPrintableText(summary)) return {{}, where + ": the event's summary is not valid UTF-8 text"};
     first.status = status;
-    first.name = CanonicalHolidayName(NameOfSummary(summary));
+    first.name = region == Region::CN ? CanonicalHolidayName(NameOfSummary(summary))
+                                      : RegionNameOfSummary(region, summary, status);
     if (first.name.empty()) return {{}, where + ": the event \"" + summary + "\" names no holiday"};
 
     long long length = 1;

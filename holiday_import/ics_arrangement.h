@@ -18,10 +18,19 @@
 //           春节调休上班 → 春节, 上班(补春节假期) → 春节). Events at a time of day, and events whose
 //           summary says neither, are passed over (a festival, a solar
 //           term). An event may span at most 60 days.
+//           For another region (a government's calendar of its public
+//           holidays: Hong Kong's 1823, Singapore's MOM, Macau's gov.mo)
+//           every all-day event is a day of it:
+//             豁免上班 with 下午     an afternoon off (半), without: a day off
+//             班 in any other form   a make-up working day (班: 補行上班)
+//             anything else          a day off (休)
+//           named by RegionHolidayName (region_holiday_names.h) from the
+//           summary, without the words of 半 and 班 for those days.
 #pragma once
 
 #include <string_view>
 
 #include "holiday_import/imported_arrangement.h"
+#include "holidays/region.h"
 
-ArrangementRead ReadIcsArrangement(std::string_view text);
+ArrangementRead ReadIcsArrangement(std::string_view text, Region region = Region::CN);

@@ -4,7 +4,7 @@
 
 #include "core/printable_text.h"
 #include "holiday_import/arrangement_date.h"
-#include "holiday_import/holiday_names.h"
+#include "holiday_import/region_holiday_names.h"
 #include "holidays/holiday_years.h"
 
 namespace {
@@ -13,12 +13,13 @@ using nlohmann::json;
 
 // NamedDay: the day of `date` with status and name, or the reason it is not
 // one; a bad date's reason names the date.
-std::string NamedDay(const std::string& date, HolidayStatus status, std::string_view name, ImportedDay& day) {
+std::string NamedDay(const std::string& date, HolidayStatus status, std::string_view name, Region region,
+                     ImportedDay& day) {
   const std::string wrong = ParseArrangementDate(date, day);
   if (!wrong.empty()) return (IsPrintableText(date) ? date : std::string("a date")) + ": " + wrong;
   if (!IsPrintableText(name)) return date + ": the holiday's name is not valid UTF-8 text";
   day.status = status;
-  day.name = CanonicalHolidayName(name);
+  day.name = RegionHolidayName(region, name);
   if (day.name.empty()) return date + ": the holiday's name is missing";
   return {};
 }
@@ -43,7 +44,7 @@ std::string_view ChineseName(std::string_view text) {
   }
 }
 
-ArrangementRead DaysShape(const json& root) {
+ArrangementRead DaysShape(const json& root, Region region) {
   ArrangementRead read;
   read.arrangement.format = "json-days";
   if (const auto year = root.find("year"); year != root.end()) {
@@ -80,14 +81,14 @@ ArrangementRead DaysShape(const json& root) {
     }
     ImportedDay day;
     read.error = NamedDay(date->get<std::string>(), off->get<bool>() ? HolidayStatus::Off : HolidayStatus::Work,
-                          name->get_ref<const std::string&>(), day);
+                          name->get_ref<const std::string&>(), region, day);
     if (!read.error.empty()) return read;
     read.arrangement.days.push_back(std::move(day));
   }
   return read;
 }
 
-ArrangementRead MapsShape(const json& root) {
+ArrangementRead MapsShape(const json& root, Region region) {
   ArrangementRead read;
   read.arrangement.format = "json-maps";
   for (const char* key : {"holidays", "workdays", "inLieuDays"}) {
@@ -104,7 +105,7 @@ ArrangementRead MapsShape(const json& root) {
         return read;
       }
       ImportedDay day;
-      read.error = NamedDay(date, status, ChineseName(text.get_ref<const std::string&>()), day);
+      read.error = NamedDay(date, status, ChineseName(text.get_ref<const std::string&>()), region, day);
       if (!read.error.empty()) return read;
       read.arrangement.days.push_back(std::move(day));
     }
@@ -114,11 +115,11 @@ ArrangementRead MapsShape(const json& root) {
 
 }  // namespace
 
-ArrangementRead ReadJsonArrangement(std::string_view text) {
+ArrangementRead ReadJsonArrangement(std::string_view text, Region region) {
   const json root = json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (root.is_discarded()) return {{}, "not valid JSON"};
   if (!root.is_object()) return {{}, "JSON that is not an object (expected {\"days\": [...]} or {\"holidays\": {...}})"};
-  if (root.contains("days")) return DaysShape(root);
-  if (root.contains("holidays") || root.contains("workdays") || root.contains("inLieuDays")) return MapsShape(root);
+  if (root.contains("days")) return DaysShape(root, region);
+  if (root.contains("holidays") || root.contains("workdays") || root.contains("inLieuDays")) return MapsShape(root, region);
   return {{}, "a JSON object without \"days\", \"holidays\", \"workdays\" or \"inLieuDays\""};
 }

@@ -15,11 +15,13 @@
 //           a holiday or in-lieu day is off (休), a workday is a make-up
 //           working day (班); of the text's comma-separated parts the first
 //           in Chinese names the holiday (else the first). Other keys are
-//           passed over. Names go through CanonicalHolidayName.
+//           passed over. Names go through RegionHolidayName for `region`
+//           (region_holiday_names.h): CanonicalHolidayName for the mainland.
 #pragma once
 
 #include <string_view>
 
 #include "holiday_import/imported_arrangement.h"
+#include "holidays/region.h"
 
-ArrangementRead ReadJsonArrangement(std::string_view text);
+ArrangementRead ReadJsonArrangement(std::string_view text, Region region = Region::CN);

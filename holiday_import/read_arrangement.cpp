@@ -10,6 +10,7 @@
 #include "core/utf8.h"
 #include "holiday_import/ics_arrangement.h"
 #include "holiday_import/json_arrangement.h"
+#include "holiday_import/taiwan_calendar_csv.h"
 #include "holiday_import/tsv_arrangement.h"
 
 namespace {
@@ -54,7 +55,7 @@ int IcsNesting(std::string_view s) {
 
 }  // namespace
 
-ArrangementRead ReadArrangementText(std::string_view text) {
+ArrangementRead ReadArrangementText(std::string_view text, Region region) {
   if (text.size() > kLargestArrangementFile) return {{}, "larger than a holiday arrangement can be (over 4 MiB)"};
   if (!IsUtf8Text(text)) return {{}, "not a holiday arrangement: binary data, not UTF-8 text"};
   std::string_view body = text;
@@ -67,18 +68,23 @@ ArrangementRead ReadArrangementText(std::string_view text) {
   ArrangementRead read;
   if (body.front() == '{' || body.front() == '[') {
     if (JsonNesting(body) > kDeepestNesting) return {{}, "JSON nested more deeply than a holiday arrangement is"};
-    read = ReadJsonArrangement(body);
+    read = ReadJsonArrangement(body, region);
   } else if (body.starts_with("BEGIN:VCALENDAR") || body.starts_with("BEGIN:VEVENT")) {
     if (IcsNesting(body) > kDeepestNesting) return {{}, "iCalendar nested more deeply than a holiday arrangement is"};
-    read = ReadIcsArrangement(body);
+    read = ReadIcsArrangement(body, region);
+  } else if (LooksLikeTaiwanCalendarCsv(body)) {
+    if (region != Region::TW) {
+      return {{}, "Taiwan's office calendar (政府行政機關辦公日曆表): another region's days; import it for Taiwan (TW)"};
+    }
+    read = ReadTaiwanCalendarCsv(body);
   } else {
-    read = ReadTsvArrangement(text);
+    read = ReadTsvArrangement(text, region);
   }
   if (read.error.empty() && read.arrangement.days.empty()) read.error = "it lists no day off or make-up working day";
   return read;
 }
 
-ArrangementRead ReadArrangementFile(const std::string& path) {
+ArrangementRead ReadArrangementFile(const std::string& path, Region region) {
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) return {{}, std::string("cannot read it: ") + std::strerror(errno)};
   if (S_ISDIR(info.st_mode)) return {{}, "cannot read it: it is a folder"};
@@ -92,5 +98,5 @@ ArrangementRead ReadArrangementFile(const std::string& path) {
     const std::size_t colon = file.error.rfind(": ");
     return {{}, "cannot read it" + (colon == std::string::npos ? std::string() : file.error.substr(colon))};
   }
-  return ReadArrangementText(file.text);
+  return ReadArrangementText(file.text, region);
 }

@@ -4,7 +4,12 @@
 // Formats (by the first characters after a byte-order mark and blanks):
 //   {                 JSON, either shape (json_arrangement.h)
 //   BEGIN:VCALENDAR   iCalendar (ics_arrangement.h)
+//   西元日期           Taiwan's office calendar, CSV (taiwan_calendar_csv.h):
+//                     read for Taiwan only, refused for any other region
+//                     as another region's file
 //   anything else     Qorvel's tab-separated format (tsv_arrangement.h)
+// Each reader reads for the region the import is for (`region`: the names
+// it gives, and in iCalendar what an event's days are).
 // A file that is not UTF-8 text (binary data, a NUL byte), nested more than
 // kDeepestNesting levels, larger than kLargestArrangementFile bytes, empty,
 // missing, unreadable or not a regular file is refused with one line, and so
@@ -16,6 +21,7 @@
 #include <string_view>
 
 #include "holiday_import/imported_arrangement.h"
+#include "holidays/region.h"
 
 // A year's arrangement is a few kilobytes; a larger file is not one.
 constexpr std::size_t kLargestArrangementFile = 4 * 1024 * 1024;
@@ -26,8 +32,8 @@ constexpr int kDeepestNesting = 16;
 
 // ReadArrangementText: the days of a file's content (the error without the
 // file's name).
-ArrangementRead ReadArrangementText(std::string_view text);
+ArrangementRead ReadArrangementText(std::string_view text, Region region = Region::CN);
 
 // ReadArrangementFile: the same for a file; the error says why the file
 // cannot be read (without its name).
-ArrangementRead ReadArrangementFile(const std::string& path);
+ArrangementRead ReadArrangementFile(const std::string& path, Region region = Region::CN);

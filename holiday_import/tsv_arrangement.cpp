@@ -2,10 +2,10 @@
 
 #include "core/iso_date.h"
 #include "holiday_import/arrangement_date.h"
-#include "holiday_import/holiday_names.h"
+#include "holiday_import/region_holiday_names.h"
 #include "holidays/holiday_lines.h"
 
-ArrangementRead ReadTsvArrangement(std::string_view text) {
+ArrangementRead ReadTsvArrangement(std::string_view text, Region region) {
   ArrangementRead read;
   read.arrangement.format = "tsv";
   ParsedHolidayLines parsed = ParseHolidayLines(text);
@@ -21,7 +21,7 @@ ArrangementRead ReadTsvArrangement(std::string_view text) {
     ImportedDay day;
     if (std::string wrong = ParseArrangementDate(date, day); !wrong.empty()) return {{}, date + ": " + wrong};
     day.status = line.status;
-    day.name = CanonicalHolidayName(line.name);
+    day.name = RegionHolidayName(region, line.name);
     read.arrangement.days.push_back(std::move(day));
   }
   return read;

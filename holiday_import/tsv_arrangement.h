@@ -12,5 +12,8 @@
 #include <string_view>
 
 #include "holiday_import/imported_arrangement.h"
+#include "holidays/region.h"
 
-ArrangementRead ReadTsvArrangement(std::string_view text);
+// The names go through RegionHolidayName (region_holiday_names.h) for
+// `region`: CanonicalHolidayName for the mainland.
+ArrangementRead ReadTsvArrangement(std::string_view text, Region region = Region::CN);

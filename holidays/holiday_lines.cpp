@@ -30,6 +30,9 @@ std::string ParseLine(const std::vector<std::string_view>& fields, HolidayLine& 
   const std::string_view status = fields[1];
   if (status == "休") line.status = HolidayStatus::Off;
   else if (status == "班") line.status = HolidayStatus::Work;
+  // Macau's afternoons off, as the compiled data and an import for Macau
+  // write them; the line below names the statuses of the other regions.
+  else if (status == "半") line.status = HolidayStatus::Half;
   else if (status == "-") line.status = HolidayStatus::None;
   else return "unknown status " + QuotedColumn(status) + " (expected 休, 班 or -)";
 

@@ -7,11 +7,12 @@
 //           line, each with its line number (1 = the first line)
 // Notes:    One day a line, three columns separated by tabs:
 //             date     YYYY-MM-DD, a real day of 0100-01-01..9999-12-31
-//             status   休 (a day off), 班 (a make-up working day), or -
+//             status   休 (a day off), 班 (a make-up working day), 半
+//                      (an afternoon off: Macau's), or -
 //                      (the day follows the ordinary week: it removes a
 //                      day listed before)
-//             holiday  the name of the holiday, e.g. 春节; needed for 休
-//                      and 班, ignored (and may be left out) for -
+//             holiday  the name of the holiday, e.g. 春节; needed for 休,
+//                      班 and 半, ignored (and may be left out) for -
 //           Blanks around a column are ignored. Empty lines, lines starting
 //           with # and the header line "date status holiday" are skipped.
 //           A malformed line is left out and the rest still counts. A name

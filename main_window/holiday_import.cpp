@@ -1,6 +1,6 @@
 // The grid menu's 导入节假日安排…: the files chosen in a file dialog are
-// imported into the user's holiday file as `qorvel-cal holidays import`
-// does it (holiday_import/holiday_import.h), and a box says what was added,
+// imported into the user's holiday file of the window's region (地区) as
+// `qorvel-cal holidays import --region` does it (holiday_import/holiday_import.h), and a box says what was added,
 // or why nothing was (secondary_windows/holiday_import_window.h).
 #include <QStringList>
 #include <string>
@@ -11,6 +11,7 @@
 #include "holiday_import/holiday_import.h"
 #include "main_window/calendar_controls.h"
 #include "main_window/calendar_handlers.h"
+#include "main_window/region_preference.h"
 #include "main_window/user_files.h"
 #include "main_window/window_clock.h"
 #include "month_view/month_view.h"
@@ -23,14 +24,14 @@ void ImportHolidayFiles() {
   std::vector<std::string> paths;
   for (const QString& path : chosen) paths.push_back(path.toStdString());
   const DateValue today = WindowNow();
-  const HolidayImportPlan plan = PlanHolidayImport(paths, WindowHolidayEnvironment(), IsoDateText(today));
+  const HolidayImportPlan plan = PlanHolidayImport(paths, WindowHolidayEnvironment(), IsoDateText(today), StoredRegion());
   std::string failure = plan.error;
   if (failure.empty()) failure = CarryOutHolidayImport(plan);
   if (!failure.empty()) {
     ShowHolidayImportFailure(calendarControls.window, failure);
     return;
   }
-  if (!plan.changes.empty()) {
+  if (PlanWrites(plan)) {
     LoadHolidayTable();
     ClearGridCells();
     DrawMonthGrid(YearOf(appState.selectedDate), MonthOf(appState.selectedDate), DayOf(appState.selectedDate));

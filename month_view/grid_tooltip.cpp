@@ -40,11 +40,10 @@ QString GridCellToolTip(int x, int y, QRect* area) {
   QStringList lines;
   for (const std::string& line : DayTooltipLines(d, {.folkDays = IsTicked(gridControls.folkDaysItem), .holiday = holidays}))
     lines << Text(line);
-  // A mainland year not known can be imported from the menu once its
-  // arrangement is published (the importer takes the years from 1949 on,
-  // into the mainland's file). Another region's line already says what its
-  // year lacks (HolidayLine), and the importer does not write its file.
-  if (holidays && !d.holiday.known && d.holiday.region == Region::CN && d.year >= kFirstImportYear)
+  // A year not known (for another region: its announced days) can be
+  // imported from the menu once it is published, into the region's file
+  // (the importer takes the years from 1949 on).
+  if (holidays && !d.holiday.known && d.year >= kFirstImportYear)
     lines << QStringLiteral("可在右键菜单“导入节假日安排…”导入");
   return InWindowScriptKeepingNames(lines.join(QLatin1Char('\n')));  // the user's names as typed
 }

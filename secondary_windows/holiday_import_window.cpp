@@ -22,7 +22,7 @@ QString S(const QString& simplified) { return InWindowScript(simplified); }
 QStringList ChooseFiles(QWidget* parent) {
   if (Chooser()) return Chooser()();
   return QFileDialog::getOpenFileNames(parent, S(QStringLiteral("导入节假日安排")), QString(),
-                                       S(QStringLiteral("节假日安排 (*.json *.ics *.tsv *.txt);;所有文件 (*)")));
+                                       S(QStringLiteral("节假日安排 (*.json *.ics *.tsv *.txt *.csv);;所有文件 (*)")));
 }
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
@@ -39,6 +39,12 @@ QString Summary(const HolidayImportPlan& plan) {
       for (const std::string& d : f.skippedDates) dates << Text(d);
       lines << S(QStringLiteral("跳过列在工作日的调休上班日（本来就上班）：%1")).arg(dates.join(QStringLiteral("、")));
     }
+    // A rule-made holiday the file moves: taken as the file says, and said.
+    for (const std::string& warning : f.warnings) lines << S(QStringLiteral("注意：")) + Text(warning);
+  }
+  if (plan.changes.empty() && PlanWrites(plan)) {
+    lines << S(QStringLiteral("这些日子已经生效；已记下这些年份的公布安排，已写入 %1。")).arg(Text(plan.userFile));
+    return lines.join(QLatin1Char('\n'));
   }
   if (plan.changes.empty()) {
     lines << S(QStringLiteral("没有要改动的日子：这些安排已经生效，文件没有改动。"));

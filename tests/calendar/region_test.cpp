@@ -224,12 +224,15 @@ class RegionTest : public QObject {
     QVERIFY(Tooltip(3).endsWith(QStringLiteral("\n测试假日 · 休")));
   }
 
-  // The import hint is for the mainland, whose importer writes its file;
-  // another region's tooltip says only what its year lacks.
-  void importHintOnTheMainlandOnly() {
+  // The import hint follows what a year lacks, in every region: the
+  // importer writes the region's own file.
+  void importHintForEveryRegionsMissingYear() {
     RunSteps(QStringLiteral("y:2030 m:10 d:20"));
     QVERIFY(Tooltip(2).endsWith(QStringLiteral("\n2030年节假日安排未知\n可在右键菜单“导入节假日安排…”导入")));
     ChooseFromMenu("SG");
+    QVERIFY(Tooltip(2).endsWith(
+        QStringLiteral("\n2030年开斋节、哈芝节、卫塞节、屠妖节的日期未知\n可在右键菜单“导入节假日安排…”导入")));
+    RunSteps(QStringLiteral("y:2024 m:10 d:20"));  // a year read whole
     QVERIFY(!Tooltip(2).contains(QStringLiteral("导入节假日安排")));
   }
 

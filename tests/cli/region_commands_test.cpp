@@ -69,8 +69,8 @@ TEST(RegionCommands, TheNoteSaysWhatAYearLacks) {
   EXPECT_EQ(later.code, 1);
   EXPECT_EQ(later.out, "2030-10-01 星期二 休息（假日 國慶日 休）\n");
   EXPECT_EQ(later.err,
-            "qorvel-cal: note: the days announced each year for 2030 are not known; "
-            "only the days the law fixes are shown\n");
+            "qorvel-cal: note: the announced days of 2030 are not known (增补假日); "
+            "only the days the law makes by rule are shown\n");
   const CliRun before = RunCli({"workday", "1990-10-01", "--region", "hk"});
   EXPECT_EQ(before.out, "1990-10-01 星期一 上班（工作日）\n");
   EXPECT_NE(before.err.find("the holiday arrangement of 1990 is not known"), std::string::npos) << before.err;
