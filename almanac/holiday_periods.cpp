@@ -19,6 +19,7 @@ YearHolidays HolidaysOfYear(int year) {
   for (DateValue day = first; day <= last; day += 1) {
     const HolidayArrangement a = DescribeHoliday(day);
     if (a.status == HolidayStatus::Work) result.workdays.push_back({a.name, HolidayDayOf(day)});
+    if (a.status == HolidayStatus::Half) result.halfDays.push_back({a.name, HolidayDayOf(day)});
     // A period is taken on its first day, or on 1 January when it began the
     // year before.
     if (a.status != HolidayStatus::Off || (day != first && !StartsHolidayPeriod(table, day))) continue;

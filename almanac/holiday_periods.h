@@ -6,7 +6,8 @@
 // Returns:  whether the table knows the year; each holiday period with a
 //           day in the year, whole (a period is a run of consecutive 休
 //           days of one holiday: 元旦 2022-12-31..2023-01-02 is a period of
-//           both 2022 and 2023), in date order; each 班 day of the year.
+//           both 2022 and 2023), in date order; each 班 day of the year;
+//           each 半 day (an afternoon off, Macau's) of the year.
 // Notes:    The iCalendar file (`qorvel-cal ics`) writes the same periods.
 #pragma once
 
@@ -32,6 +33,7 @@ struct YearHolidays {
   bool known = false;
   std::vector<HolidayPeriod> periods;
   std::vector<HolidayWorkday> workdays;
+  std::vector<HolidayWorkday> halfDays;  // a working morning, the afternoon off
 };
 
 YearHolidays HolidaysOfYear(int year);

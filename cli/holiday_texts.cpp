@@ -84,6 +84,7 @@ std::vector<ExportDay> ExportDays(int year) {
     }
   }
   for (const HolidayWorkday& w : holidays.workdays) days.push_back({w.day, HolidayStatus::Work, w.name});
+  for (const HolidayWorkday& h : holidays.halfDays) days.push_back({h.day, HolidayStatus::Half, h.name});
   std::sort(days.begin(), days.end(), [](const ExportDay& a, const ExportDay& b) {
     return std::tie(a.day.year, a.day.month, a.day.day) < std::tie(b.day.year, b.day.month, b.day.day);
   });
@@ -185,6 +186,7 @@ std::string HolidayListText(int year, const ScriptConverter& script) {
   int width = 0;
   for (const HolidayPeriod& p : holidays.periods) width = std::max(width, DisplayWidth(script(p.name)));
   for (const HolidayWorkday& w : holidays.workdays) width = std::max(width, DisplayWidth(script(w.name)));
+  for (const HolidayWorkday& h : holidays.halfDays) width = std::max(width, DisplayWidth(script(h.name)));
   const Region region = calendar.region();
   std::string text = script(std::to_string(year) + "年 " +
                             (region == Region::CN ? std::string() : std::string(RegionName(region)) + " ") + "节假日安排") +
@@ -195,12 +197,15 @@ std::string HolidayListText(int year, const ScriptConverter& script) {
     text += name + Blanks(width - DisplayWidth(name)) + "  休  " + span + Blanks(24 - static_cast<int>(span.size())) +
             std::to_string(p.days) + script("天") + "\n";
   }
-  for (const HolidayWorkday& w : holidays.workdays) {
+  // A single day: its name, its mark, its date and weekday.
+  auto dayLine = [&](const HolidayWorkday& w, HolidayStatus status) {
     const std::string name = script(w.name);
     const DateValue day = MakeDate(w.day.year, w.day.month, w.day.day, 0, 0, 0);
-    text += name + Blanks(width - DisplayWidth(name)) + "  班  " + DateOf(w.day) + "  " +
-            script(WeekdayName(day)) + "\n";
-  }
+    return name + Blanks(width - DisplayWidth(name)) + "  " + std::string(HolidayMark(status)) + "  " + DateOf(w.day) +
+           "  " + script(WeekdayName(day)) + "\n";
+  };
+  for (const HolidayWorkday& w : holidays.workdays) text += dayLine(w, HolidayStatus::Work);
+  for (const HolidayWorkday& h : holidays.halfDays) text += dayLine(h, HolidayStatus::Half);
   if (ruledOnly) text += script(MissingAnnouncementsText(region, year)) + "\n";
   return text;
 }
@@ -220,6 +225,10 @@ std::string HolidayExportText(int year, const std::string& format, std::time_t s
   json["papers"] = nlohmann::ordered_json::array();
   json["days"] = nlohmann::ordered_json::array();
   for (const ExportDay& d : days) {
+    // The per-year JSON has only days off and make-up working days
+    // (isOffDay false): an afternoon off would read back as 班, so it is
+    // left out; the TSV and iCalendar forms keep it.
+    if (d.status == HolidayStatus::Half) continue;
     json["days"].push_back({{"name", d.name}, {"date", DateOf(d.day)}, {"isOffDay", d.status == HolidayStatus::Off}});
   }
   return JsonText(std::move(json), script);

@@ -101,7 +101,8 @@ void AddDayEvent(const EventTexts& texts, int year, int month, int day, std::str
 
 // The holiday periods with a day in the year, whole (almanac/holiday_periods.h),
 // and its make-up working days, in the order of the year's days: a period at
-// its first day in the year, a working day at its day.
+// its first day in the year, a working day at its day; then its afternoons
+// off (Macau's), each at its day.
 void AddHolidayEvents(const EventTexts& texts, int year) {
   const YearHolidays holidays = HolidaysOfYear(year);
   auto inYear = [year](const HolidayDay& d) { return d.year < year ? 0 : d.month * 100 + d.day; };
@@ -118,6 +119,9 @@ void AddHolidayEvents(const EventTexts& texts, int year) {
       AddDayEvent(texts, period.first.year, period.first.month, period.first.day, "holiday", period.name + "假期",
                   "法定节假日", period.days);
     }
+  }
+  for (const HolidayWorkday& h : holidays.halfDays) {
+    AddDayEvent(texts, h.day.year, h.day.month, h.day.day, "halfday", h.name + "下午放假", "半日假");
   }
 }
 

@@ -105,3 +105,15 @@ TEST(RegionCommands, EveryCommandThatShowsDaysOffTakesIt) {
   // (Monday 19th, 重陽節 being on a Sunday).
   EXPECT_EQ(RunCli({"workdays", "2026-10-01", "2026-10-31", "--region", "hk"}).out, "20\n");
 }
+
+// Macau's afternoons off (半) are listed, exported as TSV and iCalendar, and
+// kept out of the per-year JSON, which would read them back as 班.
+TEST(RegionCommands, MacauAfternoonsOffInListsAndExports) {
+  const std::string list = RunCli({"holidays", "list", "2026", "--region", "mo"}).out;
+  EXPECT_NE(list.find("除夕                            半  2026-12-31  星期四\n"), std::string::npos) << list;
+  const std::string tsv = RunCli({"holidays", "export", "2026", "--region", "mo", "--format", "tsv"}).out;
+  EXPECT_NE(tsv.find("2026-02-16\t半\t農曆除夕\n"), std::string::npos) << tsv;
+  EXPECT_EQ(RunCli({"holidays", "export", "2026", "--region", "mo"}).out.find("2026-02-16"), std::string::npos);
+  const std::string ics = RunCli({"ics", "2026", "--region", "mo"}).out;
+  EXPECT_NE(ics.find("SUMMARY:除夕下午放假"), std::string::npos);
+}
