@@ -63,6 +63,12 @@ Command AddTodayCommand(CLI::App& program, SharedOptions& shared);
 // soonest first. Reads the holiday and anniversary files.
 Command AddUpcomingCommand(CLI::App& program, SharedOptions& shared);
 
+// print YEAR [MONTH] [--months] [-o FILE] [--format pdf|png|svg] [--paper
+// a4|letter|a3] [--landscape] [--monday] [--pairs] [--officers]
+// [--pixel-ratio N]: the year on one page or a month a page, to print.
+// Reads the holiday files.
+Command AddPrintCommand(CLI::App& program, SharedOptions& shared);
+
 // The named commands in the order `qorvel-cal --help` lists them.
 inline constexpr AddCommand kCommands[] = {
     AddDayCommand,
@@ -70,6 +76,7 @@ inline constexpr AddCommand kCommands[] = {
     AddMoonsCommand,
     AddExportCommand,
     AddIcsCommand,
+    AddPrintCommand,
     AddAnniversariesCommand,
     AddWorkdayCommand,
     AddWorkdaysCommand,

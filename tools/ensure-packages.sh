@@ -33,6 +33,10 @@ QORVEL_BUILD_PACKAGES=(
   libcli11-dev nlohmann-json3-dev libical-dev
   # qorvel-cal's traditional, Hong Kong and Taiwan script (OpenCC).
   libopencc-dev
+  # qorvel-cal print: cairo and Pango (opened when first used, their headers
+  # for the build), and poppler's pdftotext, pdffonts and pdfinfo, which read
+  # its PDF back in the tests.
+  libcairo2-dev libpango1.0-dev poppler-utils
   # qorvel-cal --tz: the C library's time zone database.
   tzdata
   # The packaging checks (tests/install): the desktop entry, AppStream

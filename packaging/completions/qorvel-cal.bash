@@ -9,7 +9,7 @@ _qorvel_cal() {
   local command="" i
   for ((i = 1; i < cword; i++)); do
     case ${words[i]} in
-      day | terms | moons | export | ics | workday | workdays | anniversaries | almanac | uncertain | holidays | today | upcoming)
+      day | terms | moons | export | ics | print | workday | workdays | anniversaries | almanac | uncertain | holidays | today | upcoming)
         command=${words[i]}
         break
         ;;
@@ -26,6 +26,8 @@ _qorvel_cal() {
         mapfile -t COMPREPLY < <(compgen -W 'json tsv ics' -- "$cur")
       elif [[ $command == export ]]; then
         mapfile -t COMPREPLY < <(compgen -W 'tsv json' -- "$cur")
+      elif [[ $command == print ]]; then
+        mapfile -t COMPREPLY < <(compgen -W 'pdf png svg' -- "$cur")
       fi
       return
       ;;
@@ -39,6 +41,20 @@ _qorvel_cal() {
       ;;
     --output)
       _filedir
+      return
+      ;;
+    -o)
+      # The month view's -o is a flag (the officers); print's names the file.
+      if [[ $command == print ]]; then
+        _filedir
+        return
+      fi
+      ;;
+    --paper)
+      mapfile -t COMPREPLY < <(compgen -W 'a4 letter a3' -- "$cur")
+      return
+      ;;
+    --pixel-ratio)
       return
       ;;
     --tz)
@@ -57,6 +73,7 @@ _qorvel_cal() {
     uncertain) options='-h --help --json' ;;
     export) options='-h --help --format --output --region' ;;
     ics) options='-h --help --output --anniversaries --remind --region' ;;
+    print) options='-h --help --months -o --output --format --paper --landscape -M --monday --pairs --officers --pixel-ratio --region' ;;
     anniversaries | almanac) options='-h --help --json' ;;
     workday) options='-h --help --region' ;;
     workdays) options='-h --help --list --region' ;;
@@ -70,7 +87,7 @@ _qorvel_cal() {
   if [[ $cur == -* ]]; then
     mapfile -t COMPREPLY < <(compgen -W "$options" -- "$cur")
   elif [[ -z $command ]]; then
-    mapfile -t COMPREPLY < <(compgen -W 'day terms moons export ics workday workdays anniversaries almanac uncertain holidays today upcoming' -- "$cur")
+    mapfile -t COMPREPLY < <(compgen -W 'day terms moons export ics print workday workdays anniversaries almanac uncertain holidays today upcoming' -- "$cur")
   elif [[ $command == holidays && ${words[cword - 1]} == holidays ]]; then
     mapfile -t COMPREPLY < <(compgen -W 'import status list export' -- "$cur")
   elif [[ $command == holidays ]]; then

@@ -2,7 +2,7 @@
 # Every option and command of `qorvel-cal --help` and of each command's
 # --help is offered here; tests/install checks it.
 
-set -l commands day terms moons export ics workday workdays anniversaries almanac uncertain holidays today upcoming
+set -l commands day terms moons export ics print workday workdays anniversaries almanac uncertain holidays today upcoming
 set -l month_view "not __fish_seen_subcommand_from $commands"
 
 complete -c qorvel-cal -f
@@ -13,6 +13,7 @@ complete -c qorvel-cal -n $month_view -a terms -d 'The 24 solar terms of a year'
 complete -c qorvel-cal -n $month_view -a moons -d 'The phases of the Moon in a year'
 complete -c qorvel-cal -n $month_view -a export -d 'One row per day of a range'
 complete -c qorvel-cal -n $month_view -a ics -d 'An iCalendar file of a year'
+complete -c qorvel-cal -n $month_view -a print -d 'A year or a month on a page, as PDF, PNG or SVG'
 complete -c qorvel-cal -n $month_view -a workday -d 'Whether a day is a working day'
 complete -c qorvel-cal -n $month_view -a workdays -d 'The working days of a range'
 complete -c qorvel-cal -n $month_view -a anniversaries -d "The user's anniversaries of a year"
@@ -37,10 +38,19 @@ complete -c qorvel-cal -n '__fish_seen_subcommand_from export' -l format -x -a '
 complete -c qorvel-cal -n '__fish_seen_subcommand_from export ics holidays' -l output -r -F -d 'Write to this file'
 complete -c qorvel-cal -n '__fish_seen_subcommand_from workdays' -l list -d 'Then each working day'
 complete -c qorvel-cal -l script -x -a 'hans hant hk tw' -d 'The script of the texts'
-complete -c qorvel-cal -n "$month_view; or __fish_seen_subcommand_from day export ics workday workdays holidays today upcoming" -l region -x -a 'CN HK MO TW SG MY' -d 'The region whose days off are shown'
+complete -c qorvel-cal -n "$month_view; or __fish_seen_subcommand_from day export ics print workday workdays holidays today upcoming" -l region -x -a 'CN HK MO TW SG MY' -d 'The region whose days off are shown'
 complete -c qorvel-cal -n '__fish_seen_subcommand_from ics' -l anniversaries -x -d 'Add the anniversaries of FROM_YEAR to TO_YEAR'
 complete -c qorvel-cal -n '__fish_seen_subcommand_from ics' -l remind -x -d 'An alarm this many days ahead'
 complete -c qorvel-cal -n '__fish_seen_subcommand_from anniversaries almanac today upcoming' -l json -d 'Print JSON'
+complete -c qorvel-cal -n '__fish_seen_subcommand_from print' -l months -d 'The twelve month pages in one PDF'
+complete -c qorvel-cal -n '__fish_seen_subcommand_from print' -s o -l output -r -F -d 'Write to this file'
+complete -c qorvel-cal -n '__fish_seen_subcommand_from print' -l format -x -a 'pdf png svg' -d 'The file format'
+complete -c qorvel-cal -n '__fish_seen_subcommand_from print' -l paper -x -a 'a4 letter a3' -d 'The paper size'
+complete -c qorvel-cal -n '__fish_seen_subcommand_from print' -l landscape -d 'The paper on its side'
+complete -c qorvel-cal -n '__fish_seen_subcommand_from print' -s M -l monday -d 'Start the weeks on Monday'
+complete -c qorvel-cal -n '__fish_seen_subcommand_from print' -l pairs -d 'A month page: add the stem-branch pair of each day'
+complete -c qorvel-cal -n '__fish_seen_subcommand_from print' -l officers -d 'A month page: add the officer of each day'
+complete -c qorvel-cal -n '__fish_seen_subcommand_from print' -l pixel-ratio -x -d 'PNG: pixels per CSS pixel, 1 to 8'
 complete -c qorvel-cal -n '__fish_seen_subcommand_from holidays; and not __fish_seen_subcommand_from import status list export' -a 'import status list export' -d 'What to do'
 complete -c qorvel-cal -n '__fish_seen_subcommand_from holidays; and __fish_seen_subcommand_from import' -F
 complete -c qorvel-cal -n '__fish_seen_subcommand_from holidays' -l dry-run -d 'Print what an import would change'

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Checks that qorvel-cal loads libical (and the ICU under it) and OpenCC only
-# for the commands that use them: the month, a day and `today` in the
-# calendar's own script load none of them; `ics` opens libical and
-# `--script hant` OpenCC, by the names the build found, and both still work.
+# Checks that qorvel-cal loads libical (and the ICU under it), OpenCC, and
+# cairo and Pango only for the commands that use them: the month, a day and
+# `today` in the calendar's own script load none of them; `ics` opens
+# libical, `--script hant` OpenCC and `print` cairo and Pango, by the names
+# the build found, and all still work.
 # The dynamic loader reports every library it starts (LD_DEBUG=libs).
 #
 # Usage: loaded_libraries.sh QORVEL_CAL
@@ -39,7 +40,7 @@ check() {
   fi
 }
 
-unused='libical|libopencc|libicu'
+unused='libical|libopencc|libicu|libcairo|libpango'
 check skips "$unused" 2024 2
 check skips "$unused" today
 check skips "$unused" day 2024-02-10
@@ -50,5 +51,8 @@ check skips libopencc ics 2024
 check loads libopencc --script hant 2024 2
 grep -q '春節' "$tmp/out" || { echo "qorvel-cal --script hant 2024 2: not in traditional script" >&2; failures=$((failures + 1)); }
 check skips libical --script hant 2024 2
+check loads 'libpangocairo' print 2024 -o "$tmp/2024.pdf"
+head -c 5 "$tmp/2024.pdf" | grep -q '^%PDF-' || { echo "qorvel-cal print 2024: no PDF written" >&2; failures=$((failures + 1)); }
+check skips 'libical|libopencc' print 2024 -o "$tmp/2024.pdf"
 
 [ $failures -eq 0 ]
