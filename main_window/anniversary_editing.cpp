@@ -13,6 +13,7 @@
 #include "secondary_windows/anniversary_dialog.h"
 #include "main_window/calendar_controls.h"
 #include "main_window/calendar_handlers.h"
+#include "main_window/page_printing.h"
 #include "main_window/region_preference.h"
 #include "main_window/script_preference.h"
 #include "main_window/user_files.h"
@@ -88,6 +89,7 @@ void OnGridContextMenu(QPoint at) {
   AddScriptMenu(menu);
   AddRegionMenu(menu);
   QAction* importHolidays = menu.addAction(InWindowScript(QStringLiteral("导入节假日安排…")));
+  const PrintMenuItems printItems = AddPrintMenu(menu);
   const int day = GridDayAt(at.x(), at.y());
   QAction* add = nullptr;
   std::vector<std::pair<QAction*, Anniversary>> removals;
@@ -104,11 +106,14 @@ void OnGridContextMenu(QPoint at) {
     QAction* chosen = menu.exec(grid->mapToGlobal(at));
     if (chosen != nullptr && chosen == almanac) OpenAlmanacOn(date);
     if (chosen != nullptr && chosen == importHolidays) ImportHolidayFiles();
+    CarryOutPrintChoice(printItems, chosen);
     if (chosen != nullptr && chosen == add) AddAnniversaryOn(date);
     for (const auto& [action, a] : removals) {
       if (chosen != nullptr && chosen == action) RemoveAnniversaryOf(a);
     }
     return;
   }
-  if (menu.exec(grid->mapToGlobal(at)) == importHolidays) ImportHolidayFiles();
+  QAction* chosen = menu.exec(grid->mapToGlobal(at));
+  if (chosen != nullptr && chosen == importHolidays) ImportHolidayFiles();
+  CarryOutPrintChoice(printItems, chosen);
 }

@@ -17,6 +17,8 @@ add_library(qorvel_calendar_window STATIC
   ${CMAKE_CURRENT_LIST_DIR}/holiday_loading.cpp
   ${CMAKE_CURRENT_LIST_DIR}/grid_navigation.cpp
   ${CMAKE_CURRENT_LIST_DIR}/info_panel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/page_printing.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/page_printing.h
   ${CMAKE_CURRENT_LIST_DIR}/program_tables.cpp
   ${CMAKE_CURRENT_LIST_DIR}/program_tables.h
   ${CMAKE_CURRENT_LIST_DIR}/region_preference.cpp
@@ -32,5 +34,5 @@ add_library(qorvel_calendar_window STATIC
 )
 target_include_directories(qorvel_calendar_window PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(qorvel_calendar_window PUBLIC qorvel_almanac qorvel_month_view qorvel_grid_steps qorvel_runtime
-  qorvel_holidays qorvel_holiday_import qorvel_anniversaries qorvel_lunar_service qorvel_script qorvel_core
+  qorvel_holidays qorvel_holiday_import qorvel_anniversaries qorvel_lunar_service qorvel_printing qorvel_script qorvel_core
   qorvel_secondary_windows Qt6::Widgets)

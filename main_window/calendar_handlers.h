@@ -156,7 +156,8 @@ void PutWindowAnniversaries(std::vector<Anniversary> list);
 // OnGridContextMenu: the right button on the grid at `at`: the menu offers
 // 显示节假日安排, the display items, the submenus 文字 and 地区
 // (main_window/script_preference.h, main_window/region_preference.h),
-// 导入节假日安排… and, on a day of the month, 查看黄历, 添加纪念日… and for each
+// 导入节假日安排…, 打印 and 导出为PDF/图片… (main_window/page_printing.h) and, on
+// a day of the month, 查看黄历, 添加纪念日… and for each
 // of the day's anniversaries 删除纪念日「name」, carried out after the menu
 // closes.
 void OnGridContextMenu(QPoint at);
