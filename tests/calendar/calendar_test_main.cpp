@@ -26,6 +26,7 @@ int RunOfficersAsPrintedTests(int argc, char** argv);
 int RunWindowScriptTests(int argc, char** argv);
 int RunCellPicturesTests(int argc, char** argv);
 int RunRegionTests(int argc, char** argv);
+int RunPagePrintingTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
   QTemporaryDir session;
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
   failed += RunWindowScriptTests(argc, argv);
   failed += RunCellPicturesTests(argc, argv);
   failed += RunRegionTests(argc, argv);
+  failed += RunPagePrintingTests(argc, argv);
   failed += RunPreferencesTests(argc, argv);  // last: it leaves unwritten settings in memory
   return failed == 0 ? 0 : 1;
 }

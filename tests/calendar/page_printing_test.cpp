@@ -1,0 +1,175 @@
+// The grid menu's 打印 and 导出为PDF/图片… in the real window, and the
+// window's painter of a page: the items are there; the shown month exported
+// as a PDF holds its texts as text (read back with pdftotext), as a PNG it
+// has qorvel-cal's size; a file that cannot be written is said in a box;
+// every text run of a page is drawn inside its box.
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "main_window/calendar_controls.h"
+#include "printing/month_page.h"
+#include "printing/paper.h"
+#include "runtime/drawing_board.h"
+#include "script/script_converter.h"
+#include "secondary_windows/page_painter.h"
+#include "secondary_windows/page_print_window.h"
+#include "tests/calendar/calendar_window.h"
+
+namespace {
+
+// ObjectNames: the object names of a menu's items, its submenus' included.
+QStringList ObjectNames(const QMenu* menu) {
+  QStringList names;
+  for (const QAction* a : menu->actions()) {
+    if (!a->objectName().isEmpty()) names << a->objectName();
+    if (a->menu()) names += ObjectNames(a->menu());
+  }
+  return names;
+}
+
+// RightClickMenu: right-clicks day 10 of the shown month; `onMenu` is
+// handed the open menu and should close it (choose an item, or Escape).
+void RightClickMenu(const std::function<void(QMenu*)>& onMenu) {
+  QTimer::singleShot(0, [onMenu] {
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) onMenu(menu);
+  });
+  DrawingBoard* board = calendarControls.dateBoard;
+  const QPoint at = CellRect(DayCell(10)).center();
+  QContextMenuEvent event(QContextMenuEvent::Mouse, at, board->mapToGlobal(at));
+  QApplication::sendEvent(board, &event);
+}
+
+// ExportThroughMenu: 导出为PDF/图片… chosen with `path` as the file
+// dialog's answer; the object name and text of a box that followed, or
+// nothing.
+QString ExportThroughMenu(const QString& path) {
+  SetPageFileChooser([path] { return path; });
+  QString seen;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, &poll, [&poll, &seen] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    poll.stop();
+    seen = box->objectName() + QLatin1Char(' ') + box->text();
+    box->accept();
+  });
+  poll.start(10);
+  RightClickMenu([](QMenu* menu) {
+    for (QAction* a : menu->actions()) {
+      if (a->objectName() == QStringLiteral("导出页面菜单项")) menu->setActiveAction(a);
+    }
+    QTest::keyClick(menu, Qt::Key_Return);
+  });
+  QTest::qWait(20);
+  SetPageFileChooser({});
+  return seen;
+}
+
+QString PdfText(const QString& path) {
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+  if (!p.waitForFinished(30000) || p.exitCode() != 0) return {};
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Rendered: the page at 4 pixels to the millimetre on white.
+QImage Rendered(const Page& page) {
+  constexpr double kScale = 4;
+  QImage image(static_cast<int>(page.width * kScale), static_cast<int>(page.height * kScale), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  PaintPage(painter, page, QRectF(0, 0, page.width * kScale, page.height * kScale));
+  return image;
+}
+
+}  // namespace
+
+class PagePrintingTest : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir files_;
+
+ private slots:
+  void cleanup() { CloseCalendar(); }
+
+  void menuOffersPrintingAndExport() {
+    OpenCalendar();
+    QStringList names;
+    RightClickMenu([&names](QMenu* menu) {
+      names = ObjectNames(menu);
+      menu->close();
+    });
+    for (const char* name : {"打印菜单项", "打印本月菜单项", "打印全年菜单项", "打印各月菜单项", "导出页面菜单项"})
+      QVERIFY2(names.contains(QString::fromUtf8(name)), name);
+  }
+
+  void shownMonthExportedAsPdfAndPng() {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) QSKIP("pdftotext (poppler-utils) is not installed");
+    OpenCalendar();
+    RunSteps(QStringLiteral("y:2026 m:2 d:10"));
+    const QString pdf = files_.filePath(QStringLiteral("2026-02.pdf"));
+    QCOMPARE(ExportThroughMenu(pdf), QString());
+    const QString text = PdfText(pdf);
+    // The month's head, its terms (立春, 雨水) and its New Year (春节) in
+    // the cells and the foot.
+    for (const char* word : {"2026年2月", "立春", "春节", "雨水", "节假日 内地"})
+      QVERIFY2(text.contains(QString::fromUtf8(word)), qPrintable(QString::fromUtf8(word) + QStringLiteral(" in:\n") + text));
+
+    const QString png = files_.filePath(QStringLiteral("2026-02.png"));
+    QCOMPARE(ExportThroughMenu(png), QString());
+    const QImage image(png);
+    QCOMPARE(image.size(), QSize(794, 1123));  // A4 at 96 per inch, as qorvel-cal print --format png writes it
+    // Written whole: only the two files, no temporary one left beside them.
+    QCOMPARE(QDir(files_.path()).entryList(QDir::Files).size(), 2);
+  }
+
+  void unwritableFileSaidInABox() {
+    OpenCalendar();
+    const QString seen = ExportThroughMenu(QStringLiteral("/proc/qorvel-no-such-folder/2025-06.pdf"));
+    QVERIFY2(seen.startsWith(QStringLiteral("导出错误框 没有导出：\n")), qPrintable(seen));
+  }
+
+  // Each text run, drawn or left out, changes the picture inside its box:
+  // the painter draws every run of the page, where the model puts it.
+  void painterDrawsEveryTextInItsBox() {
+    const ScriptConverter simplified(Script::Simplified);
+    PageOptions options;
+    options.pairs = true;
+    options.officers = true;
+    const Page page = LayOutMonthPage(2026, 2, options, simplified);
+    QVERIFY(page.texts.size() > 100);
+    Page bare = page;
+    bare.texts.clear();
+    const QImage full = Rendered(page);
+    const QImage without = Rendered(bare);
+    int drawn = 0;
+    for (const TextRun& run : page.texts) {
+      if (run.text.empty()) continue;
+      const QRect box = QRectF(run.box.x * 4, run.box.y * 4, run.box.width * 4, run.box.height * 4).toAlignedRect();
+      bool changed = false;
+      for (int y = box.top(); y <= box.bottom() && !changed; ++y)
+        for (int x = box.left(); x <= box.right() && !changed; ++x) changed = full.pixel(x, y) != without.pixel(x, y);
+      QVERIFY2(changed, run.text.c_str());
+      ++drawn;
+    }
+    QVERIFY(drawn > 100);
+  }
+};
+
+int RunPagePrintingTests(int argc, char** argv) {
+  PagePrintingTest t;
+  return QTest::qExec(&t, argc, argv);
+}
+
+#include "page_printing_test.moc"
