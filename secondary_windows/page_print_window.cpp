@@ -10,6 +10,9 @@
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
 #include <utility>
 
 #include "runtime/window_script.h"
@@ -56,6 +59,12 @@ void ShowPrintPreview(QWidget* parent, const std::vector<Page>& pages, const QSt
   QPrintPreviewDialog dialog(&printer, parent);
   dialog.setObjectName(QStringLiteral("打印预览框"));
   dialog.setWindowTitle(S(QStringLiteral("打印预览")) + QStringLiteral(" - ") + title);
+  // Qt's own size shows an upright sheet at a third of its width; most of
+  // the screen's height shows it whole and legible.
+  if (const QScreen* screen = parent ? parent->screen() : nullptr) {
+    const QSize room = screen->availableGeometry().size();
+    dialog.resize(std::min(room.width() * 9 / 10, 900), room.height() * 9 / 10);
+  }
   QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                    [&pages](QPrinter* p) { PaintPages(p, pages); });
   dialog.exec();
