@@ -34,6 +34,7 @@ expect_field Version "^$QORVEL_VERSION$"
 # From dpkg-shlibdeps: the libraries both programs link.
 expect_field Depends '(^|, )libc6 \(>= [^)]+\)'
 expect_field Depends '(^|, )libqt6widgets6 \(>= [^)]+\)'
+expect_field Depends '(^|, )libqt6printsupport6 \(>= [^)]+\)'  # the window's print preview
 expect_field Depends '(^|, )libical3 \(>= [^)]+\)'
 expect_field Depends '(^|, )qt6-qpa-plugins(,|$)'
 # OpenCC for qorvel-cal --script: the library (with its dictionaries) from
