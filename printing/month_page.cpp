@@ -15,6 +15,10 @@
 
 namespace {
 
+// The smallest size of a cell's names and advice: six points, what a printed
+// almanac's small print comes to; a longer text is shortened.
+constexpr double kLeastCellPoints = 6;
+
 // The foot's column of lines under its heading.
 void LayOutList(Page& page, const PageRect& column, const std::string& heading, const std::vector<std::string>& lines,
                 double lineHeight) {
@@ -93,7 +97,16 @@ Page LayOutMonthPage(int year, int month, const PageOptions& options, const Scri
     page.lines.push_back({grid.x, y, grid.Right(), y, 0.2, kSilverRgb});
   }
   const double numberPoints = std::clamp(std::min(cellHeight * 0.3, cellWidth * 0.35) / kMillimetresPerPoint, 8.0, 28.0);
-  const DayCellStyle style{numberPoints, numberPoints * 0.5, options.pairs, options.officers};
+  // The rows of names: as many as the busiest day has, up to three.
+  std::size_t mostNames = 0;
+  if (options.anniversaries) {
+    for (const DayDescription& day : described) mostNames = std::max(mostNames, day.anniversaries.size());
+  }
+  DayCellStyle style{numberPoints, numberPoints * 0.5, options.pairs, options.officers};
+  style.anniversaryMark = options.anniversaries;
+  style.anniversaryRows = static_cast<int>(std::min<std::size_t>(mostNames, 3));
+  style.advice = options.advice;
+  style.leastPoints = kLeastCellPoints;
   for (const DayDescription& day : described) {
     const int place = first + day.day - 1;
     LayOutDayCell(page, day,

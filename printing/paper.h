@@ -29,4 +29,9 @@ struct PageOptions {
   bool mondayFirst = false;  // weeks from Monday (ISO 8601) instead of Sunday
   bool pairs = false;        // the month page: each day's stem-branch pair
   bool officers = false;     // the month page: each day's officer
+  // The user's anniversaries (the list in force, through the days'
+  // descriptions): the days marked, their names in the month page's cells
+  // and in the year page's foot.
+  bool anniversaries = false;
+  bool advice = false;       // the month page: each day's 宜 and 忌, shortened
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 
 double EstimatedEms(std::string_view text) {
@@ -49,5 +50,45 @@ TextRun FittedText(std::string text, const PageRect& box, double points, Rgb col
   run.colour = colour;
   run.align = align;
   run.bold = bold;
+  return run;
+}
+
+namespace {
+
+// The length of `text` without the blanks and 、 at its end.
+std::size_t WithoutTrailingSeparators(std::string_view text) {
+  constexpr std::string_view kComma = "、";
+  for (;;) {
+    if (!text.empty() && text.back() == ' ') {
+      text.remove_suffix(1);
+    } else if (text.ends_with(kComma)) {
+      text.remove_suffix(kComma.size());
+    } else {
+      return text.size();
+    }
+  }
+}
+
+}  // namespace
+
+TextRun ShortenedText(std::string_view text, const PageRect& box, double points, double leastPoints, Rgb colour,
+                      TextAlign align) {
+  TextRun run = FittedText(std::string(text), box, points, colour, align);
+  const double least = std::min(leastPoints, FittedPoints("…", points, box));
+  if (run.points >= least || text.empty()) return run;
+  run.points = least;
+  constexpr std::string_view kEllipsis = "…";
+  run.text.clear();
+  // The longest beginning, of whole characters, that fits with the ellipsis.
+  for (std::size_t end = text.size() - 1; end > 0; --end) {
+    if ((static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) continue;
+    std::string cut(text.substr(0, WithoutTrailingSeparators(text.substr(0, end))));
+    cut += kEllipsis;
+    if (TextFits(cut, least, box)) {
+      run.text = std::move(cut);
+      return run;
+    }
+  }
+  if (TextFits(kEllipsis, least, box)) run.text = kEllipsis;
   return run;
 }

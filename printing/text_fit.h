@@ -29,3 +29,12 @@ double FittedPoints(std::string_view text, double points, const PageRect& box);
 // FittedText: a text run of `text` in `box` at the size FittedPoints gives.
 TextRun FittedText(std::string text, const PageRect& box, double points, Rgb colour,
                    TextAlign align = TextAlign::Centre, bool bold = false);
+
+// ShortenedText: a text run of `text` in `box`: at the size FittedText
+// gives when that is `leastPoints` or more; else at `leastPoints` (or the
+// box's height, when that is less), cut after its last whole character that
+// fits with an ellipsis after it (…), a blank or 、 before the cut dropped.
+// The text is empty when not even the ellipsis fits. For the user's names
+// and the officers' advice, which stay readable rather than shrink away.
+TextRun ShortenedText(std::string_view text, const PageRect& box, double points, double leastPoints, Rgb colour,
+                      TextAlign align = TextAlign::Centre);
