@@ -1,8 +1,9 @@
 // qorvel-cal print YEAR [MONTH] [--months] [-o FILE] [--format pdf|png|svg]
 // [--paper a4|letter|a3] [--landscape] [--monday] [--pairs] [--officers]
-// [--pixel-ratio N]: the year on one page, a month on one page, or the
-// year's twelve month pages, laid out by printing/ and written by
-// print_writer/.
+// [--anniversaries] [--advice] [--pixel-ratio N]: the year on one page, a
+// month on one page, or the year's twelve month pages, laid out by printing/
+// and written by print_writer/. With --anniversaries the driver loads the
+// user's anniversary file and keeps the names as typed.
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@ struct PrintOptions {
   std::string format;  // empty: from the file's name, else pdf
   std::string paper = "a4";
   bool landscape = false, monday = false, pairs = false, officers = false;
+  bool anniversaries = false, advice = false;
   double pixelRatio = 1;
 };
 
@@ -58,6 +60,8 @@ CommandResult Print(const PrintOptions& o, const CommandContext& c) {
   options.mondayFirst = o.monday;
   options.pairs = o.pairs;
   options.officers = o.officers;
+  options.anniversaries = o.anniversaries;
+  options.advice = o.advice;
   std::vector<Page> pages;
   if (o.months) {
     for (int m = 1; m <= 12; ++m) pages.push_back(LayOutMonthPage(year, m, options, c.script));
@@ -97,10 +101,14 @@ Command AddPrintCommand(CLI::App& program, SharedOptions& shared) {
   print->add_flag("-M,--monday", options->monday, "weeks start on Monday (ISO 8601) instead of Sunday");
   print->add_flag("--pairs", options->pairs, "a month page: add each day's stem-branch pair (years 1901..2048)");
   print->add_flag("--officers", options->officers, "a month page: add each day's officer (years 1901..2048)");
+  print->add_flag("--anniversaries", options->anniversaries,
+                  "mark the days of your anniversaries; a month page names them in the days, a year page in its foot");
+  print->add_flag("--advice", options->advice,
+                  "a month page: add each day's officer's advice, 宜 and 忌, shortened to fit (years 1901..2048)");
   print->add_option("--pixel-ratio", options->pixelRatio, "png: pixels per CSS pixel (96 per inch), 1..8; default 1")
       ->check(CLI::Range(1.0, 8.0));
   AddRegionOption(*print, shared);
-  return {print, [] { return CommandFiles{.holidays = true}; },
+  return {print, [options] { return CommandFiles{.holidays = true, .anniversaries = options->anniversaries}; },
           [options, month](const CommandContext& context) {
             options->monthGiven = month->count() > 0;
             return Print(*options, context);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -170,6 +171,54 @@ TEST(PrintMonth, GridFootAndTwelvePages) {
   const std::string info = ToolOutput("pdfinfo '" + PrintTo("months.pdf", {"2026", "--months", "--paper", "a3"}) + "'");
   EXPECT_TRUE(std::regex_search(info, std::regex("Pages: +12\n"))) << info;
   EXPECT_NE(info.find("841.89 x 1190.55 pts (A3)"), std::string::npos) << info;
+}
+
+// AnniversaryHome: an XDG_DATA_HOME whose anniversary file has two days in
+// February 2026: a name the traditional script would write otherwise (发 →
+// 發), and one on 春节.
+std::string AnniversaryHome() {
+  const std::string home = ScratchDirectory("print-anniversaries");
+  std::filesystem::create_directories(home + "/qorvel");
+  std::ofstream(home + "/qorvel/anniversaries.tsv", std::ios::binary)
+      << "# 打印\n"
+         "G02-10\t\t发哥开业\n"
+         "正月初一\t1990\t小红生日\n";
+  return home;
+}
+
+TEST(PrintAnniversaries, NamedInTheMonthKeptAsTyped) {
+  const std::string env = "XDG_DATA_HOME=" + AnniversaryHome();
+  for (const char* script : {"hans", "hant"}) {
+    const std::string file = ScratchDirectory(std::string("print-anniversaries-") + script) + "/2026-2.pdf";
+    const CliRun run = RunBinary({"print", "2026", "2", "--anniversaries", "--advice", "--script", script, "-o", file}, env);
+    ASSERT_EQ(run.code, 0) << run.err;
+    const std::vector<Word> words = Words(file);
+    EXPECT_EQ(Count(words, "发哥开业"), 1) << script;
+    EXPECT_EQ(Count(words, "發哥開業"), 0) << script;
+    EXPECT_TRUE(Below(words, "10", "发哥开业", 80)) << script;
+    // 小红 36 岁生日 on 2026-02-17: the name as typed, the rest in the script.
+    EXPECT_EQ(Count(words, "小红"), 1) << script;
+    EXPECT_EQ(Count(words, std::string(script) == "hant" ? "歲生日" : "岁生日"), 1) << script;
+  }
+  // The advice's first words under each day: 2026-02-01 is a 执 day.
+  const std::vector<Word> words = Words(PrintTo("advice.pdf", {"2026", "2", "--advice"}));
+  EXPECT_TRUE(std::any_of(words.begin(), words.end(), [](const Word& w) { return w.text.rfind("捕捉", 0) == 0; }));
+  // Without --anniversaries the file is not read.
+  const std::string plain = ScratchDirectory("print-plain") + "/p.pdf";
+  ASSERT_EQ(RunBinary({"print", "2026", "2", "-o", plain}, env).code, 0);
+  EXPECT_EQ(Count(Words(plain), "发哥开业"), 0);
+}
+
+TEST(PrintAnniversaries, YearFootListsThem) {
+  const std::string file = ScratchDirectory("print-anniversaries-year") + "/2026.pdf";
+  const CliRun run =
+      RunBinary({"print", "2026", "--anniversaries", "-o", file}, "XDG_DATA_HOME=" + AnniversaryHome());
+  ASSERT_EQ(run.code, 0) << run.err;
+  const std::vector<Word> words = Words(file);
+  EXPECT_EQ(Count(words, "发哥开业"), 1);
+  EXPECT_EQ(Count(words, "2月10日"), 1);
+  EXPECT_EQ(Count(words, "2月17日"), 1);
+  EXPECT_EQ(Count(words, "2月4日"), 1);  // the terms still there: 立春
 }
 
 // The PNG's width and height from its IHDR chunk.
