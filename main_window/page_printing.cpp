@@ -50,10 +50,13 @@ std::unique_ptr<ScriptConverter> PageScript() {
   return script;
 }
 
-// Options: A4 upright, the weeks as the grid lays them out.
+// Options: A4 upright, the weeks as the grid lays them out, and the
+// anniversaries the grid marks (it marks them always; there is no
+// preference to hide them).
 PageOptions Options() {
   PageOptions options;
   options.mondayFirst = MondayFirst();
+  options.anniversaries = true;
   return options;
 }
 

@@ -1,8 +1,9 @@
 // The grid menu's 打印 and 导出为PDF/图片… in the real window, and the
 // window's painter of a page: the items are there; the shown month exported
 // as a PDF holds its texts as text (read back with pdftotext), as a PNG it
-// has qorvel-cal's size; a file that cannot be written is said in a box;
-// every text run of a page is drawn inside its box.
+// has qorvel-cal's size, and it names the user's anniversaries; a file that
+// cannot be written is said in a box; every text run of a page is drawn
+// inside its box.
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -18,9 +19,11 @@
 #include <QTimer>
 
 #include "main_window/calendar_controls.h"
+#include "main_window/calendar_handlers.h"
 #include "printing/month_page.h"
 #include "printing/paper.h"
 #include "runtime/drawing_board.h"
+#include "runtime/window_script.h"
 #include "script/script_converter.h"
 #include "secondary_windows/page_painter.h"
 #include "secondary_windows/page_print_window.h"
@@ -132,6 +135,23 @@ class PagePrintingTest : public QObject {
     QCOMPARE(image.size(), QSize(794, 1123));  // A4 at 96 per inch, as qorvel-cal print --format png writes it
     // Written whole: only the two files, no temporary one left beside them.
     QCOMPARE(QDir(files_.path()).entryList(QDir::Files).size(), 2);
+  }
+
+  // The exported month names the anniversaries the grid marks, as typed in
+  // the traditional script too (发 stays 发; 岁 becomes 歲).
+  void exportCarriesTheAnniversaries() {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) QSKIP("pdftotext (poppler-utils) is not installed");
+    OpenCalendar();
+    RunSteps(QStringLiteral("y:2026 m:2 d:10"));
+    PutWindowAnniversaries({{{AnniversaryCalendar::Gregorian, 2, 10, false}, 1996, "发哥生日"}});
+    SetWindowScript(Script::Traditional);
+    const QString pdf = files_.filePath(QStringLiteral("anniversaries.pdf"));
+    const QString seen = ExportThroughMenu(pdf);
+    SetWindowScript(Script::Simplified);
+    PutWindowAnniversaries({});
+    QCOMPARE(seen, QString());
+    const QString text = PdfText(pdf);
+    QVERIFY2(text.contains(QStringLiteral("发哥 30 歲生日")), qPrintable(text));
   }
 
   void unwritableFileSaidInABox() {
