@@ -73,7 +73,7 @@ _qorvel_cal() {
     uncertain) options='-h --help --json' ;;
     export) options='-h --help --format --output --region' ;;
     ics) options='-h --help --output --anniversaries --remind --region' ;;
-    print) options='-h --help --months -o --output --format --paper --landscape -M --monday --pairs --officers --pixel-ratio --region' ;;
+    print) options='-h --help --months -o --output --format --paper --landscape -M --monday --pairs --officers --anniversaries --advice --pixel-ratio --region' ;;
     anniversaries | almanac) options='-h --help --json' ;;
     workday) options='-h --help --region' ;;
     workdays) options='-h --help --list --region' ;;

@@ -50,6 +50,8 @@ complete -c qorvel-cal -n '__fish_seen_subcommand_from print' -l landscape -d 'T
 complete -c qorvel-cal -n '__fish_seen_subcommand_from print' -s M -l monday -d 'Start the weeks on Monday'
 complete -c qorvel-cal -n '__fish_seen_subcommand_from print' -l pairs -d 'A month page: add the stem-branch pair of each day'
 complete -c qorvel-cal -n '__fish_seen_subcommand_from print' -l officers -d 'A month page: add the officer of each day'
+complete -c qorvel-cal -n '__fish_seen_subcommand_from print' -l anniversaries -d 'Mark your anniversaries and name them'
+complete -c qorvel-cal -n '__fish_seen_subcommand_from print' -l advice -d 'A month page: add the first words of the advice of each day'
 complete -c qorvel-cal -n '__fish_seen_subcommand_from print' -l pixel-ratio -x -d 'PNG: pixels per CSS pixel, 1 to 8'
 complete -c qorvel-cal -n '__fish_seen_subcommand_from holidays; and not __fish_seen_subcommand_from import status list export' -a 'import status list export' -d 'What to do'
 complete -c qorvel-cal -n '__fish_seen_subcommand_from holidays; and __fish_seen_subcommand_from import' -F
