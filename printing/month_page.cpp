@@ -36,11 +36,7 @@ void LayOutList(Page& page, const PageRect& column, const std::string& heading, 
 }  // namespace
 
 Page LayOutMonthPage(int year, int month, const PageOptions& options, const ScriptConverter& script) {
-  Page page;
-  const PageSize size = PaperSize(options.paper, options.landscape);
-  page.width = size.width;
-  page.height = size.height;
-  page.margin = kPageMargin;
+  Page page = BlankPage(options);
   const PageRect area = PageArea(page);
 
   const int days = DaysInMonth(year, month);

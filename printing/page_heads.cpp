@@ -31,6 +31,15 @@ void AddWeekdayRow(Page& page, const PageRect& row, bool mondayFirst, double poi
   }
 }
 
+Page BlankPage(const PageOptions& options) {
+  Page page;
+  const PageSize size = PaperSize(options.paper, options.landscape);
+  page.width = size.width;
+  page.height = size.height;
+  page.margin = kPageMargin;
+  return page;
+}
+
 PageRect PageArea(const Page& page) {
   return {page.margin, page.margin, page.width - 2 * page.margin, page.height - 2 * page.margin};
 }

@@ -6,6 +6,7 @@
 
 #include "almanac/day_description.h"
 #include "printing/page_model.h"
+#include "printing/paper.h"
 #include "script/script_converter.h"
 
 // YearPairText: the pair and zodiac of the lunar year that starts in a
@@ -22,6 +23,10 @@ std::string RegionLine(const DayDescription& anyDay, const ScriptConverter& scri
 // AddWeekdayRow: the weekdays' one-character names (日 一 .. 六) across
 // seven columns of `row`, Sunday or Monday first, Sunday in red.
 void AddWeekdayRow(Page& page, const PageRect& row, bool mondayFirst, double points, const ScriptConverter& script);
+
+// BlankPage: an empty page of the options' paper, turned as they say, with
+// the margin every page keeps.
+Page BlankPage(const PageOptions& options);
 
 // PageArea: the page's rectangle inside its margin.
 PageRect PageArea(const Page& page);

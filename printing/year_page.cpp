@@ -70,11 +70,7 @@ void LayOutFootRows(Page& page, const std::vector<std::string>& texts, const Pag
 }  // namespace
 
 Page LayOutYearPage(int year, const PageOptions& options, const ScriptConverter& script) {
-  Page page;
-  const PageSize size = PaperSize(options.paper, options.landscape);
-  page.width = size.width;
-  page.height = size.height;
-  page.margin = kPageMargin;
+  Page page = BlankPage(options);
   const PageRect area = PageArea(page);
 
   const double headHeight = std::clamp(area.height * 0.05, 10.0, 18.0);
