@@ -64,17 +64,16 @@ struct CairoUnavailable : std::runtime_error {
   X(pango_font_description_from_string)    \
   X(pango_font_description_set_absolute_size) \
   X(pango_font_description_set_weight)     \
-  X(pango_layout_context_changed)          \
-  X(pango_layout_get_context)              \
+  X(pango_font_map_create_context)        \
   X(pango_layout_get_extents)              \
+  X(pango_layout_new)                      \
   X(pango_layout_set_font_description)     \
   X(pango_layout_set_text)
 
 #define QORVEL_PANGOCAIRO_FUNCTIONS(X)     \
   X(pango_cairo_context_set_font_options)  \
-  X(pango_cairo_create_layout)             \
-  X(pango_cairo_show_layout)               \
-  X(pango_cairo_update_layout)
+  X(pango_cairo_font_map_get_default)      \
+  X(pango_cairo_show_layout)
 
 #define QORVEL_GOBJECT_FUNCTIONS(X) X(g_object_unref)
 

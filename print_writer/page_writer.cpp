@@ -1,7 +1,10 @@
 #include "print_writer/page_writer.h"
 
 #include <cmath>
+#include <map>
 #include <memory>
+#include <tuple>
+#include <utility>
 
 #include "print_writer/cairo_library.h"
 
@@ -42,20 +45,62 @@ void SetColour(cairo_t* cr, const Rgb& rgb) {
   Cairo().cairo_set_source_rgb(cr, rgb.red / 255.0, rgb.green / 255.0, rgb.blue / 255.0);
 }
 
+// TextShapes: each text shaped once per document. A year's pages repeat
+// the same few hundred texts (the day numbers, 初一 to 三十, the weekday
+// letters) in a few sizes; shaping each again cost a third of the page.
+class TextShapes {
+ public:
+  TextShapes() {
+    const CairoLibrary& c = Cairo();
+    context_.reset(c.pango_font_map_create_context(c.pango_cairo_font_map_get_default()));
+    // Outlines as the face draws them, unhinted: the same glyphs at every
+    // scale, and widths that do not jump with the size.
+    cairo_font_options_t* options = c.cairo_font_options_create();
+    c.cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    c.cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    c.pango_cairo_context_set_font_options(context_.get(), options);
+    c.cairo_font_options_destroy(options);
+  }
+
+  struct Shape {
+    PangoLayout* layout;
+    PangoRectangle logical;  // Pango units, in millimetres
+  };
+
+  // Of: the run's text in its size and weight, shaped for a page drawn in
+  // millimetres.
+  const Shape& Of(const TextRun& run) {
+    Key key{run.text, run.points, run.bold};
+    auto found = shapes_.find(key);
+    if (found != shapes_.end()) return found->second;
+    const CairoLibrary& c = Cairo();
+    PangoLayout* layout = c.pango_layout_new(context_.get());
+    layouts_.emplace_back(layout);
+    std::unique_ptr<PangoFontDescription, FontDeleter> font(c.pango_font_description_from_string(kPrintFontFamily));
+    // The context draws in millimetres: the size is the em in millimetres.
+    c.pango_font_description_set_absolute_size(font.get(), run.points * 25.4 / 72 * PANGO_SCALE);
+    if (run.bold) c.pango_font_description_set_weight(font.get(), PANGO_WEIGHT_BOLD);
+    c.pango_layout_set_font_description(layout, font.get());
+    c.pango_layout_set_text(layout, run.text.c_str(), static_cast<int>(run.text.size()));
+    Shape shape{layout, {}};
+    c.pango_layout_get_extents(layout, nullptr, &shape.logical);
+    return shapes_.emplace(std::move(key), shape).first->second;
+  }
+
+ private:
+  using Key = std::tuple<std::string, double, bool>;
+  std::unique_ptr<PangoContext, ObjectDeleter> context_;
+  std::vector<std::unique_ptr<PangoLayout, ObjectDeleter>> layouts_;
+  std::map<Key, Shape> shapes_;
+};
+
 // DrawText: one run in its box. The font's real width is measured; a run
 // that comes out wider than its box is drawn narrower rather than cross it.
-void DrawText(cairo_t* cr, PangoLayout* layout, const TextRun& run) {
+void DrawText(cairo_t* cr, TextShapes& shapes, const TextRun& run) {
   const CairoLibrary& c = Cairo();
-  std::unique_ptr<PangoFontDescription, FontDeleter> font(c.pango_font_description_from_string(kPrintFontFamily));
-  // The context draws in millimetres: the size is the em in millimetres.
-  c.pango_font_description_set_absolute_size(font.get(), run.points * 25.4 / 72 * PANGO_SCALE);
-  if (run.bold) c.pango_font_description_set_weight(font.get(), PANGO_WEIGHT_BOLD);
-  c.pango_layout_set_font_description(layout, font.get());
-  c.pango_layout_set_text(layout, run.text.c_str(), static_cast<int>(run.text.size()));
-  PangoRectangle logical{};
-  c.pango_layout_get_extents(layout, nullptr, &logical);
-  const double width = static_cast<double>(logical.width) / PANGO_SCALE;
-  const double height = static_cast<double>(logical.height) / PANGO_SCALE;
+  const TextShapes::Shape& shape = shapes.Of(run);
+  const double width = static_cast<double>(shape.logical.width) / PANGO_SCALE;
+  const double height = static_cast<double>(shape.logical.height) / PANGO_SCALE;
   const double squeeze = width > run.box.width && width > 0 ? run.box.width / width : 1;
   const double drawn = width * squeeze;
   double x = run.box.x;
@@ -65,15 +110,16 @@ void DrawText(cairo_t* cr, PangoLayout* layout, const TextRun& run) {
   c.cairo_save(cr);
   c.cairo_translate(cr, x, y);
   c.cairo_scale(cr, squeeze, 1);
-  c.cairo_translate(cr, -static_cast<double>(logical.x) / PANGO_SCALE, -static_cast<double>(logical.y) / PANGO_SCALE);
+  c.cairo_translate(cr, -static_cast<double>(shape.logical.x) / PANGO_SCALE,
+                    -static_cast<double>(shape.logical.y) / PANGO_SCALE);
   SetColour(cr, run.colour);
   c.cairo_move_to(cr, 0, 0);
-  c.pango_cairo_show_layout(cr, layout);
+  c.pango_cairo_show_layout(cr, shape.layout);
   c.cairo_restore(cr);
 }
 
 // DrawPage: the page on a context whose unit is the millimetre.
-void DrawPage(cairo_t* cr, const Page& page) {
+void DrawPage(cairo_t* cr, TextShapes& shapes, const Page& page) {
   const CairoLibrary& c = Cairo();
   for (const PageBox& box : page.boxes) {
     c.cairo_new_path(cr);
@@ -98,16 +144,7 @@ void DrawPage(cairo_t* cr, const Page& page) {
     c.cairo_set_line_width(cr, line.width);
     c.cairo_stroke(cr);
   }
-  std::unique_ptr<PangoLayout, ObjectDeleter> layout(c.pango_cairo_create_layout(cr));
-  // Outlines as the face draws them, unhinted: the same glyphs at every
-  // scale, and widths that do not jump with the size.
-  cairo_font_options_t* options = c.cairo_font_options_create();
-  c.cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-  c.cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-  c.pango_cairo_context_set_font_options(c.pango_layout_get_context(layout.get()), options);
-  c.cairo_font_options_destroy(options);
-  c.pango_layout_context_changed(layout.get());
-  for (const TextRun& run : page.texts) DrawText(cr, layout.get(), run);
+  for (const TextRun& run : page.texts) DrawText(cr, shapes, run);
 }
 
 }  // namespace
@@ -121,12 +158,13 @@ std::string WritePdf(const std::vector<Page>& pages) {
                                                         firstHeight * kPointsPerMillimetre));
   CheckSurface(surface.get(), "PDF document");
   c.cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "Qorvel");
+  TextShapes shapes;
   for (const Page& page : pages) {
     c.cairo_pdf_surface_set_size(surface.get(), page.width * kPointsPerMillimetre,
                                  page.height * kPointsPerMillimetre);
     Context cr(c.cairo_create(surface.get()));
     c.cairo_scale(cr.get(), kPointsPerMillimetre, kPointsPerMillimetre);
-    DrawPage(cr.get(), page);
+    DrawPage(cr.get(), shapes, page);
     c.cairo_show_page(cr.get());
   }
   c.cairo_surface_finish(surface.get());
@@ -149,7 +187,8 @@ std::string WritePng(const Page& page, double pixelRatio) {
     SetColour(cr.get(), kWhiteRgb);
     c.cairo_paint(cr.get());
     c.cairo_scale(cr.get(), kPixelsPerMillimetre * pixelRatio, kPixelsPerMillimetre * pixelRatio);
-    DrawPage(cr.get(), page);
+    TextShapes shapes;
+    DrawPage(cr.get(), shapes, page);
   }
   std::string bytes;
   if (c.cairo_surface_write_to_png_stream(surface.get(), AppendBytes, &bytes) != CAIRO_STATUS_SUCCESS) {
@@ -167,7 +206,8 @@ std::string WriteSvg(const Page& page) {
     CheckSurface(surface.get(), "SVG picture");
     Context cr(c.cairo_create(surface.get()));
     c.cairo_scale(cr.get(), kPointsPerMillimetre, kPointsPerMillimetre);
-    DrawPage(cr.get(), page);
+    TextShapes shapes;
+    DrawPage(cr.get(), shapes, page);
     cr.reset();
     c.cairo_surface_finish(surface.get());
     CheckSurface(surface.get(), "SVG picture");
