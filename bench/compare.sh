@@ -24,6 +24,9 @@
 #   tray_bench's child, against empty_qt_window, which links Qt Widgets
 #   alone; each timed as a whole process, which ends at once after that
 #   frame; a build without these uses startup_bench's children);
+#   qorvel-cal print 2026 (the year page as PDF) against the export of the
+#   same year and against bench/print's one_line_pdf (one line written as a
+#   PDF by cairo and Pango, the floor of any page), and print 2026 --months;
 #   with --before: qorvel-cal 2024 2, today, export 1881-01-30 2060-12-31,
 #   ics --anniversaries 100 9999 with one anniversary, moons 3150 (a year
 #   outside the committed tables), and the in-process figures of the Google
@@ -167,6 +170,19 @@ elif [ -n "$startup" ]; then
   fi
 else
   echo "(no startup_bench under $build: a build with QORVEL_GUI and QORVEL_BENCH)"
+fi
+
+echo
+echo "== the printed pages"
+one_line=$(find_program "$build" one_line_pdf)
+compare "print 2026 / export of 2026" print export \
+  -- "$cal_after" print 2026 -o "$scratch/year.pdf" -- "$cal_after" export 2026-01-01 2026-12-31 --output "$scratch/year.tsv"
+if [ -n "$one_line" ]; then
+  # The floor: one line in the print face written as a PDF by cairo and Pango.
+  compare "print 2026 / one line as PDF" print line -- "$cal_after" print 2026 -o "$scratch/year.pdf" \
+    -- "$one_line" "$scratch/line.pdf"
+  compare "print 2026 --months / one line as PDF" print line \
+    -- "$cal_after" print 2026 --months -o "$scratch/months.pdf" -- "$one_line" "$scratch/line.pdf"
 fi
 
 [ -n "$before" ] || exit 0
