@@ -50,29 +50,32 @@ std::unique_ptr<ScriptConverter> PageScript() {
   return script;
 }
 
-// Options: A4 upright, the weeks as the grid lays them out, and the
+// Options: the paper, the weeks as the grid lays them out, and the
 // anniversaries the grid marks (it marks them always; there is no
 // preference to hide them).
-PageOptions Options() {
+PageOptions Options(Paper paper, bool landscape) {
   PageOptions options;
+  options.paper = paper;
+  options.landscape = landscape;
   options.mondayFirst = MondayFirst();
   options.anniversaries = true;
   return options;
 }
 
-std::vector<Page> LayOut(PrintedPages which) {
+// LayOut: the pages of the month or year shown when the item was chosen.
+std::vector<Page> LayOut(PrintedPages which, int year, int month, Paper paper = Paper::A4, bool landscape = false) {
   const std::unique_ptr<ScriptConverter> script = PageScript();
-  const PageOptions options = Options();
+  const PageOptions options = Options(paper, landscape);
   std::vector<Page> pages;
   switch (which) {
     case PrintedPages::ShownMonth:
-      pages.push_back(LayOutMonthPage(appState.viewYear, appState.viewMonth, options, *script));
+      pages.push_back(LayOutMonthPage(year, month, options, *script));
       break;
     case PrintedPages::Year:
-      pages.push_back(LayOutYearPage(appState.viewYear, options, *script));
+      pages.push_back(LayOutYearPage(year, options, *script));
       break;
     case PrintedPages::YearMonths:
-      for (int m = 1; m <= 12; ++m) pages.push_back(LayOutMonthPage(appState.viewYear, m, options, *script));
+      for (int m = 1; m <= 12; ++m) pages.push_back(LayOutMonthPage(year, m, options, *script));
       break;
   }
   return pages;
@@ -116,7 +119,14 @@ bool CarryOutPrintChoice(const PrintMenuItems& items, const QAction* chosen) {
 }
 
 void PrintPages(PrintedPages which) {
-  ShowPrintPreview(calendarControls.window, LayOut(which), Title(which));
+  // The month shown now: the grid behind the modal dialog does not move,
+  // but the pages are laid out again whenever the paper changes.
+  const int year = appState.viewYear;
+  const int month = appState.viewMonth;
+  ShowPrintPreview(
+      calendarControls.window,
+      [which, year, month](Paper paper, bool landscape) { return LayOut(which, year, month, paper, landscape); },
+      Title(which));
 }
 
 void ExportShownMonth() {
@@ -124,7 +134,7 @@ void ExportShownMonth() {
       QStringLiteral("%1-%2.pdf").arg(appState.viewYear, 4, 10, QLatin1Char('0')).arg(appState.viewMonth, 2, 10, QLatin1Char('0')));
   const QString path = ChoosePageFile(calendarControls.window, suggested);
   if (path.isEmpty()) return;
-  const std::vector<Page> pages = LayOut(PrintedPages::ShownMonth);
+  const std::vector<Page> pages = LayOut(PrintedPages::ShownMonth, appState.viewYear, appState.viewMonth);
   const bool png = QFileInfo(path).suffix().compare(QStringLiteral("png"), Qt::CaseInsensitive) == 0;
   const double ratio = calendarControls.window ? calendarControls.window->devicePixelRatioF() : 1.0;
   const QByteArray bytes = png ? PageAsPng(pages.front(), ratio) : PagesAsPdf(pages, Title(PrintedPages::ShownMonth));

@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr double kMillimetresPerInch = 25.4;
-
 std::function<QString()>& Chooser() {
   static std::function<QString()> chooser;
   return chooser;
@@ -29,33 +27,42 @@ std::function<QString()>& Chooser() {
 
 QString S(const QString& simplified) { return InWindowScript(simplified); }
 
-// PaintPages: every page on the printer, a sheet each, in the sheet's own
-// millimetres whatever paper the dialog has since been set to.
-void PaintPages(QPrinter* printer, const std::vector<Page>& pages) {
-  QPainter painter(printer);
-  if (!painter.isActive()) return;
-  const double pixelsPerMillimetre = printer->resolution() / kMillimetresPerInch;
-  for (std::size_t i = 0; i < pages.size(); ++i) {
-    if (i > 0) printer->newPage();
-    const Page& page = pages[i];
-    PaintPage(painter, page, QRectF(0, 0, page.width * pixelsPerMillimetre, page.height * pixelsPerMillimetre));
+// PaperOf: the paper the pages are laid out for on the printer's sheet.
+Paper PaperOf(const QPageSize& sheet) {
+  switch (sheet.id()) {
+    case QPageSize::Letter: return Paper::Letter;
+    case QPageSize::A3: return Paper::A3;
+    default: return Paper::A4;
   }
 }
 
 }  // namespace
 
-void ShowPrintPreview(QWidget* parent, const std::vector<Page>& pages, const QString& title) {
-  if (pages.empty()) return;
+void PrintLaidOutPages(QPrinter* printer, const PageLayOut& layOut) {
+  const QPageLayout sheet = printer->pageLayout();
+  const std::vector<Page> pages = layOut(PaperOf(sheet.pageSize()), sheet.orientation() == QPageLayout::Landscape);
+  QPainter painter(printer);
+  if (!painter.isActive()) return;
+  const QRectF paper = printer->paperRect(QPrinter::DevicePixel);
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    if (i > 0) printer->newPage();
+    const Page& page = pages[i];
+    // Millimetres to device pixels; a sheet of another size than the page
+    // takes it as large as it holds.
+    const double scale = std::min(paper.width() / page.width, paper.height() / page.height);
+    const QSizeF drawn(page.width * scale, page.height * scale);
+    const QPointF corner((paper.width() - drawn.width()) / 2, (paper.height() - drawn.height()) / 2);
+    PaintPage(painter, page, QRectF(corner, drawn));
+  }
+}
+
+void ShowPrintPreview(QWidget* parent, const PageLayOut& layOut, const QString& title) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(title);
   // The page is laid out to its edges with its own margin: the painter
   // covers the whole sheet.
   printer.setFullPage(true);
-  const Page& first = pages.front();
-  const bool landscape = first.width > first.height;
-  const QSizeF portrait = landscape ? QSizeF(first.height, first.width) : QSizeF(first.width, first.height);
-  printer.setPageLayout(QPageLayout(QPageSize(portrait, QPageSize::Millimeter),
-                                    landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF()));
+  printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
   QPrintPreviewDialog dialog(&printer, parent);
   dialog.setObjectName(QStringLiteral("打印预览框"));
   dialog.setWindowTitle(S(QStringLiteral("打印预览")) + QStringLiteral(" - ") + title);
@@ -66,7 +73,7 @@ void ShowPrintPreview(QWidget* parent, const std::vector<Page>& pages, const QSt
     dialog.resize(std::min(room.width() * 9 / 10, 900), room.height() * 9 / 10);
   }
   QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                   [&pages](QPrinter* p) { PaintPages(p, pages); });
+                   [&layOut](QPrinter* p) { PrintLaidOutPages(p, layOut); });
   dialog.exec();
 }
 

@@ -11,14 +11,27 @@
 #include <vector>
 
 #include "printing/page_model.h"
+#include "printing/paper.h"
 
+class QPrinter;
 class QWidget;
 
-// ShowPrintPreview: the print preview dialog over `parent`, modal, showing
-// `pages` a sheet each on paper of the first page's size, the whole sheet
-// printable (the pages keep their own margin); its Print button prints
-// them. `title` names the document (the print queue's job).
-void ShowPrintPreview(QWidget* parent, const std::vector<Page>& pages, const QString& title);
+// PageLayOut: the pages laid out for a sheet: A4, Letter or A3, upright or
+// on its side.
+using PageLayOut = std::function<std::vector<Page>(Paper paper, bool landscape)>;
+
+// ShowPrintPreview: the print preview dialog over `parent`, modal, on A4
+// upright at first, the whole sheet printable (the pages keep their own
+// margin); its Print button prints them. `title` names the document (the
+// print queue's job). Each time the reader picks another paper or turns it,
+// the pages are laid out again for it (PrintLaidOutPages).
+void ShowPrintPreview(QWidget* parent, const PageLayOut& layOut, const QString& title);
+
+// PrintLaidOutPages: the pages laid out for the printer's paper and drawn
+// on it, a sheet each. A4, Letter and A3, either way up, have a layout of
+// their own; the pages of any other sheet are laid out on A4 turned as the
+// sheet is and drawn as large as the sheet holds, centred.
+void PrintLaidOutPages(QPrinter* printer, const PageLayOut& layOut);
 
 // ChoosePageFile: the file 导出为PDF/图片… writes, chosen in a save dialog
 // over `parent` offering PDF and PNG, `suggested` its first name; a name

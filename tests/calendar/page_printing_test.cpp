@@ -11,17 +11,27 @@
 #include <QImage>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QRegularExpression>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "main_window/calendar_controls.h"
 #include "main_window/calendar_handlers.h"
+#include "main_window/page_printing.h"
 #include "printing/month_page.h"
 #include "printing/paper.h"
+#include "printing/year_page.h"
 #include "runtime/drawing_board.h"
 #include "runtime/window_script.h"
 #include "script/script_converter.h"
@@ -84,6 +94,34 @@ QString PdfText(const QString& path) {
   p.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
   if (!p.waitForFinished(30000) || p.exitCode() != 0) return {};
   return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// PdfWords: each word pdftotext finds in the PDF's first page, with its
+// box in points; and that page's size in points.
+struct PdfWords {
+  QSizeF page;
+  QList<QPair<QString, QRectF>> words;
+};
+PdfWords ReadPdfWords(const QString& path) {
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"),
+          {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), path,
+           QStringLiteral("-")});
+  PdfWords read;
+  if (!p.waitForFinished(30000) || p.exitCode() != 0) return read;
+  const QString html = QString::fromUtf8(p.readAllStandardOutput());
+  static const QRegularExpression pageTag(QString::fromLatin1(R"re(<page width="([\d.]+)" height="([\d.]+)")re"));
+  static const QRegularExpression wordTag(QString::fromLatin1(
+      R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+  const QRegularExpressionMatch size = pageTag.match(html);
+  if (size.hasMatch()) read.page = QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble());
+  for (auto it = wordTag.globalMatch(html); it.hasNext();) {
+    const QRegularExpressionMatch w = it.next();
+    const QRectF box(QPointF(w.captured(1).toDouble(), w.captured(2).toDouble()),
+                     QPointF(w.captured(3).toDouble(), w.captured(4).toDouble()));
+    read.words.append({w.captured(5), box});
+  }
+  return read;
 }
 
 // Rendered: the page at 4 pixels to the millimetre on white.
@@ -152,6 +190,77 @@ class PagePrintingTest : public QObject {
     QCOMPARE(seen, QString());
     const QString text = PdfText(pdf);
     QVERIFY2(text.contains(QStringLiteral("发哥 30 歲生日")), qPrintable(text));
+  }
+
+  // The print dialog's paper: A4, Letter and A3 either way up are laid
+  // out for themselves; any other sheet takes A4's pages, turned as it is,
+  // drawn as large as it holds. Every word lands on the sheet, and the
+  // year's head is there.
+  void printerPaperLaysOutThePagesAgain_data() {
+    QTest::addColumn<int>("sheet");
+    QTest::addColumn<bool>("landscape");
+    QTest::addColumn<int>("paper");
+    QTest::addColumn<QSizeF>("points");
+    QTest::newRow("A4") << int(QPageSize::A4) << false << int(Paper::A4) << QSizeF(595, 842);
+    QTest::newRow("Letter on its side") << int(QPageSize::Letter) << true << int(Paper::Letter) << QSizeF(792, 612);
+    QTest::newRow("A3") << int(QPageSize::A3) << false << int(Paper::A3) << QSizeF(842, 1191);
+    QTest::newRow("B5 takes A4's page") << int(QPageSize::B5) << false << int(Paper::A4) << QSizeF(499, 709);
+    QTest::newRow("A5 on its side") << int(QPageSize::A5) << true << int(Paper::A4) << QSizeF(595, 420);
+  }
+  void printerPaperLaysOutThePagesAgain() {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) QSKIP("pdftotext (poppler-utils) is not installed");
+    QFETCH(int, sheet);
+    QFETCH(bool, landscape);
+    QFETCH(int, paper);
+    QFETCH(QSizeF, points);
+    const QString pdf = files_.filePath(QStringLiteral("printed.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setFullPage(true);
+    printer.setPageLayout(QPageLayout(QPageSize(static_cast<QPageSize::PageSizeId>(sheet)),
+                                      landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF()));
+    const ScriptConverter simplified(Script::Simplified);
+    std::optional<std::pair<Paper, bool>> asked;
+    PrintLaidOutPages(&printer, [&](Paper p, bool turned) {
+      asked = {p, turned};
+      PageOptions options;
+      options.paper = p;
+      options.landscape = turned;
+      return std::vector<Page>{LayOutYearPage(2026, options, simplified)};
+    });
+    QVERIFY(asked.has_value());
+    QCOMPARE(int(asked->first), paper);
+    QCOMPARE(asked->second, landscape);
+    const PdfWords read = ReadPdfWords(pdf);
+    QVERIFY2(qAbs(read.page.width() - points.width()) < 1.5 && qAbs(read.page.height() - points.height()) < 1.5,
+             qPrintable(QStringLiteral("%1 x %2").arg(read.page.width()).arg(read.page.height())));
+    bool head = false;
+    for (const auto& [word, box] : read.words) {
+      head = head || word == QStringLiteral("2026年");
+      QVERIFY2(QRectF(QPointF(0, 0), read.page).contains(box), qPrintable(word));
+    }
+    QVERIFY(head);
+  }
+
+  // The shown month's print opens the preview dialog over the window,
+  // which draws the month and closes without printing.
+  void printItemOpensThePreview() {
+    OpenCalendar();
+    RunSteps(QStringLiteral("y:2026 m:2 d:10"));
+    QString seen;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &poll, [&poll, &seen] {
+      auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      poll.stop();
+      seen = dialog->objectName() + QLatin1Char(' ') + dialog->windowTitle();
+      dialog->reject();
+    });
+    poll.start(10);
+    PrintPages(PrintedPages::ShownMonth);
+    QTest::qWait(20);
+    QCOMPARE(seen, QStringLiteral("打印预览框 打印预览 - 2026年2月"));
   }
 
   void unwritableFileSaidInABox() {
