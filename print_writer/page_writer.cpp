@@ -67,16 +67,16 @@ class TextShapes {
     PangoRectangle logical;  // Pango units, in millimetres
   };
 
-  // Of: the run's text in its size and weight, shaped for a page drawn in
-  // millimetres.
-  const Shape& Of(const TextRun& run) {
-    Key key{run.text, run.points, run.bold};
+  // Of: the run's text in the face, its size and weight, shaped for a page
+  // drawn in millimetres.
+  const Shape& Of(const std::string& face, const TextRun& run) {
+    Key key{face, run.text, run.points, run.bold};
     auto found = shapes_.find(key);
     if (found != shapes_.end()) return found->second;
     const CairoLibrary& c = Cairo();
     PangoLayout* layout = c.pango_layout_new(context_.get());
     layouts_.emplace_back(layout);
-    std::unique_ptr<PangoFontDescription, FontDeleter> font(c.pango_font_description_from_string(kPrintFontFamily));
+    std::unique_ptr<PangoFontDescription, FontDeleter> font(c.pango_font_description_from_string(face.c_str()));
     // The context draws in millimetres: the size is the em in millimetres.
     c.pango_font_description_set_absolute_size(font.get(), run.points * 25.4 / 72 * PANGO_SCALE);
     if (run.bold) c.pango_font_description_set_weight(font.get(), PANGO_WEIGHT_BOLD);
@@ -88,7 +88,7 @@ class TextShapes {
   }
 
  private:
-  using Key = std::tuple<std::string, double, bool>;
+  using Key = std::tuple<std::string, std::string, double, bool>;
   std::unique_ptr<PangoContext, ObjectDeleter> context_;
   std::vector<std::unique_ptr<PangoLayout, ObjectDeleter>> layouts_;
   std::map<Key, Shape> shapes_;
@@ -96,9 +96,9 @@ class TextShapes {
 
 // DrawText: one run in its box. The font's real width is measured; a run
 // that comes out wider than its box is drawn narrower rather than cross it.
-void DrawText(cairo_t* cr, TextShapes& shapes, const TextRun& run) {
+void DrawText(cairo_t* cr, TextShapes& shapes, const std::string& face, const TextRun& run) {
   const CairoLibrary& c = Cairo();
-  const TextShapes::Shape& shape = shapes.Of(run);
+  const TextShapes::Shape& shape = shapes.Of(face, run);
   const double width = static_cast<double>(shape.logical.width) / PANGO_SCALE;
   const double height = static_cast<double>(shape.logical.height) / PANGO_SCALE;
   const double squeeze = width > run.box.width && width > 0 ? run.box.width / width : 1;
@@ -144,7 +144,7 @@ void DrawPage(cairo_t* cr, TextShapes& shapes, const Page& page) {
     c.cairo_set_line_width(cr, line.width);
     c.cairo_stroke(cr);
   }
-  for (const TextRun& run : page.texts) DrawText(cr, shapes, run);
+  for (const TextRun& run : page.texts) DrawText(cr, shapes, page.face, run);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Writing laid-out pages (printing/page_model.h) as files: PDF, PNG and
 // SVG, drawn with cairo and Pango (print_writer/cairo_library.h, opened when
-// first used) in the Song face AR PL UMing (Debian's fonts-arphic-uming).
+// first used) in the page's face (Page::face, AR PL UMing from Debian's
+// fonts-arphic-uming).
 #pragma once
 
 #include <stdexcept>
@@ -14,9 +15,6 @@
 struct PageWriteError : std::runtime_error {
   explicit PageWriteError(const std::string& message) : std::runtime_error(message) {}
 };
-
-// kPrintFontFamily: the face every text is written in.
-inline constexpr const char* kPrintFontFamily = "AR PL UMing CN";
 
 // WritePdf: the pages as one PDF document, a page each. The texts are text
 // (a reader can select and search them) in the face, embedded as subsets.

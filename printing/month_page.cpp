@@ -36,7 +36,7 @@ void LayOutList(Page& page, const PageRect& column, const std::string& heading, 
 }  // namespace
 
 Page LayOutMonthPage(int year, int month, const PageOptions& options, const ScriptConverter& script) {
-  Page page = BlankPage(options);
+  Page page = BlankPage(options, script);
   const PageRect area = PageArea(page);
 
   const int days = DaysInMonth(year, month);

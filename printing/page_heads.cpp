@@ -31,8 +31,9 @@ void AddWeekdayRow(Page& page, const PageRect& row, bool mondayFirst, double poi
   }
 }
 
-Page BlankPage(const PageOptions& options) {
+Page BlankPage(const PageOptions& options, const ScriptConverter& script) {
   Page page;
+  page.face = PrintFace(script.script());
   const PageSize size = PaperSize(options.paper, options.landscape);
   page.width = size.width;
   page.height = size.height;

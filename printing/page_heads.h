@@ -25,8 +25,8 @@ std::string RegionLine(const DayDescription& anyDay, const ScriptConverter& scri
 void AddWeekdayRow(Page& page, const PageRect& row, bool mondayFirst, double points, const ScriptConverter& script);
 
 // BlankPage: an empty page of the options' paper, turned as they say, with
-// the margin every page keeps.
-Page BlankPage(const PageOptions& options);
+// the margin every page keeps, in the face of the script's glyph forms.
+Page BlankPage(const PageOptions& options, const ScriptConverter& script);
 
 // PageArea: the page's rectangle inside its margin.
 PageRect PageArea(const Page& page);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/palette.h"
+#include "printing/print_face.h"
 
 // PageRect: a rectangle on the page, millimetres.
 struct PageRect {
@@ -53,6 +54,7 @@ struct TextRun {
 struct Page {
   double width = 210, height = 297;  // millimetres
   double margin = 10;
+  std::string face = PrintFace(Script::Simplified);  // the face of every text
   std::vector<PageBox> boxes;        // drawn first, in order
   std::vector<PageLine> lines;       // then the lines
   std::vector<TextRun> texts;        // then the texts

@@ -70,7 +70,7 @@ void LayOutFootRows(Page& page, const std::vector<std::string>& texts, const Pag
 }  // namespace
 
 Page LayOutYearPage(int year, const PageOptions& options, const ScriptConverter& script) {
-  Page page = BlankPage(options);
+  Page page = BlankPage(options, script);
   const PageRect area = PageArea(page);
 
   const double headHeight = std::clamp(area.height * 0.05, 10.0, 18.0);

@@ -66,7 +66,7 @@ bool HasNonAscii(std::string_view text) {
 
 std::string_view OpenCCConfigName(Script script) { return kConfigNames[static_cast<int>(script)]; }
 
-ScriptConverter::ScriptConverter(Script script, const std::string& configFolder) {
+ScriptConverter::ScriptConverter(Script script, const std::string& configFolder) : script_(script) {
   if (script == Script::Simplified) return;
   const std::string name(OpenCCConfigName(script));
   const std::string path = configFolder.empty() ? name : configFolder + "/" + name;

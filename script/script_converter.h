@@ -55,10 +55,14 @@ class ScriptConverter {
   // keys are never touched.
   void ConvertValues(nlohmann::ordered_json& json) const;
 
+  // script: the script the texts are written in.
+  Script script() const { return script_; }
+
  private:
   // The text converted whole, remembered.
   std::string Converted(std::string_view text) const;
 
+  Script script_;
   void* opencc_ = nullptr;  // opencc_t, null for simplified
   std::vector<std::string> kept_;
   mutable std::unordered_map<std::string, std::string> converted_;

@@ -32,9 +32,9 @@ QRectF Rect(const PageRect& r, const QRectF& target, double scale) {
 // in points of the device (its logical DPI) so that a fraction of a pixel
 // is kept: an em of `points` on paper is points * 25.4 / 72 mm, which is
 // that many millimetres times `scale` pixels.
-QFont TextFont(const TextRun& run, const QPaintDevice& device, double scale) {
+QFont TextFont(const Page& page, const TextRun& run, const QPaintDevice& device, double scale) {
   QFont font;
-  font.setFamilies(PageFontFamilies());
+  font.setFamilies(PageFontFamilies(page));
   const double pixels = run.points * kMillimetresPerPoint * scale;
   font.setPointSizeF(pixels * 72.0 / device.logicalDpiY());
   font.setBold(run.bold);
@@ -44,9 +44,9 @@ QFont TextFont(const TextRun& run, const QPaintDevice& device, double scale) {
   return font;
 }
 
-void DrawText(QPainter& painter, const TextRun& run, const QRectF& target, double scale) {
+void DrawText(QPainter& painter, const Page& page, const TextRun& run, const QRectF& target, double scale) {
   const QString text = QString::fromUtf8(run.text.data(), static_cast<qsizetype>(run.text.size()));
-  const QFont font = TextFont(run, *painter.device(), scale);
+  const QFont font = TextFont(page, run, *painter.device(), scale);
   const QFontMetricsF metrics(font, painter.device());
   const QRectF box = Rect(run.box, target, scale);
   const double width = metrics.horizontalAdvance(text);
@@ -69,8 +69,8 @@ void DrawText(QPainter& painter, const TextRun& run, const QRectF& target, doubl
 
 }  // namespace
 
-QStringList PageFontFamilies() {
-  return {QStringLiteral("AR PL UMing CN"), QStringLiteral("宋体")};
+QStringList PageFontFamilies(const Page& page) {
+  return {QString::fromStdString(page.face), QStringLiteral("宋体")};
 }
 
 void PaintPage(QPainter& painter, const Page& page, const QRectF& target) {
@@ -90,6 +90,6 @@ void PaintPage(QPainter& painter, const Page& page, const QRectF& target) {
     painter.drawLine(QPointF(target.x() + l.x1 * scale, target.y() + l.y1 * scale),
                      QPointF(target.x() + l.x2 * scale, target.y() + l.y2 * scale));
   }
-  for (const TextRun& t : page.texts) DrawText(painter, t, target, scale);
+  for (const TextRun& t : page.texts) DrawText(painter, page, t, target, scale);
   painter.restore();
 }

@@ -1,6 +1,6 @@
 // The window's painter of a printed page: a page model (printing/page_model.h)
 // drawn onto a QPainter (a QPrinter's page, a QPdfWriter, a QImage) exactly
-// as the model says, in the Song face AR PL UMing. The layout is made once,
+// as the model says, in the page's face. The layout is made once,
 // in printing/; nothing here moves, sizes or words a mark.
 #pragma once
 
@@ -11,10 +11,10 @@
 
 class QPainter;
 
-// PageFontFamilies: the faces of the texts, in order of preference: the one
-// qorvel-cal prints in (print_writer/page_writer.h), then the window's Song
+// PageFontFamilies: the faces of the page's texts, in order of preference:
+// the page's own (the one qorvel-cal prints it in), then the window's Song
 // face (runtime/song_font.h maps 宋体 to the installed ones).
-QStringList PageFontFamilies();
+QStringList PageFontFamilies(const Page& page);
 
 // PaintPage: the page drawn into `target`, a rectangle in the painter's
 // device pixels that stands for the whole sheet (its corner the page's

@@ -11,7 +11,7 @@
 
 #include <cstdio>
 
-#include "print_writer/page_writer.h"
+#include "printing/print_face.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
   cairo_surface_t* surface = cairo_pdf_surface_create(argv[1], 595, 842);
   cairo_t* cr = cairo_create(surface);
   PangoLayout* layout = pango_cairo_create_layout(cr);
-  PangoFontDescription* font = pango_font_description_from_string(kPrintFontFamily);
+  PangoFontDescription* font = pango_font_description_from_string(PrintFace(Script::Simplified));
   pango_font_description_set_absolute_size(font, 10 * PANGO_SCALE);
   pango_layout_set_font_description(layout, font);
   pango_layout_set_text(layout, "2026年 丙午年 立春 春节 初一", -1);

@@ -9,6 +9,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -128,18 +129,30 @@ TEST(PrintYear, HongKongMarksItsOwnDays) {
   EXPECT_TRUE(Beside(words, "休", "26"));  // 2026-09-26, 中秋節翌日
 }
 
-TEST(PrintYear, EveryFontIsEmbedded) {
-  const std::string fonts = ToolOutput("pdffonts '" + PrintTo("fonts.pdf", {"2026", "--script", "hant"}) + "'");
-  static const std::regex row(" (yes|no) +(yes|no) +(yes|no) +[0-9]+ +[0-9]+ *$");
-  int rows = 0;
-  std::istringstream lines(fonts);
-  for (std::string line; std::getline(lines, line);) {
-    std::smatch m;
-    if (!std::regex_search(line, m, row)) continue;
-    ++rows;
-    EXPECT_EQ(m[1], "yes") << line;
+// Every font is embedded, and it is the face of the script's glyph forms:
+// the mainland's for simplified, Taiwan's for traditional and Taiwan
+// script, Hong Kong's for Hong Kong script.
+TEST(PrintYear, EveryFontIsEmbeddedInTheScriptsForms) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"hans", "UMingCN"}, {"hant", "UMingTW"}, {"tw", "UMingTW"}, {"hk", "UMingHK"}};
+  for (const auto& [script, face] : cases) {
+    const std::string fonts =
+        ToolOutput("pdffonts '" + PrintTo(std::string("fonts-") + script + ".pdf", {"2026", "--script", script}) + "'");
+    static const std::regex row(" (yes|no) +(yes|no) +(yes|no) +[0-9]+ +[0-9]+ *$");
+    int rows = 0;
+    std::istringstream lines(fonts);
+    for (std::string line; std::getline(lines, line);) {
+      std::smatch m;
+      if (!std::regex_search(line, m, row)) continue;
+      ++rows;
+      EXPECT_EQ(m[1], "yes") << script << ": " << line;
+      if (line.find("UMing") != std::string::npos) {
+        EXPECT_NE(line.find(face), std::string::npos) << script << ": " << line;
+      }
+    }
+    EXPECT_GT(rows, 0) << fonts;
+    EXPECT_NE(fonts.find(face), std::string::npos) << script << ":\n" << fonts;
   }
-  EXPECT_GT(rows, 0) << fonts;
 }
 
 TEST(PrintYear, TextsFollowTheScript) {
