@@ -60,6 +60,7 @@ struct CairoUnavailable : std::runtime_error {
   X(cairo_translate)
 
 #define QORVEL_PANGO_FUNCTIONS(X)          \
+  X(pango_context_set_round_glyph_positions) \
   X(pango_font_description_free)           \
   X(pango_font_description_from_string)    \
   X(pango_font_description_set_absolute_size) \

@@ -60,6 +60,9 @@ class TextShapes {
     c.cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
     c.pango_cairo_context_set_font_options(context_.get(), options);
     c.cairo_font_options_destroy(options);
+    // Pango puts glyphs on whole device units unless told not to, and the
+    // unit here is the millimetre: a 4.14 mm glyph would advance 4 mm.
+    c.pango_context_set_round_glyph_positions(context_.get(), FALSE);
   }
 
   struct Shape {

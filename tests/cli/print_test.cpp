@@ -186,6 +186,47 @@ TEST(PrintMonth, GridFootAndTwelvePages) {
   EXPECT_NE(info.find("841.89 x 1190.55 pts (A3)"), std::string::npos) << info;
 }
 
+// As the font really draws them: no word of a page, as pdftotext finds its
+// box, runs into another, and every one stays inside the page's 10 mm
+// margin; and poppler renders each page (pdftoppm), at A4 and Letter, the
+// year and a month with every line a cell can carry.
+TEST(PrintPages, NoTextRunsIntoAnother) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"2026"},
+      {"2026", "--paper", "letter"},
+      {"2026", "--landscape", "--script", "hk", "--region", "HK"},
+      {"2026", "2", "--pairs", "--officers", "--advice"},
+      {"2026", "8", "--paper", "letter", "--pairs", "--officers", "--advice", "--monday"},
+  };
+  constexpr double kMarginPoints = 10 * 72 / 25.4;
+  constexpr double kTolerance = 0.3;  // points; pdftotext rounds its boxes
+  int n = 0;
+  for (const std::vector<std::string>& args : cases) {
+    const std::string pdf = PrintTo("overlap-" + std::to_string(++n) + ".pdf", args);
+    std::string what;
+    for (const std::string& a : args) what += a + " ";
+    const std::string info = ToolOutput("pdfinfo '" + pdf + "'");
+    std::smatch size;
+    ASSERT_TRUE(std::regex_search(info, size, std::regex("Page size: +([0-9.]+) x ([0-9.]+) pts"))) << info;
+    const double width = std::stod(size[1]), height = std::stod(size[2]);
+    const std::vector<Word> words = Words(pdf);
+    EXPECT_GT(words.size(), 50u) << what;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+      const Word& a = words[i];
+      EXPECT_TRUE(a.xMin > kMarginPoints - kTolerance && a.yMin > kMarginPoints - kTolerance &&
+                  a.xMax < width - kMarginPoints + kTolerance && a.yMax < height - kMarginPoints + kTolerance)
+          << what << ": " << a.text << " crosses the margin";
+      for (std::size_t j = i + 1; j < words.size(); ++j) {
+        const Word& b = words[j];
+        const double across = std::min(a.xMax, b.xMax) - std::max(a.xMin, b.xMin);
+        const double down = std::min(a.yMax, b.yMax) - std::max(a.yMin, b.yMin);
+        EXPECT_FALSE(across > kTolerance && down > kTolerance) << what << ": " << a.text << " runs into " << b.text;
+      }
+    }
+    ToolOutput("pdftoppm -r 50 -png '" + pdf + "' '" + pdf + "-page'");
+  }
+}
+
 // AnniversaryHome: an XDG_DATA_HOME whose anniversary file has two days in
 // February 2026: a name the traditional script would write otherwise (发 →
 // 發), and one on 春节.
