@@ -1,5 +1,7 @@
 #include "chrome/apply_window_skin.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QPalette>
 #include <QWidget>
 
@@ -49,12 +51,18 @@ void ApplyWindowSkin(WindowRef window, ControlRef board, const QImage& icon) {
   b->EraseRect(0, 0, b->DrawingWidth(), b->DrawingHeight());
 
   // The eight frame images, W and H read before each; the 2x artwork on a
-  // screen of a higher device pixel ratio.
+  // screen of a higher device pixel ratio. The outline is cut from the
+  // plain pictures, laid out alike: the window's own pixels at any ratio
+  // (the 2x artwork scaled to 1.5 blends the holes' edges).
   const qreal ratio = b->devicePixelRatioF();
-  auto draw = [b, ratio](FramePicture which, auto rect) {
+  QImage outline(window->width(), window->height(), QImage::Format_RGB32);
+  outline.fill(background);
+  QPainter outlinePainter(&outline);
+  auto draw = [b, ratio, &outlinePainter](FramePicture which, auto rect) {
     const int w = b->DrawingWidth(), h = b->DrawingHeight();
     const QRect r = rect(w, h);
     b->DrawPicture(FrameImage(which, ratio), r.x(), r.y(), r.width(), r.height());
+    outlinePainter.drawImage(r, FrameImage(which));
   };
   draw(FramePicture::kTopLeft, [](int, int) { return QRect(0, 0, 50, 34); });
   draw(FramePicture::kTop, [](int w, int) { return QRect(50, 0, w - 170, 34); });
@@ -67,7 +75,8 @@ void ApplyWindowSkin(WindowRef window, ControlRef board, const QImage& icon) {
 
   // Show the window and cut its outline from the frame's black pixels.
   window->show();
-  SetWindowShape(window, b->Snapshot(window->width(), window->height()), QtRgb(kFrameHoleRgb));
+  outlinePainter.end();
+  SetWindowShape(window, outline, QtRgb(kFrameHoleRgb));
 
   // Icon and caption text.
   int textX = 8;

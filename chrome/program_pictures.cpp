@@ -1,6 +1,7 @@
 #include "chrome/program_pictures.h"
 
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -90,5 +91,14 @@ QPixmap LogoPixmap(const QImage& (*logo)(), qreal ratio) {
   if (ratio <= 1) return QPixmap::fromImage(logo());
   static const QImage mainFine = LoadTwiceAsFine(kMainLogoPath);
   static const QImage aboutFine = LoadTwiceAsFine(kAboutLogoPath);
-  return QPixmap::fromImage(logo == &MainLogoPicture ? mainFine : aboutFine);
+  const QImage& fine = logo == &MainLogoPicture ? mainFine : aboutFine;
+  if (ratio == 2) return QPixmap::fromImage(fine);
+  // Between whole ratios: scaled smoothly to the screen pixels the label
+  // covers, which it then shows one to one.
+  const QSize size = logo().size();
+  QImage scaled = fine.scaled(QSize(static_cast<int>(std::ceil(size.width() * ratio)),
+                                    static_cast<int>(std::ceil(size.height() * ratio))),
+                              Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  scaled.setDevicePixelRatio(ratio);
+  return QPixmap::fromImage(scaled);
 }

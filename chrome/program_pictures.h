@@ -55,5 +55,8 @@ const QImage& MainLogoPicture();
 const QImage& AboutLogoPicture();
 
 // LogoPixmap: MainLogoPicture or AboutLogoPicture (passed as the function)
-// as a picture for a label on a screen of the given device pixel ratio.
+// as a picture for a label on a screen of the given device pixel ratio: the
+// plain picture at 1 or less, the 2x artwork at 2 and above, and between
+// (1.25, 1.5, 1.75) the 2x artwork scaled smoothly to the screen pixels the
+// picture covers, with that ratio set.
 QPixmap LogoPixmap(const QImage& (*logo)(), qreal ratio);

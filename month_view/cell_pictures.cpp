@@ -31,7 +31,7 @@ size_t qHash(const CellPictureKey& key, size_t seed) {
   const CellContents& c = key.contents;
   return qHashMulti(seed, c.day, c.numberInk, c.pair, c.officer, c.badgeMark, c.anniversary, c.lowerLine,
                     c.lowerLineInk, c.pairsShown, c.officerShown, key.interior, key.cellWidth, key.ratio,
-                    key.font);
+                    key.phase.x(), key.phase.y(), key.font);
 }
 
 const CellPicture* FindCellPicture(const CellPictureKey& key) {

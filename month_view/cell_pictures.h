@@ -5,14 +5,17 @@
 // A picture is a cell's interior (what lies between its grid lines) at the
 // resolution the board holds it, filed under everything its drawing reads:
 // the contents (CellContents), the interior's colour before drawing, the
-// cell's size, the board's device pixel ratio and the font the drawing
-// starts from. Nothing needs forgetting when a preference, the script, the
+// cell's size, the board's device pixel ratio, where the interior starts
+// inside a screen pixel (at a ratio between whole numbers, 1.5, cells start
+// on a whole screen pixel or half-way into one, and text drawn from either
+// lands differently) and the font the drawing starts from. Nothing needs forgetting when a preference, the script, the
 // holiday data or an anniversary changes: each of those changes the key.
 #pragma once
 
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPoint>
 #include <QRgb>
 #include <QString>
 #include <functional>
@@ -44,6 +47,7 @@ struct CellPictureKey {
   QRgb interior = 0;           // the interior's colour before drawing
   int cellWidth = 0, cellHeight = 0;
   qreal ratio = 1;             // the board's device pixel ratio
+  QPoint phase;                // DrawingBoard::ScreenPhaseOf the interior's corner
   QFont font;                  // the board's font when the drawing starts
 
   bool operator==(const CellPictureKey&) const = default;

@@ -180,12 +180,17 @@ void PaintCell(DrawingBoard* board, int x0, int y0, int cw, const CellContents& 
   if (smaller) board->SetFontSize(kTextPoints);
 }
 
-// PicturesServe: the cells' pictures are kept and copied only at a whole
-// number of screen pixels a board pixel, where every cell's interior starts
-// on a screen pixel and a cell drawn anywhere gives the same pixels.
-bool PicturesServe(const DrawingBoard* board) {
+// PicturesServe: the cells' pictures are kept and copied on a screen of
+// one screen pixel a board pixel or more. At a whole number every interior
+// starts on a screen pixel and its picture is the interior exactly; between
+// two (1.25, 1.5, 1.75) a picture is the screen pixels wholly inside the
+// interior, kept for the fraction of a pixel the interior starts at, and
+// the pixels its edges cut are filled as drawing fills them.
+bool PicturesServe(const DrawingBoard* board) { return board->devicePixelRatioF() >= 1; }
+
+bool WholeRatio(const DrawingBoard* board) {
   const qreal ratio = board->devicePixelRatioF();
-  return ratio >= 1 && ratio == std::floor(ratio);
+  return ratio == std::floor(ratio);
 }
 
 // DrawDayCell: the cell of day d of (viewYear, viewMonth), whose 1st lies in
@@ -206,7 +211,8 @@ void DrawDayCell(int offset, int d, bool filled, bool writeAdvice) {
   const DayDescription day =
       DescribeDay(MakeDate(appState.viewYear, appState.viewMonth, d, 0, 0, 0), OfficerChangeoverShown());
   if (writeAdvice) ShowAdvice(day);
-  CellPictureKey key{ContentsOf(day, d), 0, cw, ch, board->devicePixelRatioF(), board->font()};
+  CellPictureKey key{ContentsOf(day, d), 0, cw, ch, board->devicePixelRatioF(),
+                     board->ScreenPhaseOf(interior.x(), interior.y()), board->font()};
   // An opaque fill or background leaves the interior in one colour.
   const bool oneColour = filled ? board->FillColour().alpha() == 255
                                 : board->BackgroundColour().alpha() == 255 && CellStillErased(*board, cell);
@@ -215,6 +221,9 @@ void DrawDayCell(int offset, int d, bool filled, bool writeAdvice) {
 
   if (pictures) {
     const CellPicture* picture = FindCellPicture(key);
+    // The screen pixels an interior's edges cut take the fill as drawing
+    // gives them; the picture covers the rest.
+    if (picture && filled && !WholeRatio(board)) board->FillRect(x0 + 1, y0 + 1, x0 + cw, y0 + ch);
     if (picture && board->PutHeldPicture(picture->interior, interior.x(), interior.y())) {
       // The board left as drawing the cell leaves it.
       board->SetTextColour(picture->textColour);
@@ -228,7 +237,9 @@ void DrawDayCell(int offset, int d, bool filled, bool writeAdvice) {
   if (filled) board->FillRect(x0 + 1, y0 + 1, x0 + cw, y0 + ch);
   QRect inked;
   PaintCell(board, x0, y0, cw, key.contents, &inked);
-  const bool spilled = !interior.contains(inked);
+  // The picture holds the screen pixels wholly inside the interior: ink on a
+  // pixel its edges cut (between whole ratios) is past it too.
+  const bool spilled = !board->ScreenPixelsWithin(interior).contains(board->ScreenPixelsTouched(inked));
   if (pictures && !spilled) KeepCellPicture(key, {board->HeldPicture(interior), board->TextColour(), board->font()});
   NoteCellsDrawn(*board, stampBefore, [&](int k) {
     const CellCorner corner = CellCornerOf(ShownGridGeometry(), k);

@@ -20,6 +20,6 @@ const TextMeasures& MeasuresOf(const QFont& font, const QString& text) {
   if (kept.size() >= kMeasuresKept) kept.clear();
   const QFontMetrics metrics(font);
   const TextMeasures measures{metrics.horizontalAdvance(text),
-                              metrics.boundingRect(text).translated(0, metrics.ascent()).adjusted(-1, -1, 1, 1)};
+                              metrics.tightBoundingRect(text).translated(0, metrics.ascent()).adjusted(-1, -1, 1, 1)};
   return kept.insert(key, measures).value();
 }

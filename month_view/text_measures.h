@@ -10,8 +10,9 @@
 struct TextMeasures {
   int width = 0;  // what DrawingBoard::TextWidth gives in the font
   // The pixels writing the text with its line box's top-left corner at
-  // (0, 0) may cover (QFontMetrics::boundingRect), a pixel to spare around
-  // for the smoothing of the glyphs' edges.
+  // (0, 0) may cover: its glyphs' own outlines
+  // (QFontMetrics::tightBoundingRect), a pixel to spare around for the
+  // smoothing of their edges.
   QRect inked;
 };
 

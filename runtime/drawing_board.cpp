@@ -131,10 +131,20 @@ void DrawingBoard::DrawPicture(const QImage& picture, int left, int top, int w, 
   EnsureImageCovers(width(), height());
   if (picture.isNull() || w <= 0 || h <= 0) return;
   QRect r(left, top, w, h);
-  {
+  const qreal ratio = image_.devicePixelRatio();
+  if (ratio == std::floor(ratio)) {
     QPainter p(&image_);
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     p.drawImage(r, picture);
+  } else {
+    const QRect pixels = ScreenPixelsOf(r);
+    QImage scaled = picture.scaled(pixels.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // At the board's ratio the scaled picture covers its screen pixels one
+    // to one.
+    scaled.setDevicePixelRatio(ratio);
+    QPainter p(&image_);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(QPointF(pixels.topLeft()) / ratio, scaled);
   }
   NoteChange();
   update(r);
@@ -164,10 +174,49 @@ QImage DrawingBoard::ScreenSnapshot() const {
   return shot;
 }
 
-QImage DrawingBoard::HeldPicture(const QRect& area) const {
+namespace {
+
+// The screen pixel edge nearest a board coordinate, and the first edge at or
+// after it (a whole ratio makes them the same).
+int NearestEdge(int board, qreal ratio) { return static_cast<int>(std::lround(board * ratio)); }
+int EdgeAtOrAfter(int board, qreal ratio) { return static_cast<int>(std::ceil(board * ratio - 1e-9)); }
+int EdgeAtOrBefore(int board, qreal ratio) { return static_cast<int>(std::floor(board * ratio + 1e-9)); }
+
+}  // namespace
+
+QRect DrawingBoard::ScreenPixelsOf(const QRect& area) const {
   const qreal ratio = image_.devicePixelRatio();
-  QImage picture = image_.copy(QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio).toRect());
-  picture.setDevicePixelRatio(ratio);
+  const int left = NearestEdge(area.x(), ratio), top = NearestEdge(area.y(), ratio);
+  return {left, top, NearestEdge(area.x() + area.width(), ratio) - left,
+          NearestEdge(area.y() + area.height(), ratio) - top};
+}
+
+QRect DrawingBoard::ScreenPixelsWithin(const QRect& area) const {
+  const qreal ratio = image_.devicePixelRatio();
+  const int left = EdgeAtOrAfter(area.x(), ratio), top = EdgeAtOrAfter(area.y(), ratio);
+  return {left, top, EdgeAtOrBefore(area.x() + area.width(), ratio) - left,
+          EdgeAtOrBefore(area.y() + area.height(), ratio) - top};
+}
+
+QRect DrawingBoard::ScreenPixelsTouched(const QRect& area) const {
+  const qreal ratio = image_.devicePixelRatio();
+  const int left = EdgeAtOrBefore(area.x(), ratio), top = EdgeAtOrBefore(area.y(), ratio);
+  return {left, top, EdgeAtOrAfter(area.x() + area.width(), ratio) - left,
+          EdgeAtOrAfter(area.y() + area.height(), ratio) - top};
+}
+
+QPoint DrawingBoard::ScreenPhaseOf(int x, int y) const {
+  const qreal ratio = image_.devicePixelRatio();
+  const auto phase = [ratio](int board) {
+    const qreal at = board * ratio;
+    return static_cast<int>(std::lround((at - std::floor(at + 1e-9)) * 1024)) % 1024;
+  };
+  return {phase(x), phase(y)};
+}
+
+QImage DrawingBoard::HeldPicture(const QRect& area) const {
+  QImage picture = image_.copy(ScreenPixelsWithin(area));
+  picture.setDevicePixelRatio(image_.devicePixelRatio());
   return picture;
 }
 
@@ -175,18 +224,18 @@ bool DrawingBoard::PutHeldPicture(const QImage& picture, int left, int top) {
   EnsureImageCovers(width(), height());
   const qreal ratio = image_.devicePixelRatio();
   if (picture.isNull() || picture.devicePixelRatio() != ratio || picture.format() != image_.format()) return false;
-  const QRect target =
-      QRect(QPointF(QPointF(left, top) * ratio).toPoint(), picture.size()).intersected(image_.rect());
+  const QPoint corner(EdgeAtOrAfter(left, ratio), EdgeAtOrAfter(top, ratio));
+  const QRect target = QRect(corner, picture.size()).intersected(image_.rect());
   if (target.isEmpty()) return true;
   // Rows copied as they are: the same pixels a copy by HeldPicture held.
-  const QPoint from = target.topLeft() - QPointF(QPointF(left, top) * ratio).toPoint();
+  const QPoint from = target.topLeft() - corner;
   const auto bytes = static_cast<size_t>(target.width()) * 4;  // 32-bit pixels
   for (int row = 0; row < target.height(); ++row)
     std::memcpy(image_.scanLine(target.top() + row) + static_cast<ptrdiff_t>(target.left()) * 4,
                 picture.constScanLine(from.y() + row) + static_cast<ptrdiff_t>(from.x()) * 4, bytes);
   NoteChange();
-  update(QRect(left, top, static_cast<int>(std::ceil(picture.width() / ratio)),
-               static_cast<int>(std::ceil(picture.height() / ratio))));
+  update(QRect(left, top, static_cast<int>(std::ceil(picture.width() / ratio)) + 1,
+               static_cast<int>(std::ceil(picture.height() / ratio)) + 1));
   return true;
 }
 

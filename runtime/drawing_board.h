@@ -83,7 +83,12 @@ class DrawingBoard : public QWidget {
   int TextWidth(const QString& text) const;
 
   // DrawPicture: draws picture stretched (or shrunk) into the rectangle
-  // (left, top, width, height). An empty picture draws nothing.
+  // (left, top, width, height). An empty picture draws nothing. At a whole
+  // device pixel ratio each screen pixel takes the nearest picture pixel, so
+  // pure colours stay pure; between two (1.25, 1.5, 1.75) the picture is
+  // first scaled smoothly to the screen pixels the rectangle covers
+  // (ScreenPixelsOf), so the frame is not ragged where nearest sampling
+  // would drop every third or fourth pixel.
   void DrawPicture(const QImage& picture, int left, int top, int width, int height);
 
   // Snapshot: a copy of what the board holds, at the given size (the part
@@ -96,12 +101,25 @@ class DrawingBoard : public QWidget {
   // device pixel ratio set), for a check of the pictures and text at 2x.
   QImage ScreenSnapshot() const;
 
-  // HeldPicture: a copy of what the board holds in `area` (board pixels), at
-  // the resolution it is held (its device pixel ratio set). PutHeldPicture
-  // writes such a copy back, pixel for pixel, with its top-left corner at
-  // (left, top); it writes nothing and returns false when the board is no
-  // longer held at the copy's resolution.
+  // HeldPicture: a copy of the screen pixels the board holds wholly inside
+  // `area` (board pixels), at the resolution it is held (its device pixel
+  // ratio set). PutHeldPicture writes such a copy back, pixel for pixel, for
+  // an area whose top-left corner is (left, top); it writes nothing and
+  // returns false when the board is no longer held at the copy's
+  // resolution. At a ratio between whole numbers an area's edges cut through
+  // screen pixels; those stay as they are, and the copy fits any area whose
+  // corner lies on the same fraction of a screen pixel (ScreenPhaseOf).
   QImage HeldPicture(const QRect& area) const;
+  // ScreenPixelsOf: the screen pixels of the held image whose centres lie in
+  // `area` (board pixels): its edges rounded to the nearest screen pixel.
+  QRect ScreenPixelsOf(const QRect& area) const;
+  // ScreenPixelsWithin: those wholly inside `area`.
+  QRect ScreenPixelsWithin(const QRect& area) const;
+  // ScreenPixelsTouched: those `area` covers any part of.
+  QRect ScreenPixelsTouched(const QRect& area) const;
+  // ScreenPhaseOf: where (x, y) falls inside its screen pixel, in 1/1024ths
+  // of one across and down (0 at a whole device pixel ratio).
+  QPoint ScreenPhaseOf(int x, int y) const;
   bool PutHeldPicture(const QImage& picture, int left, int top);
 
   // ChangeStamp: a number that every change of what the board holds replaces

@@ -1,10 +1,14 @@
-// The window on a screen of device pixel ratio 2 (run with QT_SCALE_FACTOR=2):
-// the frame, the caption buttons, the icon
-// and the logos come from the 2x artwork, drawn one picture pixel to one
-// screen pixel; the outline and the caption's areas are the window's own,
-// scaled by the screen; text on the boards has the screen's resolution.
+// The window on a screen of device pixel ratio 2, and of 1.25, 1.5 and 1.75
+// (run with QT_SCALE_FACTOR at each): the frame, the caption buttons, the
+// icon and the logos come from the 2x artwork, drawn one picture pixel to
+// one screen pixel at 2 and scaled smoothly down to the screen's pixels
+// between (never a 1x picture enlarged); the outline and the caption's
+// areas are the window's own, scaled by the screen; text on the boards has
+// the screen's resolution, and the cells' kept pictures give the month
+// pixel for pixel as drawing it afresh.
 #include <QLabel>
 #include <QMouseEvent>
+#include <cmath>
 
 #include "chrome/about_window.h"
 #include "chrome/program_pictures.h"
@@ -29,14 +33,27 @@ QImage Plain(QImage image) {  // pixels only, for comparing
   return image;
 }
 
-// The caption board shows the 2x picture at window point `at`, pixel for
-// pixel; `part` (in window pixels of the picture, all of it when empty) is
-// what is compared, leaving out what is drawn over the picture.
+qreal Ratio() { return qApp->devicePixelRatio(); }
+bool WholeRatio() { return Ratio() == std::floor(Ratio()); }
+
+// The caption board shows the 2x picture at window point `at`: pixel for
+// pixel at a ratio of 2, scaled smoothly to the screen pixels it covers
+// between whole ratios. `part` (in window pixels of the picture, all of it
+// when empty) is what is compared, leaving out what is drawn over the
+// picture.
 bool ShowsFine(QWidget* window, QPoint at, FramePicture picture, QRect part = QRect()) {
-  const QImage fine = FrameImage(picture, 2);
-  const QRect inPicture = part.isEmpty() ? fine.rect() : QRect(part.topLeft() * 2, part.size() * 2);
-  const QImage shown = Caption(window)->ScreenSnapshot().copy(inPicture.translated(at * 2));
-  return Plain(shown) == Plain(fine.copy(inPicture));
+  const QImage& fine = FrameImage(picture, Ratio());
+  const QSize size = FrameImage(picture).size();
+  const DrawingBoard* board = Caption(window);
+  const QRect covered = board->ScreenPixelsOf(QRect(at, size));
+  const QImage drawn = WholeRatio() ? fine : fine.scaled(covered.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  const QRect compared = board->ScreenPixelsWithin(part.isEmpty() ? QRect(at, size) : part.translated(at));
+  const QImage shown = board->ScreenSnapshot().copy(compared);
+  return Plain(shown) == Plain(drawn.copy(compared.translated(-covered.topLeft())));
+}
+
+QSize ScreenPixels(QSize board) {
+  return {static_cast<int>(std::ceil(board.width() * Ratio())), static_cast<int>(std::ceil(board.height() * Ratio()))};
 }
 
 // HoverAt: the pointer at window point p, and its move over the caption
@@ -58,7 +75,7 @@ class HiDpiTest : public QObject {
   void init() { CloseAllWindows(); }
   void cleanup() { CloseAllWindows(); }
 
-  void theScreenIsTwice() { QCOMPARE(qApp->devicePixelRatio(), 2.0); }
+  void theScreenHasTheRatioAsked() { QCOMPARE(Ratio(), qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()); }
 
   void fineArtworkExists_data() {
     QTest::addColumn<FramePicture>("picture");
@@ -89,7 +106,7 @@ class HiDpiTest : public QObject {
     QFETCH(FramePicture, picture);
     QFETCH(QRect, part);
     QWidget* window = LoadMainWindow();
-    QCOMPARE(Caption(window)->ScreenSnapshot().size(), QSize(1112, 912));
+    QCOMPARE(Caption(window)->ScreenSnapshot().size(), ScreenPixels(QSize(556, 456)));
     QVERIFY(ShowsFine(window, at, picture, part));
   }
 
@@ -117,16 +134,23 @@ class HiDpiTest : public QObject {
     QVERIFY(!holes.contains(QPoint(4, 4)));
   }
 
+  // The logos: the 2x artwork, at 2 as it is, between whole ratios scaled
+  // smoothly to the screen pixels the label shows them in.
   void iconAndLogos() {
     QWidget* window = LoadMainWindow();
     QVERIFY(window->windowIcon().availableSizes().contains(QSize(64, 64)));
     const QPixmap logo = window->findChild<QLabel*>(QStringLiteral("图片框2"))->pixmap();
-    QCOMPARE(logo.devicePixelRatio(), 2.0);
-    QCOMPARE(logo.size(), QSize(128, 30));
+    QCOMPARE(logo.devicePixelRatio(), Ratio());
+    QCOMPARE(logo.size(), WholeRatio() ? QSize(128, 30) : ScreenPixels(QSize(64, 15)));
     QWidget* about = CreateAboutWindow();
     OnAboutWindowCreated(about);
     const QPixmap aboutLogo = about->findChild<QLabel*>(QStringLiteral("图片框1"))->pixmap();
-    QCOMPARE(aboutLogo.size(), QSize(240, 100));
+    QCOMPARE(aboutLogo.size(), WholeRatio() ? QSize(240, 100) : ScreenPixels(QSize(120, 50)));
+    if (!WholeRatio()) {
+      const QImage fine = LogoPixmap(&AboutLogoPicture, 2).toImage();
+      QCOMPARE(Plain(aboutLogo.toImage()),
+               Plain(fine.scaled(aboutLogo.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    }
     QVERIFY(ShowsFine(about, QPoint(425 - 24, 10), FramePicture::kClose));
   }
 
@@ -139,7 +163,8 @@ class HiDpiTest : public QObject {
     auto* grid = window->findChild<DrawingBoard*>(QStringLiteral("日期画板"));
     QVERIFY(!(grid->font().styleStrategy() & QFont::NoAntialias));
     const QImage fine = grid->ScreenSnapshot();
-    QCOMPARE(fine.size(), QSize(842, 482));
+    QCOMPARE(fine.size(), ScreenPixels(QSize(421, 241)));
+    if (!WholeRatio()) return;  // the blocks below are whole at 2 only
     int mixedBlocks = 0;
     for (int y = 0; y + 1 < 480; y += 2)
       for (int x = 0; x + 1 < 840; x += 2) {
@@ -151,19 +176,31 @@ class HiDpiTest : public QObject {
 
   // A month drawn again from its cells' pictures, kept at the screen's
   // resolution, is the month drawn afresh, screen pixel for screen pixel.
+  // August 2006 has no holiday badge, whose mark reaches the grid line, so
+  // every cell is copied; February 2026's badged days are drawn again.
+  void gridFromPicturesHasTheScreensPixels_data() {
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("leastCopied");
+    QTest::newRow("2006-08") << 2006 << 8 << 31;
+    QTest::newRow("2026-02, eleven days badged") << 2026 << 2 << 17;
+  }
   void gridFromPicturesHasTheScreensPixels() {
+    QFETCH(int, year);
+    QFETCH(int, month);
+    QFETCH(int, leastCopied);
     QWidget* window = LoadMainWindow();
     auto* grid = window->findChild<DrawingBoard*>(QStringLiteral("日期画板"));
-    const auto redraw = [] {  // August 2006: no holiday badge, whose mark's bounds reach the grid line
+    const auto redraw = [year, month] {
       ClearGridCells();
-      DrawMonthGrid(2006, 8, 15);
+      DrawMonthGrid(year, month, 15);
     };
     ForgetCellPictures();
     redraw();
     const QImage fresh = grid->ScreenSnapshot();
     const int copied = testSeamCounts.cellsCopied;
     redraw();
-    QCOMPARE(testSeamCounts.cellsCopied - copied, 31);
+    QVERIFY2(testSeamCounts.cellsCopied - copied >= leastCopied, qPrintable(QString::number(testSeamCounts.cellsCopied - copied)));
     QCOMPARE(grid->ScreenSnapshot(), fresh);
   }
 };
