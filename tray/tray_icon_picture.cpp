@@ -7,6 +7,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <cmath>
+#include <map>
+#include <utility>
 #include <iterator>
 
 #include "almanac/day_description.h"
@@ -67,7 +70,10 @@ void DrawCentred(QPainter& p, const QString& text, const QRectF& box, const QFon
 }  // namespace
 
 QImage TrayIconImage(int size, qreal ratio, int dayNumber, const QString& lunarLabel) {
-  const int pixels = static_cast<int>(size * ratio);
+  return TrayIconPixels(static_cast<int>(std::lround(size * ratio)), ratio, dayNumber, lunarLabel);
+}
+
+QImage TrayIconPixels(int pixels, qreal ratio, int dayNumber, const QString& lunarLabel) {
   QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter p(&image);
@@ -139,17 +145,24 @@ class DayIconEngine : public QIconEngine {
     return actual == drawn.size() ? drawn : drawn.scaled(actual, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   }
 
-  // A request at another ratio than 1 (a screen of a higher pixel ratio)
+  // A request at a whole ratio above 1 (a screen of a higher pixel ratio)
   // is served by the icon holding every image, whose choice among its 1x
-  // and 2x images follows the ratio.
+  // and 2x images follows the ratio. Between whole ratios (1.25, 1.5, 1.75)
+  // the leaf is drawn at the very screen pixels asked for: a 2x or 1x image
+  // scaled to them would blur its outline and number.
   QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
     if (scale == 1) return pixmap(size, mode, state);
+    if (scale != std::floor(scale) && mode == QIcon::Normal && state == QIcon::Off) return DrawnAt(size, scale);
     return FullIcon().pixmap(size / scale, scale, mode, state);
   }
 
   void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
     const QPaintDevice* device = painter->device();
     const qreal ratio = device ? device->devicePixelRatio() : qApp->devicePixelRatio();
+    if (ratio != std::floor(ratio) && mode == QIcon::Normal && state == QIcon::Off) {
+      painter->drawPixmap(rect, DrawnAt(rect.size() * ratio, ratio));
+      return;
+    }
     painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
   }
 
@@ -183,6 +196,15 @@ class DayIconEngine : public QIconEngine {
     return actual;
   }
 
+  // DrawnAt: the leaf drawn `pixels` a side (the smaller of the two), at
+  // that ratio, each drawn once.
+  QPixmap DrawnAt(const QSize& pixels, qreal ratio) {
+    const int side = std::max(1, std::min(pixels.width(), pixels.height()));
+    QPixmap& drawn = drawnAtRatio_[{side, ratio}];
+    if (drawn.isNull()) drawn = QPixmap::fromImage(TrayIconPixels(side, ratio, dayNumber_, label_));
+    return drawn;
+  }
+
   QIcon& FullIcon() {
     if (full_.isNull()) {
       for (int side : kIconSides) {
@@ -196,6 +218,7 @@ class DayIconEngine : public QIconEngine {
   int dayNumber_;
   QString label_;
   QPixmap drawn_[std::size(kIconSides)];
+  std::map<std::pair<int, qreal>, QPixmap> drawnAtRatio_;
   QIcon full_;
 };
 

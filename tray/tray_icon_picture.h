@@ -11,8 +11,9 @@
 // TrayIconImage: the leaf for a day.
 //
 // Given:    size        the icon's side in logical pixels (16, 22, 32, 64 ..)
-//           ratio       the device pixel ratio (1 or 2): the image has
-//                       size * ratio pixels a side and this ratio set
+//           ratio       the device pixel ratio (1, 1.25, 1.5, 2 ..): the
+//                       image has size * ratio pixels a side (rounded)
+//                       and this ratio set
 //           dayNumber   the Gregorian day of the month, 1..31
 //           lunarLabel  the lunar day (十五), or the festival or term of
 //                       the day; drawn under the number, in the Song face,
@@ -21,8 +22,13 @@
 //                       read
 // Returns:  a transparent square with a white leaf, a red band along its
 //           top, a grey outline and the day number in black, drawn at the
-//           device resolution (never a scaled copy of a smaller one).
+//           device resolution (never a scaled copy of a smaller or larger
+//           one).
 QImage TrayIconImage(int size, qreal ratio, int dayNumber, const QString& lunarLabel);
+
+// TrayIconPixels: the same leaf `pixels` device pixels a side, with `ratio`
+// set (a screen of 1.5 asking for 33 pixels gets 33, not 32 or 34).
+QImage TrayIconPixels(int pixels, qreal ratio, int dayNumber, const QString& lunarLabel);
 
 // TrayIconLabel: what a day's leaf shows under the number: the grid's lower
 // line (almanac/lower_line.h, without the folk days, as the grid shows it
@@ -34,5 +40,6 @@ QString TrayIconLabel(DateValue day);
 // TrayIconFor: the icon of a day with its images at 16, 22, 24, 32, 48 and
 // 64 pixels, each also at ratio 2. Each image is drawn when the desktop
 // first asks for it; what it is given is what an icon holding all of them
-// would give.
+// would give, except between whole ratios (1.25, 1.5, 1.75), where the leaf
+// is drawn at the screen pixels asked for (TrayIconPixels).
 QIcon TrayIconFor(DateValue day);

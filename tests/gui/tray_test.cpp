@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVariantMap>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <memory>
@@ -193,7 +194,7 @@ class TrayTest : public QObject {
     QTest::addColumn<int>("size");
     QTest::addColumn<qreal>("ratio");
     for (int size : {16, 22, 24, 32, 48, 64}) {
-      for (qreal ratio : {1.0, 2.0}) {
+      for (qreal ratio : {1.0, 1.25, 1.5, 1.75, 2.0}) {
         QTest::newRow(qPrintable(QStringLiteral("%1px at %2x").arg(size).arg(ratio))) << size << ratio;
       }
     }
@@ -202,7 +203,7 @@ class TrayTest : public QObject {
     QFETCH(int, size);
     QFETCH(qreal, ratio);
     const QImage image = TrayIconImage(size, ratio, 28, QStringLiteral("十五"));
-    const int s = static_cast<int>(size * ratio);
+    const int s = static_cast<int>(std::lround(size * ratio));
     QCOMPARE(image.size(), QSize(s, s));
     QCOMPARE(image.devicePixelRatio(), ratio);
     QCOMPARE(At(image, 0, 0).a, 0);                       // a rounded, transparent corner
@@ -232,10 +233,11 @@ class TrayTest : public QObject {
     QVERIFY(DarkMeanX(one, s / 4, s) > s * 0.35 && DarkMeanX(one, s / 4, s) < s * 0.65);
   }
 
-  // The 2x image is drawn at its own resolution: its outline is as thin in
-  // device pixels as the 1x one's, not twice as thick.
-  void iconSharpAtTwice() {
-    const QImage one = TrayIconImage(22, 1, 8, QString()), two = TrayIconImage(22, 2, 8, QString());
+  // The 2x image, and the images between (1.25, 1.5, 1.75), are drawn at
+  // their own resolution: the outline is as thin in device pixels as the 1x
+  // one's, not thickened by scaling.
+  void iconSharpAtEveryRatio() {
+    const QImage one = TrayIconImage(22, 1, 8, QString());
     auto greyRun = [](const QImage& image) {  // the outline's width on the middle row, from the left
       int x = 0;
       while (x < image.width() && At(image, x, image.height() / 2).a < 128) ++x;
@@ -243,12 +245,15 @@ class TrayTest : public QObject {
       while (x + width < image.width() && At(image, x + width, image.height() / 2).r < 200) ++width;
       return width;
     };
-    QVERIFY(greyRun(two) <= greyRun(one) + 1);
+    for (qreal ratio : {1.25, 1.5, 1.75, 2.0}) {
+      QVERIFY2(greyRun(TrayIconImage(22, ratio, 8, QString())) <= greyRun(one) + 1, qPrintable(QString::number(ratio)));
+    }
   }
 
   // The icon draws each size when asked; what it gives is what an icon
-  // holding every image (each size at 1x and 2x) gives, for every size and
-  // ratio a desktop may ask, painted or taken as a pixmap.
+  // holding every image (each size at 1x and 2x) gives, for every size a
+  // desktop may ask at 1 and 2, painted or taken as a pixmap; between whole
+  // ratios the leaf drawn at the very pixels asked for.
   void iconServesWhatTheFullSetServes() {
     const DateValue day = MakeDate(2026, 2, 17, 0, 0, 0);
     QIcon full;
@@ -261,9 +266,16 @@ class TrayTest : public QObject {
     for (int side = 8; side <= 140; ++side) {
       const QSize size(side, side);
       QCOMPARE(lazy.actualSize(size), full.actualSize(size));
-      for (qreal ratio : {1.0, 1.5, 2.0}) {
+      for (qreal ratio : {1.0, 2.0}) {
         const QPixmap a = lazy.pixmap(size, ratio), b = full.pixmap(size, ratio);
         QVERIFY2(a.toImage() == b.toImage() && a.devicePixelRatio() == b.devicePixelRatio(),
+                 qPrintable(QStringLiteral("%1px at %2x").arg(side).arg(ratio)));
+      }
+      for (qreal ratio : {1.25, 1.5, 1.75}) {
+        const QPixmap a = lazy.pixmap(size, ratio);
+        const int pixels = qRound(side * ratio);
+        QVERIFY2(a.devicePixelRatio() == ratio &&
+                     a.toImage() == TrayIconPixels(pixels, ratio, DayOf(day), TrayIconLabel(day)),
                  qPrintable(QStringLiteral("%1px at %2x").arg(side).arg(ratio)));
       }
       QImage painted(side, side, QImage::Format_ARGB32_Premultiplied), expected = painted;
@@ -279,6 +291,17 @@ class TrayTest : public QObject {
       }
       QVERIFY2(painted == expected, qPrintable(QStringLiteral("painted at %1px").arg(side)));
     }
+    // Painted on a panel of 1.5 (an XEmbed tray's 22-point window, 33 screen
+    // pixels): the leaf drawn at those pixels.
+    QImage panel(33, 33, QImage::Format_ARGB32_Premultiplied);
+    panel.setDevicePixelRatio(1.5);
+    panel.fill(Qt::transparent);
+    {
+      QPainter p(&panel);
+      lazy.paint(&p, QRect(0, 0, 22, 22));
+    }
+    QImage leaf = TrayIconPixels(33, 1.5, DayOf(day), TrayIconLabel(day)).convertToFormat(panel.format());
+    QCOMPARE(panel, leaf);
     // A disabled icon (derived by the style) as well.
     QCOMPARE(lazy.pixmap(QSize(22, 22), QIcon::Disabled).toImage(),
              full.pixmap(QSize(22, 22), QIcon::Disabled).toImage());
