@@ -244,6 +244,18 @@ void DrawingBoard::paintEvent(QPaintEvent* event) {
   const qreal ratio = image_.devicePixelRatio();
   for (const QRect& r : event->region())
     p.drawImage(QRectF(r), image_, QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
+  // A see-through window (where its shape cuts clicks only, as on Wayland)
+  // shows its holes by leaving them clear.
+  const QWidget* top = window();
+  if (top->testAttribute(Qt::WA_TranslucentBackground) && !top->mask().isEmpty()) {
+    const QRegion holes = event->region() - top->mask().translated(-mapTo(top, QPoint(0, 0)));
+    if (!holes.isEmpty()) {
+      p.save();
+      p.setCompositionMode(QPainter::CompositionMode_Clear);
+      for (const QRect& r : holes) p.fillRect(r, Qt::transparent);
+      p.restore();
+    }
+  }
   if (showsFocus_ && hasFocus()) {
     // The focus frame: two pixels along the board's edges, in the desktop's
     // highlight colour; it is drawn on the screen only, never into the image.

@@ -57,8 +57,18 @@ void SetWindowShape(QWidget* window, const QImage& picture, QRgb transparent) {
   window->setMask(shape);
 }
 
+namespace {
+
+// ShapeCutsInputOnly: a window system where a window's shape (its mask)
+// cuts where clicks land but not what shows: Wayland. There the window is
+// drawn see-through and its holes left clear (DrawingBoard).
+bool ShapeCutsInputOnly() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
+}  // namespace
+
 void RemoveWindowBorder(QWidget* window) {
   const bool visible = window->isVisible();
+  if (ShapeCutsInputOnly()) window->setAttribute(Qt::WA_TranslucentBackground);
   window->setWindowFlags(window->windowFlags() | Qt::Window | Qt::FramelessWindowHint);
   if (visible) window->show();
 }
