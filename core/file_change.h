@@ -49,8 +49,8 @@ std::string LockFilePath(const std::string& path);
 //           was: the edit's error; why the file cannot be read (the edit is
 //           not called: a file that cannot be read whole is never
 //           replaced, core/file_writing.h); "PATH is busy: another program
-//           is changing it (waited 5 s); try again"; or why it cannot be
-//           written.
+//           is changing it and did not finish within 5 s"; or why it
+//           cannot be written.
 // Notes:    The wait is a bounded series of attempts with short sleeps in
 //           between, not a clock: a lock held past it is the other
 //           writer's problem, not one to wait out. A folder the lock file
