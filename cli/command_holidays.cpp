@@ -25,17 +25,21 @@ struct HolidaysOptions {
 };
 
 // Import: the files read, checked and merged into the user's file, which is
-// written (unless a dry run) only when the days in force change.
+// written (unless a dry run) only when the days in force change; the merge
+// and the write are one change under the file's lock, so imports run at
+// once all land. A file another writer holds past the wait is named, and
+// the command exits 2 without writing.
 CommandResult Import(const HolidaysOptions& o, const CommandContext& c) {
   if (o.arguments.empty()) throw CliError("holidays import needs FILE");
-  const DateValue today = c.env.now;
-  const HolidayImportPlan plan =
-      PlanHolidayImport(o.arguments, c.env.holidays, IsoDateText(today), c.region);
-  if (!plan.error.empty()) throw CliError(plan.error + "; nothing written");
-  if (!o.dryRun) {
-    if (const std::string failure = CarryOutHolidayImport(plan); !failure.empty()) throw CliError(failure);
+  const std::string today = IsoDateText(c.env.now);
+  if (o.dryRun) {
+    const HolidayImportPlan plan = PlanHolidayImport(o.arguments, c.env.holidays, today, c.region);
+    if (!plan.error.empty()) throw CliError(plan.error + "; nothing written");
+    return {ImportReport(plan, true, c.script)};
   }
-  return {ImportReport(plan, o.dryRun, c.script)};
+  const HolidayImportResult imported = ImportHolidays(o.arguments, c.env.holidays, today, c.region);
+  if (!imported.failure.empty()) throw CliError(imported.failure + "; nothing written");
+  return {ImportReport(imported.plan, false, c.script)};
 }
 
 // YearArgument: the one YEAR an action takes, or `fallback` when it may be

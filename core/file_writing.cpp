@@ -18,6 +18,10 @@ std::string Reason(const std::string& what, const std::string& path, int error) 
 
 }  // namespace
 
+std::string TooLargeReason() {
+  return "larger than " + std::to_string(kLargestFile / (1024 * 1024)) + " MiB, the most Qorvel reads of a file";
+}
+
 bool WriteAll(int fd, std::string_view content) {
   while (!content.empty()) {
     const ssize_t written = ::write(fd, content.data(), content.size());
@@ -98,6 +102,16 @@ WholeFile ReadWholeFile(const std::string& path) {
     file.error = "cannot read " + path + ": not a regular file";
     return file;
   }
+  auto refuseAsTooLarge = [&] {
+    file.text.clear();
+    file.error = "cannot read " + path + ": " + TooLargeReason();
+    file.tooLarge = true;
+  };
+  if (static_cast<unsigned long long>(info.st_size) > kLargestFile) {
+    ::close(fd);
+    refuseAsTooLarge();
+    return file;
+  }
   char buffer[65536];
   while (true) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -109,6 +123,10 @@ WholeFile ReadWholeFile(const std::string& path) {
     }
     if (n == 0) break;
     file.text.append(buffer, static_cast<std::size_t>(n));
+    if (file.text.size() > kLargestFile) {  // it grew while being read
+      refuseAsTooLarge();
+      break;
+    }
   }
   ::close(fd);
   return file;

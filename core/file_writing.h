@@ -4,8 +4,20 @@
 // not a file at all is told apart from its content. No Qt.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+
+// kLargestFile: the most Qorvel reads of a file: a user's holiday or
+// anniversary file, the record of sent reminders, a holiday arrangement to
+// import. A year's arrangement is a few KiB and 10,000 anniversaries about
+// 300 KiB; a larger file is none of these, and would only hold the
+// programs up.
+constexpr std::size_t kLargestFile = 4 * 1024 * 1024;
+
+// TooLargeReason: what a file over kLargestFile is refused with, naming the
+// limit: "larger than 4 MiB, the most Qorvel reads of a file".
+std::string TooLargeReason();
 
 // WriteAll: the whole of content to an open file descriptor, however many
 // writes it takes. Returns false on a failure (errno tells which).
@@ -35,8 +47,9 @@ int WriteThroughTemporary(const std::string& path, std::string_view content, uns
 std::string ReplaceFile(const std::string& path, std::string_view content);
 
 struct WholeFile {
-  std::string text;   // the content; empty when there is no file or it cannot be read
-  std::string error;  // "cannot read PATH: REASON" when the file exists but cannot be read
+  std::string text;       // the content; empty when there is no file or it cannot be read
+  std::string error;      // "cannot read PATH: REASON" when the file exists but cannot be read
+  bool tooLarge = false;  // the reason is its size (TooLargeReason)
 };
 
 // ReadWholeFile: the content of a regular file, as a user's file is read.
@@ -45,7 +58,8 @@ struct WholeFile {
 // Returns:  its bytes as they are; no file (or a dangling link) reads as
 //           empty with no error; a file that exists but cannot be read
 //           (no permission, a folder, a pipe, a device, a failed read)
-//           reads as empty with the reason in `error`.
+//           reads as empty with the reason in `error`; so does a file
+//           over kLargestFile, never read in part.
 // Notes:    Opened without blocking and checked on the open descriptor, so
 //           a pipe in the file's place cannot hang the program and a file
 //           swapped in between the check and the read is not read.

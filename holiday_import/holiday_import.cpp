@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/date_arithmetic.h"
+#include "core/file_change.h"
 #include "core/file_writing.h"
 #include "core/iso_date.h"
 #include "holiday_import/check_arrangement.h"
@@ -175,16 +176,15 @@ RegionYear PlanRegionYear(Region region, int year, const std::vector<ImportedDay
   return plan;
 }
 
-}  // namespace
+const char kNoUserFolder[] = "no folder for the user's holiday file: $XDG_DATA_HOME and $HOME are unset or relative";
 
-HolidayImportPlan PlanHolidayImport(const std::vector<std::string>& paths, const HolidayEnvironment& env,
-                                    std::string_view importDate, Region region) {
+// PlanOnText: PlanHolidayImport with the user's file `userFile` holding
+// `userText`.
+HolidayImportPlan PlanOnText(const std::vector<std::string>& paths, const HolidayEnvironment& env,
+                             std::string_view importDate, Region region, const std::string& userFile,
+                             std::string_view userText) {
   HolidayImportPlan plan;
-  plan.userFile = UserHolidayFilePath(env, region);
-  if (plan.userFile.empty()) {
-    plan.error = "no folder for the user's holiday file: $XDG_DATA_HOME and $HOME are unset or relative";
-    return plan;
-  }
+  plan.userFile = userFile;
 
   // The lower layers: the compiled table and the distribution's files.
   std::vector<std::string> systemFiles = HolidayFilePaths(env, region);
@@ -193,13 +193,8 @@ HolidayImportPlan PlanHolidayImport(const std::vector<std::string>& paths, const
   std::vector<std::string> warnings;
   ApplyHolidayFiles(systemFiles, base, warnings);
 
-  WholeFile user = ReadWholeFile(plan.userFile);
-  if (!user.error.empty()) {
-    plan.error = user.error;
-    return plan;
-  }
-  plan.oldText = user.text;
-  std::string text = user.text;
+  plan.oldText = userText;
+  std::string text(userText);
 
   if (paths.empty()) {
     plan.error = "no file to import";
@@ -257,11 +252,64 @@ HolidayImportPlan PlanHolidayImport(const std::vector<std::string>& paths, const
   return plan;
 }
 
+}  // namespace
+
+HolidayImportPlan PlanHolidayImport(const std::vector<std::string>& paths, const HolidayEnvironment& env,
+                                    std::string_view importDate, Region region) {
+  HolidayImportPlan plan;
+  plan.userFile = UserHolidayFilePath(env, region);
+  if (plan.userFile.empty()) {
+    plan.error = kNoUserFolder;
+    return plan;
+  }
+  const WholeFile user = ReadWholeFile(plan.userFile);
+  if (!user.error.empty()) {
+    plan.error = user.error;
+    return plan;
+  }
+  return PlanOnText(paths, env, importDate, region, plan.userFile, user.text);
+}
+
 bool PlanWrites(const HolidayImportPlan& plan) {
   return plan.error.empty() && (!plan.changes.empty() || !plan.yearsNowKnown.empty());
 }
 
-std::string CarryOutHolidayImport(const HolidayImportPlan& plan) {
-  if (!PlanWrites(plan)) return {};
-  return ReplaceFile(plan.userFile, plan.newText);
+HolidayImportResult ImportHolidays(const std::vector<std::string>& paths, const HolidayEnvironment& env,
+                                   std::string_view importDate, Region region, const MalformedLines* seen) {
+  HolidayImportResult result;
+  const std::string userFile = UserHolidayFilePath(env, region);
+  if (userFile.empty()) {
+    result.plan.error = result.failure = kNoUserFolder;
+    return result;
+  }
+  // The plan on the file as it is: the reason to refuse, or nothing to
+  // write, or the new text.
+  auto plan = [&](std::string_view text) -> FileEdit {
+    if (seen != nullptr) {
+      std::string unseen = UnseenMalformedLine(userFile, text, ParseHolidayLines(text).problems, *seen);
+      if (!unseen.empty()) return {std::move(unseen), {}};
+    }
+    result.plan = PlanOnText(paths, env, importDate, region, userFile, text);
+    if (!result.plan.error.empty()) return {result.plan.error, {}};
+    if (!PlanWrites(result.plan)) return {};
+    return {{}, result.plan.newText};
+  };
+  // Planned first without the lock: a refused import, or one that changes
+  // nothing in the file as read (it is then as if made at that moment),
+  // leaves the disk untouched, no folder or lock file made.
+  const WholeFile user = ReadWholeFile(userFile);
+  if (!user.error.empty()) {
+    result.plan.userFile = userFile;
+    result.plan.error = result.failure = user.error;
+    return result;
+  }
+  const FileEdit first = plan(user.text);
+  if (!first.error.empty() || !first.text) {
+    result.failure = first.error;
+    return result;
+  }
+  // Then again under the lock, on the file as another writer may have
+  // left it since, and written.
+  result.failure = ChangeFile(userFile, plan);
+  return result;
 }

@@ -3,7 +3,8 @@
 // holidays-hk.tsv .. for the others (holidays/holiday_files.h): what both
 // faces (qorvel-cal holidays import, the window's 导入节假日安排…) do.
 //
-// PlanHolidayImport reads and checks every file first; one that cannot be
+// PlanHolidayImport reads and checks every file first (ImportHolidays does
+// it again under the user's file's lock, and writes); one that cannot be
 // read or fails a check refuses the whole import with one line naming the
 // file (and the date at fault), and nothing is written. Each file's year
 // (check_arrangement.h) is replaced whole, its neighbouring years' days day
@@ -27,6 +28,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/malformed_lines.h"
 #include "holidays/holiday_files.h"
 #include "holidays/holiday_table.h"
 #include "holidays/region.h"
@@ -58,7 +60,8 @@ struct HolidayImportPlan {
   std::string oldText, newText;             // the user's file before and after
 };
 
-// PlanHolidayImport: what importing `paths` would do.
+// PlanHolidayImport: what importing `paths` would do, the user's file read
+// as it is now (a dry run; ImportHolidays imports).
 //
 // Given:    paths        the files, in order
 //           env          where the holiday files are (the user's file is
@@ -73,7 +76,25 @@ HolidayImportPlan PlanHolidayImport(const std::vector<std::string>& paths, const
 // that carrying it out writes the file.
 bool PlanWrites(const HolidayImportPlan& plan);
 
-// CarryOutHolidayImport: writes the plan's new text over the user's file
-// atomically (core/file_writing.h) when PlanWrites; the empty text, or
-// the reason the file could not be written (then it is as it was).
-std::string CarryOutHolidayImport(const HolidayImportPlan& plan);
+struct HolidayImportResult {
+  HolidayImportPlan plan;  // as made from the user's file under its lock
+  // Empty when the import is done (written when PlanWrites); else one
+  // line, and the user's file is as it was: the plan's error, the file
+  // busy with another writer, a malformed line not seen before, or why it
+  // could not be written.
+  std::string failure;
+};
+
+// ImportHolidays: PlanHolidayImport made and carried out as one change of
+// the user's file (core/file_change.h): the file is read under its lock,
+// so a year another import or the window wrote meanwhile stays, and
+// replaced atomically.
+//
+// Given:    as PlanHolidayImport, and
+//           seen   the malformed lines of the user's file as its reader
+//                  saw them (core/malformed_lines.h), or null: then any
+//                  malformed line is kept as it is; given, a malformed line
+//                  the reader did not see refuses the import
+HolidayImportResult ImportHolidays(const std::vector<std::string>& paths, const HolidayEnvironment& env,
+                                   std::string_view importDate, Region region = Region::CN,
+                                   const MalformedLines* seen = nullptr);

@@ -56,7 +56,7 @@ int IcsNesting(std::string_view s) {
 }  // namespace
 
 ArrangementRead ReadArrangementText(std::string_view text, Region region) {
-  if (text.size() > kLargestArrangementFile) return {{}, "larger than a holiday arrangement can be (over 4 MiB)"};
+  if (text.size() > kLargestFile) return {{}, TooLargeReason()};
   if (!IsUtf8Text(text)) return {{}, "not a holiday arrangement: binary data, not UTF-8 text"};
   std::string_view body = text;
   if (body.starts_with("\xEF\xBB\xBF")) body.remove_prefix(3);
@@ -89,9 +89,6 @@ ArrangementRead ReadArrangementFile(const std::string& path, Region region) {
   if (::stat(path.c_str(), &info) != 0) return {{}, std::string("cannot read it: ") + std::strerror(errno)};
   if (S_ISDIR(info.st_mode)) return {{}, "cannot read it: it is a folder"};
   if (!S_ISREG(info.st_mode)) return {{}, "cannot read it: not a regular file"};
-  if (static_cast<unsigned long long>(info.st_size) > kLargestArrangementFile) {
-    return {{}, "larger than a holiday arrangement can be (over 4 MiB)"};
-  }
   WholeFile file = ReadWholeFile(path);
   if (!file.error.empty()) {
     // ReadWholeFile names the path; the caller names the file once.

@@ -11,9 +11,9 @@
 // Each reader reads for the region the import is for (`region`: the names
 // it gives, and in iCalendar what an event's days are).
 // A file that is not UTF-8 text (binary data, a NUL byte), nested more than
-// kDeepestNesting levels, larger than kLargestArrangementFile bytes, empty,
-// missing, unreadable or not a regular file is refused with one line, and so
-// is one that lists no day.
+// kDeepestNesting levels, larger than any file Qorvel reads (kLargestFile,
+// core/file_writing.h), empty, missing, unreadable or not a regular file is
+// refused with one line, and so is one that lists no day.
 #pragma once
 
 #include <cstddef>
@@ -23,8 +23,6 @@
 #include "holiday_import/imported_arrangement.h"
 #include "holidays/region.h"
 
-// A year's arrangement is a few kilobytes; a larger file is not one.
-constexpr std::size_t kLargestArrangementFile = 4 * 1024 * 1024;
 // The JSON shapes nest 3 levels, iCalendar 3 (a calendar, an event, an
 // alarm); a deeper file is not an arrangement, and is refused before a
 // parser recurses into it.

@@ -17,6 +17,21 @@ std::string FileName(Region region) {
   return "qorvel/holidays-" + code + ".tsv";
 }
 
+// ApplyFile: one file's lines over `table`; the file's malformed lines.
+MalformedLines ApplyFile(const std::string& path, HolidayTable& table, std::vector<std::string>& warnings) {
+  // A file that cannot be read adds nothing and, like a missing one, is
+  // no error: its reason is not a warning. One too large to be read is
+  // the user's file grown out of bounds, and is said.
+  const WholeFile file = ReadWholeFile(path);
+  if (file.tooLarge) warnings.push_back(file.error + "; file skipped");
+  ParsedHolidayLines parsed = ParseHolidayLines(file.text);
+  for (const TsvLineProblem& problem : parsed.problems) warnings.push_back(TsvLineWarning(path, problem));
+  for (HolidayLine& line : parsed.lines) {
+    table.Put(line.year, line.month, line.day, line.status, std::move(line.name));
+  }
+  return MalformedLinesOf(file.text, parsed.problems);
+}
+
 }  // namespace
 
 std::vector<std::string> HolidayFilePaths(const HolidayEnvironment& env, Region region) {
@@ -33,19 +48,16 @@ std::string UserHolidayFilePath(const HolidayEnvironment& env, Region region) {
 
 void ApplyHolidayFiles(const std::vector<std::string>& paths, HolidayTable& table,
                        std::vector<std::string>& warnings) {
-  for (auto path = paths.rbegin(); path != paths.rend(); ++path) {
-    // A file that cannot be read adds nothing and, like a missing one, is
-    // no error: its reason is not a warning.
-    ParsedHolidayLines parsed = ParseHolidayLines(ReadWholeFile(*path).text);
-    for (const TsvLineProblem& problem : parsed.problems) warnings.push_back(TsvLineWarning(*path, problem));
-    for (HolidayLine& line : parsed.lines) {
-      table.Put(line.year, line.month, line.day, line.status, std::move(line.name));
-    }
-  }
+  for (auto path = paths.rbegin(); path != paths.rend(); ++path) ApplyFile(*path, table, warnings);
 }
 
 LoadedHolidays LoadHolidays(const HolidayEnvironment& env, Region region) {
-  LoadedHolidays loaded{BuildCompiledHolidayTable(region), {}};
-  ApplyHolidayFiles(HolidayFilePaths(env, region), loaded.table, loaded.warnings);
+  LoadedHolidays loaded{BuildCompiledHolidayTable(region), {}, {}};
+  const std::vector<std::string> paths = HolidayFilePaths(env, region);
+  const std::string userFile = UserHolidayFilePath(env, region);
+  for (auto path = paths.rbegin(); path != paths.rend(); ++path) {
+    MalformedLines malformed = ApplyFile(*path, loaded.table, loaded.warnings);
+    if (*path == userFile) loaded.userMalformed = std::move(malformed);
+  }
   return loaded;
 }

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "core/malformed_lines.h"
 #include "holidays/holiday_table.h"
 #include "holidays/region.h"
 
@@ -38,15 +39,23 @@ std::string UserHolidayFilePath(const HolidayEnvironment& env, Region region = R
 
 struct LoadedHolidays {
   HolidayTable table;
-  // One per malformed line: "<path>:<line>: <problem>; line skipped".
+  // One per malformed line: "<path>:<line>: <problem>; line skipped", and
+  // one per file too large to read.
   std::vector<std::string> warnings;
+  // The malformed lines of the user's own file (UserHolidayFilePath), so
+  // that an import from the same reader can tell those it saw from new
+  // ones (core/malformed_lines.h).
+  MalformedLines userMalformed;
 };
 
 // LoadHolidays: the region's compiled table with the files of
 // HolidayFilePaths(env, region) applied over it, as described above.
 //
 // Notes:    A missing or unreadable file, or one that is not a regular file
-//           (a folder, a pipe, a device), is passed over without a warning.
+//           (a folder, a pipe, a device), is passed over without a warning;
+//           a file larger than Qorvel reads (core/file_writing.h) is passed
+//           over with one: "cannot read PATH: larger than 4 MiB, the most
+//           Qorvel reads of a file; file skipped".
 LoadedHolidays LoadHolidays(const HolidayEnvironment& env, Region region = Region::CN);
 
 // ApplyHolidayFiles: LoadHolidays for an explicit list of paths, the one

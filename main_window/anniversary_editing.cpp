@@ -1,5 +1,8 @@
 // The user's anniversaries in the window: read at start, and added or
-// removed from the grid's right-click menu.
+// removed from the grid's right-click menu. Each change reads the file
+// again under its lock (anniversaries/anniversary_store.h), so a line
+// another program wrote since the window read it stays, and the grid then
+// shows both.
 #include <QAction>
 #include <QMenu>
 #include <QMessageBox>
@@ -24,6 +27,13 @@
 
 namespace {
 
+// The malformed lines of the file as the window last read it: a change
+// keeps these as they are, and is refused when the file has another.
+MalformedLines& SeenMalformedLines() {
+  static MalformedLines seen;
+  return seen;
+}
+
 // Reload: the file's list in force, its warnings in the message log when
 // asked (at start only, so a malformed line is reported once).
 void Reload(bool logWarnings) {
@@ -31,6 +41,7 @@ void Reload(bool logWarnings) {
   if (logWarnings) {
     for (const std::string& warning : loaded.warnings) qWarning("qorvel: %s", warning.c_str());
   }
+  SeenMalformedLines() = std::move(loaded.malformed);
   PutWindowAnniversaries(std::move(loaded.anniversaries));
 }
 
@@ -70,11 +81,12 @@ void AddAnniversaryOn(DateValue day) {
   if (dialog.exec() != QDialog::Accepted) return;
   const std::optional<Anniversary> a = dialog.Entered();
   if (!a) return;
-  Finish(AddAnniversary(WindowAnniversaryFile(), *a), QStringLiteral("纪念日「%1」"), a->name);
+  Finish(AddAnniversary(WindowAnniversaryFile(), *a, &SeenMalformedLines()), QStringLiteral("纪念日「%1」"), a->name);
 }
 
 void RemoveAnniversaryOf(const Anniversary& a) {
-  Finish(RemoveAnniversary(WindowAnniversaryFile(), a), QStringLiteral("删除纪念日「%1」"), a.name);
+  Finish(RemoveAnniversary(WindowAnniversaryFile(), a, &SeenMalformedLines()), QStringLiteral("删除纪念日「%1」"),
+         a.name);
 }
 
 void OnGridContextMenu(QPoint at) {

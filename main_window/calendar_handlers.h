@@ -15,6 +15,7 @@
 
 #include "anniversaries/anniversary.h"
 #include "core/date_value.h"
+#include "core/malformed_lines.h"
 #include "holidays/region.h"
 
 class DrawingBoard;
@@ -131,13 +132,22 @@ void ApplyOfficersAsPrintedPreference();
 void LoadHolidayTable();
 void LoadHolidayTable(Region region);
 
+// SeenUserHolidayLines: the malformed lines of the user's holiday file of
+// `region` as LoadHolidayTable last read them (core/malformed_lines.h), or
+// null when it has not read that region's files.
+const MalformedLines* SeenUserHolidayLines(Region region);
+
 // --- Importing holiday arrangements ------------------------------------------
 
 // ImportHolidayFiles: the grid menu's 导入节假日安排…: asks for files (a file
 // dialog), imports them into the user's holiday file with the checks of
 // qorvel-cal holidays import (holiday_import/holiday_import.h), redraws the
 // grid from the table as it now is, and says in a box (节假日导入框) what was
-// added, or why nothing was (the file then as it was). The dialog and the
+// added, or why nothing was (the file then as it was). The file is read
+// again under its lock (ImportHolidays), so what another program wrote
+// there since the window read it stays; a malformed line the window did not
+// see there, a file that cannot be read or one another writer holds past
+// the wait leaves it unchanged and is said in the box. The dialog and the
 // box are secondary_windows/holiday_import_window.h.
 void ImportHolidayFiles();
 
@@ -169,9 +179,12 @@ void ConnectAlmanacWindow(DrawingBoard* grid);
 
 // AddAnniversaryOn: the dialog of 添加纪念日… with `day` prefilled; on OK the
 // anniversary is added to the file. RemoveAnniversaryOf: the first line of
-// the file naming `a` is removed. Either redraws the grid from the file as
-// it now is, or, when the file cannot be written, leaves it unchanged and
-// says why in a message box (纪念日错误框).
+// the file naming `a` is removed. Either reads the file again under its
+// lock, so another program's edit since the window read it stays, and
+// redraws the grid from the file as it now is; or, when the file cannot be
+// read or written, has a malformed line the window did not see, or another
+// writer holds it past the wait, leaves it unchanged and says why in a
+// message box (纪念日错误框).
 void AddAnniversaryOn(DateValue day);
 void RemoveAnniversaryOf(const Anniversary& a);
 

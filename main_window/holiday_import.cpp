@@ -1,7 +1,9 @@
 // The grid menu's 导入节假日安排…: the files chosen in a file dialog are
 // imported into the user's holiday file of the window's region (地区) as
 // `qorvel-cal holidays import --region` does it (holiday_import/holiday_import.h), and a box says what was added,
-// or why nothing was (secondary_windows/holiday_import_window.h).
+// or why nothing was (secondary_windows/holiday_import_window.h). The
+// import reads the file again under its lock; the malformed lines the
+// window saw when it last read it may stay, a new one refuses the import.
 #include <QStringList>
 #include <string>
 #include <vector>
@@ -24,17 +26,17 @@ void ImportHolidayFiles() {
   std::vector<std::string> paths;
   for (const QString& path : chosen) paths.push_back(path.toStdString());
   const DateValue today = WindowNow();
-  const HolidayImportPlan plan = PlanHolidayImport(paths, WindowHolidayEnvironment(), IsoDateText(today), StoredRegion());
-  std::string failure = plan.error;
-  if (failure.empty()) failure = CarryOutHolidayImport(plan);
-  if (!failure.empty()) {
-    ShowHolidayImportFailure(calendarControls.window, failure);
+  const Region region = StoredRegion();
+  const HolidayImportResult imported =
+      ImportHolidays(paths, WindowHolidayEnvironment(), IsoDateText(today), region, SeenUserHolidayLines(region));
+  if (!imported.failure.empty()) {
+    ShowHolidayImportFailure(calendarControls.window, imported.failure);
     return;
   }
-  if (PlanWrites(plan)) {
-    LoadHolidayTable();
-    ClearGridCells();
-    DrawMonthGrid(YearOf(appState.selectedDate), MonthOf(appState.selectedDate), DayOf(appState.selectedDate));
-  }
-  ShowHolidayImportSummary(calendarControls.window, plan);
+  // Read again also when the import changed nothing: another program may
+  // have changed the file since the window read it.
+  LoadHolidayTable(region);
+  ClearGridCells();
+  DrawMonthGrid(YearOf(appState.selectedDate), MonthOf(appState.selectedDate), DayOf(appState.selectedDate));
+  ShowHolidayImportSummary(calendarControls.window, imported.plan);
 }

@@ -7,6 +7,7 @@
 
 #include "core/date_arithmetic.h"
 #include "core/date_conversions.h"
+#include "core/file_change.h"
 #include "core/file_writing.h"
 #include "core/iso_date.h"
 #include "core/tsv_columns.h"
@@ -83,7 +84,16 @@ SentReminders LoadSentReminders(const std::string& path) {
   return ParseSentReminders(ReadWholeFile(path).text);
 }
 
-std::string SaveSentReminders(const std::string& path, const SentReminders& sent) {
+std::string SaveSentReminders(const std::string& path, SentReminders& sent, DateValue today) {
+  sent = DropOldReminders(sent, today);
   if (path.empty()) return "no folder for the reminder record (neither XDG_STATE_HOME nor HOME is set)";
-  return ReplaceFile(path, SentRemindersText(sent));
+  SentReminders merged;
+  const std::string failure = ChangeFile(path, [&](std::string_view text) -> FileEdit {
+    merged = ParseSentReminders(text);
+    merged.insert(sent.begin(), sent.end());
+    merged = DropOldReminders(merged, today);
+    return {{}, SentRemindersText(merged)};
+  });
+  if (failure.empty()) sent = std::move(merged);
+  return failure;
 }

@@ -7,8 +7,8 @@
 // kind (anniversary, holiday, workday, festival, term), the event's date
 // YYYY-MM-DD, the lead in days, and the event's name. It is read as every
 // tab-separated file of the program is (core/tsv_lines.h: comments after
-// '#', blank lines, CR LF line ends) and written whole, through a temporary
-// file renamed over it.
+// '#', blank lines, CR LF line ends) and written whole under its lock,
+// through a temporary file renamed over it.
 #pragma once
 
 #include <compare>
@@ -61,7 +61,13 @@ std::string SentRemindersPath(const char* stateHome, const char* home);
 // is no error.
 SentReminders LoadSentReminders(const std::string& path);
 
-// SaveSentReminders: writes the record whole to `path` (its folder made
-// when missing). Returns the empty text, or the reason it could not be
-// written (then the file is as it was).
-std::string SaveSentReminders(const std::string& path, const SentReminders& sent);
+// SaveSentReminders: `sent` added to the record in the file at `path` as
+// one change under the file's lock (core/file_change.h): the reminders the
+// file holds are kept (the tray of another session of the same user may
+// have sent them), those whose event lies more than 366 days before
+// `today` are dropped, and the file is written whole (its folder made when
+// missing).
+// Returns:  the empty text, or the reason it could not be written (then
+//           the file is as it was). `sent` becomes the record written, or,
+//           when nothing was written, `sent` without the old reminders.
+std::string SaveSentReminders(const std::string& path, SentReminders& sent, DateValue today);

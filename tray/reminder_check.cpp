@@ -41,10 +41,10 @@ void ReminderCheck::Check(DateValue now) {
       return;
     }
     sent_.insert(covered.begin(), covered.end());
-    sent_ = DropOldReminders(sent_, now);
     // The record in memory stands even when the file cannot be written, so
-    // this run never repeats a reminder.
-    const std::string error = SaveSentReminders(statePath_, sent_);
+    // this run never repeats a reminder; written, it holds what another
+    // session recorded too.
+    const std::string error = SaveSentReminders(statePath_, sent_, now);
     if (!error.empty()) qWarning("qorvel: %s", error.c_str());
     emit answered(true);
   });

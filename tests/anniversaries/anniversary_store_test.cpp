@@ -1,11 +1,14 @@
 // The anniversary file on disk: its path, a round trip through add and
-// delete, and writes that fail and leave the file as it was.
+// delete, an addition and a deletion by two processes at once, a file that
+// changed into a malformed one since it was read, and writes that fail and
+// leave the file as it was.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "anniversaries/anniversary_store.h"
@@ -27,10 +30,11 @@ void Write(const fs::path& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
 }
 
-// Only the file itself in its folder: no temporary file left behind.
+// The files in the folder but the lock file (core/file_change.h): only the
+// file itself when no temporary file is left behind.
 std::size_t FilesIn(const fs::path& folder) {
   std::size_t n = 0;
-  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder)) ++n;
+  for (const auto& entry : fs::directory_iterator(folder)) n += entry.path().extension() != ".lock";
   return n;
 }
 
@@ -130,4 +134,71 @@ TEST_F(AnniversaryStore, UnwritableFileChangesNothing) {
   }
   // No folder for the file at all.
   EXPECT_NE(AddAnniversary("", kLeap), "");
+}
+
+// One process adds an anniversary while another deletes a second, started
+// together, round after round: both changes land every time, and the lines
+// neither touched stay.
+TEST_F(AnniversaryStore, AddedWhileAnotherIsDeleted) {
+  const std::string kept = "# 家里的日子\n八月廿一\t1956\t妈妈生日\n";
+  for (int round = 0; round < 20; ++round) {
+    const Anniversary added{{AnniversaryCalendar::Gregorian, 3, 1 + round, false}, 0, "加" + std::to_string(round)};
+    const Anniversary removed{{AnniversaryCalendar::Gregorian, 4, 1 + round, false}, 0, "删" + std::to_string(round)};
+    Write(path_, kept);
+    ASSERT_EQ(AddAnniversary(path_, removed), "");
+    const std::string before = Read(path_);
+
+    int go[2];
+    ASSERT_EQ(::pipe(go), 0);
+    pid_t children[2];
+    for (int i = 0; i < 2; ++i) {
+      children[i] = ::fork();
+      ASSERT_GE(children[i], 0);
+      if (children[i] == 0) {
+        ::close(go[1]);
+        char c;
+        (void)::read(go[0], &c, 1);  // all start when the pipe closes
+        const std::string failure = i == 0 ? AddAnniversary(path_, added) : RemoveAnniversary(path_, removed);
+        ::_exit(failure.empty() ? 0 : 1);
+      }
+    }
+    ::close(go[0]);
+    ::close(go[1]);
+    for (pid_t child : children) {
+      int status = 0;
+      ASSERT_EQ(::waitpid(child, &status, 0), child);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << round;
+    }
+    const LoadedAnniversaries after = LoadAnniversaries(path_);
+    EXPECT_EQ(after.anniversaries, (std::vector<Anniversary>{kMother, added})) << "round " << round << ": " << Read(path_);
+    EXPECT_EQ(Read(path_).rfind(kept, 0), 0u) << Read(path_);
+  }
+}
+
+// A change made from an earlier reading: the malformed lines that reading
+// saw are kept byte for byte; one that came since (a file cut short by
+// another program) refuses the change, naming the line.
+TEST_F(AnniversaryStore, MalformedLineNotSeenRefusesTheChange) {
+  Write(path_, "八月卅一\t\t坏日子\n八月廿一\t1956\t妈妈生日\n");
+  const LoadedAnniversaries read = LoadAnniversaries(path_);
+  ASSERT_EQ(read.malformed.size(), 1u);
+
+  // Another program adds a good line and moves the malformed one down.
+  const std::string moved = "八月廿一\t1956\t妈妈生日\n正月初一\t\t团圆\n八月卅一\t\t坏日子\n";
+  Write(path_, moved);
+  ASSERT_EQ(AddAnniversary(path_, kLeap, &read.malformed), "");
+  EXPECT_EQ(Read(path_), moved + "闰四月初十\t2020\t小明生日\n");
+
+  // Then the file is cut short in the middle of a line.
+  const std::string cut = Read(path_) + "闰四月初";
+  Write(path_, cut);
+  for (const std::string& failure :
+       {AddAnniversary(path_, kMother, &read.malformed), RemoveAnniversary(path_, kMother, &read.malformed)}) {
+    EXPECT_EQ(failure.rfind(path_ + ":5: ", 0), 0u) << failure;
+    EXPECT_NE(failure.find("; the file changed since it was read, so it is not replaced"), std::string::npos) << failure;
+  }
+  EXPECT_EQ(Read(path_), cut);
+  // Without an earlier reading (qorvel-cal), the line is kept as it is.
+  EXPECT_EQ(RemoveAnniversary(path_, kLeap), "");
+  EXPECT_EQ(Read(path_), moved + "闰四月初");
 }

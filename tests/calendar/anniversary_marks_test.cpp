@@ -1,8 +1,10 @@
 // The user's anniversaries in the window: the mark in a cell's top-right
 // corner beside the holiday badge (in the selected cell, both display boxes
 // ticked), the tooltip, adding and removing through the grid's menu and its
-// dialog with the file kept byte for byte, an unwritable file, and a
-// malformed line reported once at start.
+// dialog with the file kept byte for byte, another program's line written
+// since the window read the file kept, a file that became malformed or is
+// held by another writer not replaced, an unwritable file, and a malformed
+// line reported once at start.
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDialog>
@@ -18,7 +20,11 @@
 #include <QToolTip>
 #include <functional>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include "core/file_change.h"
 #include "main_window/calendar_controls.h"
 #include "runtime/app_state.h"
 #include "runtime/drawing_board.h"
@@ -220,7 +226,68 @@ class AnniversaryMarksTest : public QObject {
     QVERIFY2(message.contains(AnniversaryFile()), qPrintable(message));
     QCOMPARE(ReadAnniversaryFile(), kFile);
     QCOMPARE(Board(), before);
-    QCOMPARE(QDir(QFileInfo(AnniversaryFile()).path()).entryList(QDir::Files).size(), 1);
+    // No temporary file left behind: the file and its lock file alone.
+    QCOMPARE(QDir(QFileInfo(AnniversaryFile()).path()).entryList(QDir::Files),
+             (QStringList{QStringLiteral("anniversaries.tsv"), QStringLiteral("anniversaries.tsv.lock")}));
+  }
+
+  // Another program adds a line after the window read the file: the
+  // window's own addition reads the file again and keeps it, and the menu
+  // then offers both.
+  void anotherProgramsLineKept() {
+    OpenCalendar();
+    RunSteps(QStringLiteral("y:2024 m:2 d:20"));
+    const QByteArray theirs = QStringLiteral("正月十一\t\t外婆生日\n").toUtf8();
+    WriteAnniversaryFile(kFile + theirs);
+    WhenModal([](QWidget* dialog) {
+      dialog->findChild<QLineEdit*>(QStringLiteral("纪念日名称框"))->setText(QStringLiteral("爸爸生日"));
+      QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("添加纪念日按钮")), Qt::LeftButton);
+    });
+    ChooseFromMenu(20, QStringLiteral("添加纪念日"));
+    QCOMPARE(ReadAnniversaryFile(), kFile + theirs + QStringLiteral("正月十一\t\t爸爸生日\n").toUtf8());
+    QStringList offered;
+    ChooseFromMenu(20, QString(), &offered);
+    QVERIFY2(offered.contains(QStringLiteral("删除纪念日「外婆生日」")), qPrintable(offered.join(u'|')));
+    QVERIFY2(offered.contains(QStringLiteral("删除纪念日「爸爸生日」")), qPrintable(offered.join(u'|')));
+  }
+
+  // The file as the window's change finds it: the box says why nothing was
+  // written, the file stays as the other program left it and the grid as
+  // it was.
+  void changeRefusedWhenTheFileIsNotAsRead_data() {
+    QTest::addColumn<QByteArray>("onDisk");
+    QTest::addColumn<bool>("lockHeld");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("cut short in a line since the window read it")
+        << kFile + QStringLiteral("正月初").toUtf8() << false
+        << QStringLiteral(":5: ");
+    // The lock held by another open file, as another writer holds it: the
+    // change waits its few seconds, then gives up.
+    QTest::newRow("another writer holds it") << kFile << true << QStringLiteral(" is busy: ");
+  }
+  void changeRefusedWhenTheFileIsNotAsRead() {
+    QFETCH(QByteArray, onDisk);
+    QFETCH(bool, lockHeld);
+    QFETCH(QString, reason);
+    OpenCalendar();
+    RunSteps(QStringLiteral("y:2024 m:2 d:20"));
+    WriteAnniversaryFile(onDisk);
+    const int lock = lockHeld ? ::open(LockFilePath(AnniversaryFile().toStdString()).c_str(),
+                                       O_RDWR | O_CREAT | O_CLOEXEC, 0600)
+                              : -1;
+    if (lockHeld) QCOMPARE(::flock(lock, LOCK_EX), 0);
+    QString message;
+    WhenModal([&message](QWidget* box) {
+      message = box->objectName() + QLatin1Char(' ') + static_cast<QMessageBox*>(box)->text();
+      static_cast<QMessageBox*>(box)->accept();
+    });
+    ChooseFromMenu(12, QStringLiteral("删除纪念日"));
+    if (lock >= 0) ::close(lock);
+    QVERIFY2(message.startsWith(QStringLiteral("纪念日错误框 删除纪念日「妈妈生日」未能保存，文件没有改动：\n") +
+                                AnniversaryFile() + reason),
+             qPrintable(message));
+    QCOMPARE(ReadAnniversaryFile(), onDisk);
+    QVERIFY(MarkDrawn(Board(), DayCell(12)));
   }
 
   void malformedLineWarnedOnceAtStart() {

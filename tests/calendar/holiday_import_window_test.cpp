@@ -1,7 +1,9 @@
 // The grid menu's 导入节假日安排… in the real window: the chosen file (put in
 // place of the file dialog) imported with a box saying what was added, the
 // grid showing the new year at once; a file refused with a box saying why
-// and the user's file as it was; no file chosen, nothing done.
+// and the user's file as it was; the user's file changed since the window
+// read it, another program's lines kept or, malformed since, not replaced;
+// no file chosen, nothing done.
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -14,6 +16,7 @@
 #include <functional>
 
 #include "main_window/calendar_controls.h"
+#include "holidays/holidays_in_force.h"
 #include "main_window/calendar_handlers.h"
 #include "secondary_windows/holiday_import_window.h"
 #include "runtime/drawing_board.h"
@@ -130,6 +133,34 @@ class HolidayImportWindowTest : public QObject {
                              QStringLiteral(": 2027-02-30: no such day")),
              qPrintable(seen));
     QCOMPARE(ReadAll(UserHolidayFile()), kept);
+  }
+
+  // The user's file changed after the window read it. Another program's
+  // lines stay beside the imported year (and are in force after it); the
+  // malformed line the window saw at start stays as it is; a malformed line
+  // it never saw (the file cut short) refuses the import, naming the line.
+  void fileChangedSinceTheWindowReadIt() {
+    const QByteArray seenBad = "2030-13-01\t休\t劳动节\n";
+    WriteAll(UserHolidayFile(), seenBad);
+    const QString file = files_.filePath(QStringLiteral("2027-again.tsv"));
+    WriteAll(file, QByteArrayLiteral("2027-10-01\t休\t国庆节\n2027-10-02\t休\t国庆节\n"));
+    OpenCalendar();
+    const QByteArray theirs = "# theirs\n2031-05-01\t休\t劳动节\n";
+    WriteAll(UserHolidayFile(), seenBad + theirs);
+    const QString added = ImportThroughMenu({file});
+    QVERIFY2(added.contains(QStringLiteral("新增 2 天")), qPrintable(added));
+    const QByteArray written = ReadAll(UserHolidayFile());
+    QVERIFY2(written.startsWith(seenBad + theirs), written.constData());
+    QVERIFY(written.contains("2027-10-02\t休\t国庆节\n"));
+    QVERIFY(HolidaysInForce().Find(2031, 5, 1) != nullptr);
+
+    const QByteArray cut = written + "2032-05-0";
+    WriteAll(UserHolidayFile(), cut);
+    const QString refused = ImportThroughMenu({file});
+    QVERIFY2(refused.startsWith(QStringLiteral("节假日导入框 没有导入，文件没有改动：\n") + UserHolidayFile() + u':'),
+             qPrintable(refused));
+    QVERIFY2(refused.contains(QStringLiteral("the file changed since it was read")), qPrintable(refused));
+    QCOMPARE(ReadAll(UserHolidayFile()), cut);
   }
 
   void noFileChosenDoesNothing() {

@@ -69,7 +69,8 @@ TEST(HolidayFileMerge, YearReplacedWholeAndTheRestKept) {
             "not a line\n"
             "2026-12-31\t休\t元旦\n"
             "2031-01-01\t休\t元旦");
-  ASSERT_EQ(CarryOutHolidayImport(plan), "");
+  // Imported, the file is what the plan said.
+  ASSERT_EQ(ImportHolidays({file}, env, "2026-12-14").failure, "");
   EXPECT_EQ(Read(f.userFile), plan.newText);
   // 2026-12-31 changed from 班 to 休; 2027-01-02 and 03-08 removed;
   // 2027-02-06 and 2028-01-01 added.
@@ -102,7 +103,7 @@ TEST(HolidayFileMerge, RefusedFileWritesNothing) {
   const std::string bad = Write(f.home + "/../bad.tsv", "2027-02-30\t休\t春节\n");
   const HolidayImportPlan plan = PlanHolidayImport({good, bad}, {f.home.c_str(), f.dirs.c_str(), nullptr}, "2026-12-14");
   EXPECT_EQ(plan.error, bad + ": line 1: bad date \"2027-02-30\": no such day");
-  EXPECT_EQ(CarryOutHolidayImport(plan), "");
+  EXPECT_EQ(ImportHolidays({good, bad}, {f.home.c_str(), f.dirs.c_str(), nullptr}, "2026-12-14").failure, plan.error);
   EXPECT_EQ(Read(f.userFile), before);
 }
 

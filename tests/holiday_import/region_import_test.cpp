@@ -101,7 +101,7 @@ TEST(RegionImport, SingaporeEnglishNamesInChinese) {
   const HolidayImportPlan plan = PlanHolidayImport({kFixtures + "/sg-2023.ics"}, folders, "2026-12-14", Region::SG);
   ASSERT_EQ(plan.error, "");
   EXPECT_TRUE(plan.files[0].warnings.empty());
-  ASSERT_EQ(CarryOutHolidayImport(plan), "");
+  ASSERT_EQ(ImportHolidays({kFixtures + "/sg-2023.ics"}, folders, "2026-12-14", Region::SG).failure, "");
   const HolidayCalendar after(Region::SG, LoadHolidays(folders, Region::SG).table);
   ASSERT_NE(after.Find(2023, 1, 24), nullptr);
   EXPECT_EQ(after.Find(2023, 1, 24)->name, "农历新年补假");
@@ -207,7 +207,7 @@ TEST(RegionImport, HongKongFileOfTwoYears) {
             "# 2027: imported from hk-2026-2027.ics on 2026-12-14\n"
             "2027-01-01\t休\t一月一日\n"
             "2027-12-25\t休\t聖誕節\n");
-  ASSERT_EQ(CarryOutHolidayImport(plan), "");
+  ASSERT_EQ(ImportHolidays({kFixtures + "/hk-2026-2027.ics"}, folders, "2026-12-14", Region::HK).failure, "");
   const LoadedHolidays loaded = LoadHolidays(folders, Region::HK);
   EXPECT_TRUE(loaded.warnings.empty());
   const HolidayCalendar calendar(Region::HK, loaded.table);
@@ -240,7 +240,7 @@ TEST(RegionImport, MovedRuleMadeHolidayWarned) {
   EXPECT_EQ(plan.files[0].warnings,
             std::vector<std::string>{"2026-09-26 中秋節翌日, made by the rules, is left out, and the file lists "
                                      "中秋節翌日 on 2026-09-28: the holiday moves there"});
-  ASSERT_EQ(CarryOutHolidayImport(plan), "");
+  ASSERT_EQ(ImportHolidays({kFixtures + "/hk-2026-moved.tsv"}, folders, "2026-12-14", Region::HK).failure, "");
   const HolidayCalendar calendar(Region::HK, LoadHolidays(folders, Region::HK).table);
   EXPECT_EQ(calendar.Find(2026, 9, 26), nullptr);
   ASSERT_NE(calendar.Find(2026, 9, 28), nullptr);

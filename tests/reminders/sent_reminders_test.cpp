@@ -92,20 +92,40 @@ TEST(SentReminders, StateFileMissingMalformedAndRewritten) {
   const ReminderSettings settings{true, 0, false, false};
   ReminderPlan plan = PlanReminders(now, list, HolidayTable{}, settings, LoadSentReminders(path));
   ASSERT_EQ(plan.due.size(), 1u);
-  EXPECT_EQ(SaveSentReminders(path, SentReminders(plan.covered.begin(), plan.covered.end())), "");
+  SentReminders sent(plan.covered.begin(), plan.covered.end());
+  EXPECT_EQ(SaveSentReminders(path, sent, now), "");
   EXPECT_TRUE(PlanReminders(now, list, HolidayTable{}, settings, LoadSentReminders(path)).due.empty());
 
   std::ofstream(path, std::ios::trunc) << "\x7f""ELF garbage\n\n\t\t\t\n";
   EXPECT_TRUE(LoadSentReminders(path).empty());
   EXPECT_EQ(PlanReminders(now, list, HolidayTable{}, settings, LoadSentReminders(path)).due.size(), 1u);
-  EXPECT_EQ(SaveSentReminders(path, {{ReminderKind::Anniversary, Day(2026, 5, 12), 0, "纪念日"}}), "");
+  SentReminders again = {{ReminderKind::Anniversary, Day(2026, 5, 12), 0, "纪念日"}};
+  EXPECT_EQ(SaveSentReminders(path, again, now), "");
   EXPECT_EQ(LoadSentReminders(path).size(), 1u);
 
   // A folder where the file should be is read as no record.
   const std::string folder = Scratch("folder") + "/qorvel/reminders-sent.tsv";
   std::filesystem::create_directories(folder);
   EXPECT_TRUE(LoadSentReminders(folder).empty());
-  EXPECT_NE(SaveSentReminders(folder, {}), "");
+  SentReminders none;
+  EXPECT_NE(SaveSentReminders(folder, none, now), "");
+}
+
+// The trays of two sessions of one user record into the same file: a save
+// keeps what the other wrote there since this one read it, drops what lies
+// more than a year back, and hands the record written back.
+TEST(SentReminders, SaveKeepsWhatAnotherSessionRecorded) {
+  const std::string path = SentRemindersPath(Scratch("shared").c_str(), nullptr);
+  const ReminderKey festival{ReminderKind::Festival, Day(2026, 9, 25), 0, "中秋节"};
+  const ReminderKey old{ReminderKind::Festival, Day(2025, 1, 1), 0, "元旦"};
+  const ReminderKey term{ReminderKind::SolarTerm, Day(2026, 12, 22), 0, "冬至"};
+  SentReminders other = {festival, old};
+  ASSERT_EQ(SaveSentReminders(path, other, MakeDate(2025, 1, 1, 8, 0, 0)), "");
+
+  SentReminders mine = {term};
+  ASSERT_EQ(SaveSentReminders(path, mine, MakeDate(2026, 12, 22, 8, 0, 0)), "");
+  EXPECT_EQ(mine, (SentReminders{festival, term}));
+  EXPECT_EQ(LoadSentReminders(path), (SentReminders{festival, term}));
 }
 
 // A folder that cannot be written: the save says why and leaves the old
@@ -114,12 +134,16 @@ TEST(SentReminders, UnwritableFolderKeepsTheOldFile) {
   if (::geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
   const std::string home = Scratch("readonly");
   const std::string path = SentRemindersPath(home.c_str(), nullptr);
-  ASSERT_EQ(SaveSentReminders(path, {{ReminderKind::Festival, Day(2026, 9, 25), 0, "中秋节"}}), "");
+  const DateValue today = MakeDate(2026, 9, 25, 8, 0, 0);
+  SentReminders sent = {{ReminderKind::Festival, Day(2026, 9, 25), 0, "中秋节"}};
+  ASSERT_EQ(SaveSentReminders(path, sent, today), "");
   ::chmod((home + "/qorvel").c_str(), 0500);
-  EXPECT_NE(SaveSentReminders(path, {}), "");
+  SentReminders more = {{ReminderKind::SolarTerm, Day(2026, 9, 23), 0, "秋分"}};
+  EXPECT_NE(SaveSentReminders(path, more, today), "");
+  EXPECT_EQ(more.size(), 1u);  // the record in memory stands
   ::chmod((home + "/qorvel").c_str(), 0700);
   EXPECT_EQ(LoadSentReminders(path).size(), 1u);
-  EXPECT_EQ(SaveSentReminders("", {}).empty(), false);
+  EXPECT_EQ(SaveSentReminders("", more, today).empty(), false);
 }
 
 }  // namespace
