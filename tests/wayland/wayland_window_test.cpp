@@ -121,7 +121,7 @@ class WaylandWindowTest : public QObject {
 
     QVERIFY(MovePointer(x.Display(),
                         XdotoolSteps(QStringLiteral("mousemove %1 click 1").arg(Point(at.topLeft() + closePoint_)))));
-    QCOMPARE(program.Finish(10000), 0);
+    ExpectExitCodeZero(program);
   }
 
   void drawsOnHeadlessWestonAsOnX11() {
@@ -186,7 +186,7 @@ class WaylandWindowTest : public QObject {
     const QPoint close = movedTo.topLeft() + closePoint_;
     QVERIFY(MovePointer(x.Display(), XdotoolSteps(QStringLiteral("mousemove %1 mousemove %2 click 1")
                                                       .arg(Point(kOutsideWeston), Point(close)))));
-    QCOMPARE(program.Finish(10000), 0);
+    ExpectExitCodeZero(program);
   }
 
   void opensTheAlmanacWindowOnADoubleClick() {
@@ -233,6 +233,13 @@ class WaylandWindowTest : public QObject {
   }
 
  private:
+  // ExpectExitCodeZero: the program ends within ten seconds with exit code
+  // 0 (else its standard error is shown).
+  void ExpectExitCodeZero(WindowProgram& program) {
+    const int code = program.Finish(10000);
+    QVERIFY2(code == 0, qPrintable(QStringLiteral("exit code %1: %2").arg(code).arg(program.ErrorOutput())));
+  }
+
   // ExpectSameWindow: the X11 and Wayland pictures of one window agree
   // (CompareWindows); both are written as NAME-x11.png and NAME.png, and
   // the differences as NAME-differences.png.

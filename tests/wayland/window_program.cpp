@@ -45,6 +45,10 @@ bool WindowProgram::Start(QProcessEnvironment e, const QStringList& arguments) {
   e.insert(QStringLiteral("XDG_STATE_HOME"), session_.filePath(QStringLiteral("state")));
   e.insert(QStringLiteral("XDG_CACHE_HOME"), session_.filePath(QStringLiteral("cache")));
   e.insert(QStringLiteral("LC_MESSAGES"), QStringLiteral("C"));
+  // No session bus: an address where none listens, so that D-Bus does not
+  // try to start one for the X display either.
+  e.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+           QStringLiteral("unix:path=") + session_.filePath(QStringLiteral("no-bus")));
   program_.setProcessEnvironment(e);
   program_.setWorkingDirectory(session_.path());
   program_.setStandardOutputFile(QProcess::nullDevice());

@@ -20,7 +20,8 @@ class WindowProgram {
   // `runtimeFolder` (QT_QPA_PLATFORM=wayland). Its session: a new home and
   // XDG config, data, state and cache folders (default preferences, no
   // holiday or anniversary file), XDG_RUNTIME_DIR a new 0700 folder on X,
-  // messages in the C locale (simplified script), no session bus. False
+  // messages in the C locale (simplified script), no session bus (an
+  // address where none listens). False
   // when the program could not be started.
   bool StartOnX(const QString& display, const QStringList& arguments = {});
   bool StartOnWayland(const QString& runtimeFolder, const QString& socket, const QStringList& arguments = {});
