@@ -50,8 +50,8 @@ class WestonServer {
   ~WestonServer();
 
   // Start: weston with one output of `size`, its socket in a private
-  // runtime folder (0700), the desktop shell without panel, animations, idle
-  // or lock, on a plain kWestonBackground. Inside X display `xDisplay`
+  // runtime folder (0700), the desktop shell without panel, animations, idle,
+  // lock or on-screen keyboard, on a plain kWestonBackground. Inside X display `xDisplay`
   // (the x11 backend, whose window lies at the display's top-left corner
   // and which takes its pointer from there) when given, else on the headless
   // backend, which has no input device at all. False when its socket did not

@@ -170,7 +170,7 @@ class WaylandWindowTest : public QObject {
     const QPoint from = at.topLeft() + dragPoint_;
     const QPoint by(at.right() + 80 < kScreen.width() ? 60 : -60, at.bottom() + 60 < kScreen.height() ? 40 : -40);
     QVERIFY(MovePointer(x.Display(),
-                        XdotoolSteps(QStringLiteral("mousemove %1 mousemove %2 mousedown 1 sleep 0.3 mousemove %3 "
+                        XdotoolSteps(QStringLiteral("mousemove %1 mousemove %2 mousedown 1 sleep 0.5 mousemove %3 "
                                                     "sleep 0.1 mousemove %4 sleep 0.1 mouseup 1 mousemove %5")
                                          .arg(Point(kOutsideWeston), Point(from), Point(from + by / 2),
                                               Point(from + by), Point(kPointerRest)))));
