@@ -163,6 +163,7 @@ class WaylandWindowTest : public QObject {
     QVERIFY(!HasColour(before, dayCell_, kFill));
     QVERIFY2(HasColour(clicked->copy(at), dayCell_, kFill), "the day clicked is not selected");
     ExpectSameWindow(x11Clicked_, clicked->copy(at), QStringLiteral("wayland-clicked"));
+    if (QTest::currentTestFailed()) return;
 
     // A drag on the caption: the window follows the pointer, drawn the same.
     // The pauses let the press reach the program, and its move request
