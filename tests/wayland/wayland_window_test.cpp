@@ -68,6 +68,28 @@ void Save(const QImage& picture, const QString& name) {
   picture.save(QStringLiteral(QORVEL_WAYLAND_PICTURES "/") + name);
 }
 
+// WestonInX: the program on weston inside an Xvfb display, given the X
+// pointer.
+struct WestonInX {
+  XvfbServer x;
+  WestonServer weston;
+  WindowProgram program;
+
+  // Start: the servers, the pointer brought to rest in weston's output, and
+  // the program; false when one of them did not start.
+  bool Start() {
+    return x.Start(kOuterXScreen) && weston.Start(kScreen, x.Display()) && Pointer(QString()) &&
+           program.StartOnWayland(weston.RuntimeFolder(), weston.Socket());
+  }
+  QImage Screen() const { return weston.Screen(); }
+  // Pointer: xdotool's `steps`, from outside weston's window, where the X
+  // pointer comes in, to the pointer's rest.
+  bool Pointer(const QString& steps) {
+    return MovePointer(x.Display(), XdotoolSteps(QStringLiteral("mousemove %1 %2 mousemove %3")
+                                                     .arg(Point(kOutsideWeston), steps, Point(kPointerRest))));
+  }
+};
+
 }  // namespace
 
 class WaylandWindowTest : public QObject {
@@ -137,27 +159,18 @@ class WaylandWindowTest : public QObject {
   }
 
   void takesAClickMovesByItsCaptionAndCloses() {
-    XvfbServer x;
-    QVERIFY(x.Start(kOuterXScreen));
-    WestonServer weston;
-    QVERIFY(weston.Start(kScreen, x.Display()));
-    QVERIFY(MovePointer(x.Display(), XdotoolSteps(QStringLiteral("mousemove %1 mousemove %2")
-                                                      .arg(Point(kOutsideWeston), Point(kPointerRest)))));
-    WindowProgram program;
-    QVERIFY(program.StartOnWayland(weston.RuntimeFolder(), weston.Socket()));
-    const auto westonScreen = [&] { return weston.Screen(); };
+    WestonInX session;
+    QVERIFY(session.Start());
+    const auto screen = [&] { return session.Screen(); };
     QRect at;
-    const auto start = StillWindow(westonScreen, kWestonBackground, &at);
-    QVERIFY2(start, qPrintable(QStringLiteral("no window on weston: ") + program.ErrorOutput()));
+    const auto start = StillWindow(screen, kWestonBackground, &at);
+    QVERIFY2(start, qPrintable(QStringLiteral("no window on weston: ") + session.program.ErrorOutput()));
 
-    // A click on the day: it is selected, the window as on X11. Each action
-    // starts from outside weston's window, where the X pointer comes in.
-    QVERIFY(MovePointer(x.Display(), XdotoolSteps(QStringLiteral("mousemove %1 mousemove %2 click 1 mousemove %3")
-                                                      .arg(Point(kOutsideWeston), Point(at.topLeft() + dayPoint_),
-                                                           Point(kPointerRest)))));
+    // A click on the day: it is selected, the window as on X11.
+    QVERIFY(session.Pointer(QStringLiteral("mousemove %1 click 1").arg(Point(at.topLeft() + dayPoint_))));
     const QImage before = start->copy(at);
     QRect place;
-    const auto clicked = StillWindow(westonScreen, kWestonBackground, &place,
+    const auto clicked = StillWindow(screen, kWestonBackground, &place,
                                      [&](const QImage& window, QRect p) { return p == at && window != before; });
     QVERIFY2(clicked, "the click on a day changed nothing on weston");
     QVERIFY(!HasColour(before, dayCell_, kFill));
@@ -165,18 +178,16 @@ class WaylandWindowTest : public QObject {
     ExpectSameWindow(x11Clicked_, clicked->copy(at), QStringLiteral("wayland-clicked"));
     if (QTest::currentTestFailed()) return;
 
-    // A drag on the caption: the window follows the pointer, drawn the same.
-    // The pauses let the press reach the program, and its move request
-    // weston, before the pointer moves.
+    // A drag on the caption, towards where the output has room: the window
+    // follows the pointer, drawn the same. The pause lets the press reach
+    // the program, and its move request weston, before the pointer moves.
     const QPoint from = at.topLeft() + dragPoint_;
     const QPoint by(at.right() + 80 < kScreen.width() ? 60 : -60, at.bottom() + 60 < kScreen.height() ? 40 : -40);
-    QVERIFY(MovePointer(x.Display(),
-                        XdotoolSteps(QStringLiteral("mousemove %1 mousemove %2 mousedown 1 sleep 0.5 mousemove %3 "
-                                                    "sleep 0.1 mousemove %4 sleep 0.1 mouseup 1 mousemove %5")
-                                         .arg(Point(kOutsideWeston), Point(from), Point(from + by / 2),
-                                              Point(from + by), Point(kPointerRest)))));
+    QVERIFY(session.Pointer(QStringLiteral("mousemove %1 mousedown 1 sleep 0.5 mousemove %2 sleep 0.1 "
+                                           "mousemove %3 sleep 0.1 mouseup 1")
+                                .arg(Point(from), Point(from + by / 2), Point(from + by))));
     QRect movedTo;
-    const auto moved = StillWindow(westonScreen, kWestonBackground, &movedTo,
+    const auto moved = StillWindow(screen, kWestonBackground, &movedTo,
                                    [&](const QImage&, QRect p) { return p != at; }, 5000);
     QVERIFY2(moved, "a drag on the caption did not move the window");
     Save(*moved, QStringLiteral("wayland-moved-screen.png"));
@@ -184,37 +195,28 @@ class WaylandWindowTest : public QObject {
     QVERIFY(moved->copy(movedTo) == clicked->copy(at));
 
     // The close button.
-    const QPoint close = movedTo.topLeft() + closePoint_;
-    QVERIFY(MovePointer(x.Display(), XdotoolSteps(QStringLiteral("mousemove %1 mousemove %2 click 1")
-                                                      .arg(Point(kOutsideWeston), Point(close)))));
-    ExpectExitCodeZero(program);
+    QVERIFY(session.Pointer(QStringLiteral("mousemove %1 click 1").arg(Point(movedTo.topLeft() + closePoint_))));
+    ExpectExitCodeZero(session.program);
   }
 
   void opensTheAlmanacWindowOnADoubleClick() {
-    XvfbServer x;
-    QVERIFY(x.Start(kOuterXScreen));
-    WestonServer weston;
-    QVERIFY(weston.Start(kScreen, x.Display()));
-    QVERIFY(MovePointer(x.Display(), XdotoolSteps(QStringLiteral("mousemove %1 mousemove %2")
-                                                      .arg(Point(kOutsideWeston), Point(kPointerRest)))));
-    WindowProgram program;
-    QVERIFY(program.StartOnWayland(weston.RuntimeFolder(), weston.Socket()));
+    WestonInX session;
+    QVERIFY(session.Start());
+    const auto screen = [&] { return session.Screen(); };
     QRect at;
-    QVERIFY(StillWindow([&] { return weston.Screen(); }, kWestonBackground, &at));
-    QVERIFY(MovePointer(x.Display(), XdotoolSteps(QStringLiteral("mousemove %1 mousemove %2 click --repeat 2 1 "
-                                                                 "mousemove %3")
-                                                      .arg(Point(kOutsideWeston), Point(at.topLeft() + dayPoint_),
-                                                           Point(kPointerRest)))));
+    QVERIFY2(StillWindow(screen, kWestonBackground, &at),
+             qPrintable(QStringLiteral("no window on weston: ") + session.program.ErrorOutput()));
+    QVERIFY(session.Pointer(QStringLiteral("mousemove %1 click --repeat 2 1").arg(Point(at.topLeft() + dayPoint_))));
     // The almanac window is larger than the main window: something shows
     // outside the main window, whichever place weston gives it.
-    const auto screen = WaitForStillScreen([&] { return weston.Screen(); },
-                                           [&](const QImage& s) {
-                                             const auto all = ContentBounds(s, kWestonBackground, kPointerArrow);
-                                             return all && !at.contains(*all);
-                                           },
-                                           kWaitMsecs);
-    QVERIFY2(screen, "no almanac window appeared");
-    Save(*screen, QStringLiteral("wayland-almanac-screen.png"));
+    const auto both = WaitForStillScreen(screen,
+                                         [&](const QImage& s) {
+                                           const auto all = ContentBounds(s, kWestonBackground, kPointerArrow);
+                                           return all && !at.contains(*all);
+                                         },
+                                         kWaitMsecs);
+    QVERIFY2(both, "no almanac window appeared");
+    Save(*both, QStringLiteral("wayland-almanac-screen.png"));
   }
 
   void theTrayWithoutATrayShowsTheWindow() {
