@@ -107,7 +107,7 @@ bool WestonServer::Start(QSize size, const QString& xDisplay) {
   if (!ini.open(QIODevice::WriteOnly)) return false;
   // No on-screen keyboard either (weston-keyboard, an empty input method),
   // which would rise over the screen when a text box takes the focus.
-  ini.write(QStringLiteral("[core]\nidle-time=0\n[input-method]\npath=\n"
+  ini.write(QStringLiteral("[input-method]\npath=\n"
                            "[shell]\npanel-position=none\nlocking=false\nbackground-color=0xff%1\n"
                            "animation=none\nstartup-animation=none\nclose-animation=none\nfocus-animation=none\n")
                 .arg(kWestonBackground.rgb() & 0xffffff, 6, 16, QLatin1Char('0'))
