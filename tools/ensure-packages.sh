@@ -39,6 +39,9 @@ QORVEL_BUILD_PACKAGES=(
   libcairo2-dev libpango1.0-dev poppler-utils
   # qorvel-cal --tz: the C library's time zone database.
   tzdata
+  # The window under Wayland (tests/wayland): weston and Qt's Wayland
+  # platform, beside Xvfb (netpbm reads its screen), xdotool for the pointer.
+  weston qt6-wayland xvfb netpbm xdotool
   # The packaging checks (tests/install): the desktop entry, AppStream
   # metadata, manual pages, shell completions and the Debian package.
   desktop-file-utils appstream groff-base man-db
