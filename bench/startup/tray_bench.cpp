@@ -79,7 +79,7 @@ int RunChild(long long startNs, int argc, char** argv) {
   tray.Start();
   // The icon's images are drawn when the desktop asks for them: ask for the
   // one a 22-pixel panel shows, as the tray host would.
-  benchmark::DoNotOptimize(tray.Icon().icon().pixmap(22).cacheKey());
+  benchmark::DoNotOptimize(tray.DayIcon().pixmap(22).cacheKey());
   std::printf("%lld\n", NowNs() - startNs);
   std::fflush(stdout);
   _exit(0);
