@@ -140,8 +140,9 @@ int main(int argc, char** argv) {
   // inherit it.
   if (!std::getenv("QORVEL_BENCH_OWN_BUS")) {
     setenv("QORVEL_BENCH_OWN_BUS", "1", 1);
-    std::vector<char*> again{const_cast<char*>("dbus-run-session"), const_cast<char*>("--"),
-                             const_cast<char*>("/proc/self/exe")};
+    char self[4096] = {};
+    if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0) return 1;
+    std::vector<char*> again{const_cast<char*>("dbus-run-session"), const_cast<char*>("--"), self};
     for (int i = 1; i < argc; ++i) again.push_back(argv[i]);
     again.push_back(nullptr);
     execvp("dbus-run-session", again.data());
