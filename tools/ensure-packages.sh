@@ -40,8 +40,10 @@ QORVEL_BUILD_PACKAGES=(
   # qorvel-cal --tz: the C library's time zone database.
   tzdata
   # The packaging checks (tests/install): the desktop entry, AppStream
-  # metadata, manual pages, shell completions and the Debian package.
-  desktop-file-utils appstream groff-base man-db
+  # metadata, manual pages, shell completions and the Debian package; the
+  # program started through its D-Bus service by GLib's launcher
+  # (gapplication, gdbus).
+  desktop-file-utils appstream groff-base man-db libglib2.0-bin
   # The tray's notifications and its StatusNotifierItem, and the one
   # instance, on a private session bus (dbus-daemon); the program under a
   # panel on an X server of its own (xvfb-run, which needs xauth).
