@@ -9,7 +9,10 @@
 // itself (`qorvel --tray` on an X server of its own, as a desktop runs it,
 // where Qt would register an item of its own) registers one item, with
 // the Title in Taiwan's script, and ends from its menu's 退出.
+// QORVEL_SHOTS_DIR, when set, receives the item's images and its menu as a
+// host draws them.
 #include <QAction>
+#include <QActionGroup>
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -131,6 +134,53 @@ QString ToolTipTitle(const QVariant& value) {
 QImage Plain(QImage image) {
   image.setDevicePixelRatio(1);
   return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+// DrawnAsAHostWould: a menu built from a layout read over the bus, as a
+// host draws it ('_' marks a mnemonic there, '&' here), for the pictures
+// QORVEL_SHOTS_DIR asks for.
+void DrawnAsAHostWould(const Node& node, QMenu* menu) {
+  for (const Node& child : node.children) {
+    if (child.Type() == QStringLiteral("separator")) {
+      menu->addSeparator();
+      continue;
+    }
+    QString text = child.Label();
+    text.replace(QLatin1Char('&'), QStringLiteral("&&")).replace(QStringLiteral("__"), QStringLiteral("\x01"));
+    text.replace(QLatin1Char('_'), QLatin1Char('&')).replace(QLatin1Char('\x01'), QLatin1Char('_'));
+    if (!child.children.isEmpty()) {
+      DrawnAsAHostWould(child, menu->addMenu(text));
+      continue;
+    }
+    QAction* action = menu->addAction(text);
+    action->setCheckable(child.properties.contains(QStringLiteral("toggle-type")));
+    action->setChecked(child.properties.value(QStringLiteral("toggle-state")).toInt() == 1);
+    if (child.properties.value(QStringLiteral("toggle-type")).toString() == QStringLiteral("radio")) {
+      auto* group = menu->findChild<QActionGroup*>();
+      action->setActionGroup(group ? group : new QActionGroup(menu));
+    }
+  }
+}
+
+// Shoot: under QORVEL_SHOTS_DIR, the item's 22 and 44 pixel images and its
+// menu and submenus as a host draws them.
+void Shoot(const QList<QImage>& images, const Node& root) {
+  const QString shots = qEnvironmentVariable("QORVEL_SHOTS_DIR");
+  if (shots.isEmpty()) return;
+  for (const QImage& image : images) {
+    if (image.width() == 22 || image.width() == 44)
+      image.save(shots + QStringLiteral("/sni_icon_%1.png").arg(image.width()));
+  }
+  QMenu menu;
+  DrawnAsAHostWould(root, &menu);
+  menu.ensurePolished();
+  menu.adjustSize();
+  menu.grab().save(shots + QStringLiteral("/sni_menu.png"));
+  for (QAction* action : menu.actions()) {
+    if (!action->menu()) continue;
+    action->menu()->adjustSize();
+    action->menu()->grab().save(shots + QStringLiteral("/sni_menu_%1.png").arg(menu.actions().indexOf(action)));
+  }
 }
 
 // Signals: the item's and the menu's signals as the host receives them.
@@ -299,6 +349,7 @@ class StatusNotifierTest : public QObject {
       QCOMPARE(upcoming->children[i].Label(), label.replace(QStringLiteral("A&&B_C"), QStringLiteral("A&B__C")));
     }
     QVERIFY(named >= 0);
+    Shoot(Pixmaps(Item(s, "IconPixmap")), root);
 
     // One level, one item, some properties, as hosts also ask.
     const QDBusMessage shallow = MenuCall(s, "GetLayout", {0, 1, QStringList{QStringLiteral("label")}});
