@@ -3,8 +3,9 @@
 // window comes forward, also the hidden window of `qorvel --tray`;
 // `--today`: the window on today; `--tray`: the tray starts there), and
 // Open imports holiday files over the window; a crashed program leaves
-// nothing that stops a start; without a session bus the window runs alone
-// and says so once. The org.freedesktop.Application interface answers each
+// nothing that stops a start; without a session bus, or when the name's
+// owner does not answer as the program does, the window runs alone and says
+// so once. The org.freedesktop.Application interface answers each
 // malformed call (hostile arguments, then a seeded random batch) with an
 // error and changes nothing.
 // This process plays the running program where what it does must be seen;
@@ -294,6 +295,22 @@ class SingleInstanceTest : public QObject {
       QCOMPARE(said.count("session bus"), 1);
       QVERIFY2(said.contains("qorvel: there is no session bus; this window runs alone"), said.constData());
     }
+  }
+
+  // A name held by something that does not answer as the program does (an
+  // error, here: no object at the path): the start runs alone, saying so.
+  void anOwnerThatDoesNotAnswerLeavesTheStartAlone() {
+    QDBusConnection squatter = Caller();
+    QVERIFY(squatter.registerService(kId));
+    QProcess program;
+    program.start(QStringLiteral(QORVEL_PROGRAM), {});
+    QByteArray said;
+    QTRY_VERIFY_WITH_TIMEOUT((said += program.readAllStandardError()).contains("does not answer"), kStartMs);
+    QVERIFY2(said.contains("qorvel: the running Qorvel does not answer on the session bus; this window runs alone"),
+             said.constData());
+    QCOMPARE(program.state(), QProcess::Running);
+    Stop(program);
+    QVERIFY(squatter.unregisterService(kId));
   }
 
   // Open: a holiday arrangement imported over the window brought forward,
