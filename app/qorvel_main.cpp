@@ -1,5 +1,6 @@
-// qorvel: the window program. No arguments; exit code 0 when the main window
-// is closed.
+// qorvel [--tray | --today | --service]: the window program
+// (app/program_entry.h: RunQorvel); exit code 0 when the main window is
+// closed.
 #include <cstdio>
 
 #include "app/program_entry.h"

@@ -35,11 +35,19 @@
 # Each line gives the wall time and, where perf is installed, the CPU time
 # (task-clock) of the process, with the ratio of each.
 #
-# Nothing it runs sees the user's files: HOME and the XDG folders point
-# into a temporary folder, removed at the end. The window's children run
+# Nothing it runs sees the user's files or session: HOME and the XDG
+# folders point into a temporary folder, removed at the end, and the
+# programs run on a session bus of the run's own. The window's children run
 # on the offscreen platform unless QT_QPA_PLATFORM says otherwise. Tools:
-# bash, sort, awk and, when present, perf.
+# bash, sort, awk, dbus-run-session (Debian's dbus) and, when present, perf.
 set -euo pipefail
+
+# The window's starts claim their one instance on the session bus: on a bus
+# of this run's own (dbus-run-session, Debian's dbus), never the user's,
+# which ends with the run.
+if [ -z "${QORVEL_COMPARE_OWN_BUS:-}" ]; then
+  QORVEL_COMPARE_OWN_BUS=1 exec dbus-run-session -- "$0" "$@"
+fi
 
 here=$(cd "$(dirname "$0")" && pwd)
 build="$here/../build"

@@ -34,6 +34,20 @@ if(TARGET qorvel)
   configure_file(${CMAKE_CURRENT_LIST_DIR}/qorvel.metainfo.xml.in
                  ${qorvel_packaging_dir}/${QORVEL_APP_ID}.metainfo.xml @ONLY)
   install(FILES ${qorvel_packaging_dir}/${QORVEL_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  # The D-Bus service beside the entry (DBusActivatable=true): for a call to
+  # the program's name the session bus starts `qorvel --service`. Its Exec
+  # names the program by the path it is installed at, known only when
+  # installing (cpack installs into /usr whatever the build's prefix).
+  install(CODE "
+    set(QORVEL_APP_ID ${QORVEL_APP_ID})
+    set(QORVEL_INSTALLED_BINDIR \"${CMAKE_INSTALL_BINDIR}\")
+    if(NOT IS_ABSOLUTE \"\${QORVEL_INSTALLED_BINDIR}\")
+      set(QORVEL_INSTALLED_BINDIR \"\${CMAKE_INSTALL_PREFIX}/\${QORVEL_INSTALLED_BINDIR}\")
+    endif()
+    configure_file(\"${CMAKE_CURRENT_LIST_DIR}/qorvel.service.in\"
+                   \"${qorvel_packaging_dir}/dbus-1/${QORVEL_APP_ID}.service\" @ONLY)
+    file(INSTALL \"${qorvel_packaging_dir}/dbus-1/${QORVEL_APP_ID}.service\"
+         DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/dbus-1/services\")")
   install(FILES ${qorvel_packaging_dir}/${QORVEL_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
   foreach(size IN ITEMS 16 22 24 32 48 64 128 256)
     install(FILES ${PROJECT_SOURCE_DIR}/assets/program_icon_${size}.png

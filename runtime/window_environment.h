@@ -2,7 +2,7 @@
 // read once by its entry (app/program_entry.h: ReadWindowEnvironment) and
 // put in force before a window is built. The window's folders read no
 // environment variable of their own: the handlers take what they need from
-// this record, the tray and the one-instance socket are handed their part.
+// this record, the tray and the one instance are handed their part.
 // No Qt, as cli/cli_environment.h is for qorvel-cal.
 #pragma once
 
@@ -18,9 +18,13 @@ struct WindowEnvironment {
   // LC_ALL, LC_MESSAGES and LANG, empty when unset: the script of the
   // window's texts when the reader chose none (script/script_choice.h).
   std::string lcAll, lcMessages, lang;
-  // WAYLAND_DISPLAY, else DISPLAY: the display the one-instance socket is
-  // named after (runtime/single_instance.h); empty when neither is set.
+  // WAYLAND_DISPLAY, else DISPLAY: empty when neither is set (then the
+  // window needs QT_QPA_PLATFORM to start).
   std::string display;
+  // XDG_ACTIVATION_TOKEN and DESKTOP_STARTUP_ID, set by the launcher that
+  // started this program: a later start hands them to the running program
+  // with its request (runtime/single_instance.h).
+  std::string activationToken, desktopStartupId;
   // QT_QPA_PLATFORM: a platform named there (offscreen) may need no display.
   std::string qtPlatform;
   // Where OpenCC's configuration files are read; empty for OpenCC's own

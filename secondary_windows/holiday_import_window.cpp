@@ -19,7 +19,13 @@ std::function<QStringList()>& Chooser() {
 // written into it afterwards (arg) stay as they are.
 QString S(const QString& simplified) { return InWindowScript(simplified); }
 
+QStringList& HandedFiles() {
+  static QStringList files;
+  return files;
+}
+
 QStringList ChooseFiles(QWidget* parent) {
+  if (!HandedFiles().isEmpty()) return std::exchange(HandedFiles(), {});
   if (Chooser()) return Chooser()();
   return QFileDialog::getOpenFileNames(parent, S(QStringLiteral("导入节假日安排")), QString(),
                                        S(QStringLiteral("节假日安排 (*.json *.ics *.tsv *.txt *.csv);;所有文件 (*)")));
@@ -75,6 +81,8 @@ void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
 QStringList ChooseHolidayFiles(QWidget* parent) { return ChooseFiles(parent); }
 
 void SetHolidayFileChooser(std::function<QStringList()> chooser) { Chooser() = std::move(chooser); }
+
+void HandHolidayFiles(QStringList files) { HandedFiles() = std::move(files); }
 
 void ShowHolidayImportFailure(QWidget* parent, const std::string& failure) {
   ShowBox(parent, QMessageBox::Warning, S(QStringLiteral("没有导入，文件没有改动：")) + QLatin1Char('\n') + Text(failure));

@@ -20,6 +20,11 @@ QStringList ChooseHolidayFiles(QWidget* parent);
 // (tests); an empty function puts the dialog back.
 void SetHolidayFileChooser(std::function<QStringList()> chooser);
 
+// HandHolidayFiles: files handed to the program from outside (the desktop's
+// Open, runtime/single_instance.h), which the next ChooseHolidayFiles
+// returns, once, without asking.
+void HandHolidayFiles(QStringList files);
+
 // ShowHolidayImportFailure: the box over `parent` saying nothing was imported
 // and why (`failure`, one line from the import); the file is as it was.
 void ShowHolidayImportFailure(QWidget* parent, const std::string& failure);

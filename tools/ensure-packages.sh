@@ -43,10 +43,14 @@ QORVEL_BUILD_PACKAGES=(
   # platform, beside Xvfb (netpbm reads its screen), xdotool for the pointer.
   weston qt6-wayland xvfb netpbm xdotool
   # The packaging checks (tests/install): the desktop entry, AppStream
-  # metadata, manual pages, shell completions and the Debian package.
-  desktop-file-utils appstream groff-base man-db
-  # The tray's notifications, received on a private session bus (dbus-daemon).
-  dbus
+  # metadata, manual pages, shell completions and the Debian package; the
+  # program started through its D-Bus service by GLib's launcher
+  # (gapplication, gdbus).
+  desktop-file-utils appstream groff-base man-db libglib2.0-bin
+  # The tray's notifications and its StatusNotifierItem, and the one
+  # instance, on a private session bus (dbus-daemon); the program under a
+  # panel on an X server of its own (xvfb-run, which needs xauth).
+  dbus xvfb xauth
   bash-completion zsh fish
   dpkg-dev file lintian
   # The fuzz build (fuzz/): clang and its libFuzzer runtime.

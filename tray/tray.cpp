@@ -17,6 +17,7 @@
 #include "main_window/calendar_handlers.h"
 #include "main_window/main_window.h"
 #include "main_window/region_preference.h"
+#include "tray/status_notifier_item.h"
 #include "tray/tray_icon_picture.h"
 #include "main_window/window_clock.h"
 #include "runtime/settings_store.h"
@@ -28,6 +29,13 @@ namespace {
 // How many events the 近期 menu lists, and how far ahead it looks for them.
 constexpr int kUpcomingItems = 10;
 constexpr int kUpcomingDays = 366;
+
+// The StatusNotifierItem's Id: the program's name, as Qt's item gave it.
+const QString kItemId = QStringLiteral("qorvel");
+
+// MenuText: a text shown as a menu item's whole text: Qt would take an '&'
+// in it (an anniversary's name) for a mnemonic's mark.
+QString MenuText(QString text) { return text.replace(QLatin1Char('&'), QStringLiteral("&&")); }
 
 DateValue DayOfMoment(DateValue now) { return MakeDate(YearOf(now), MonthOf(now), DayOf(now), 0, 0, 0); }
 
@@ -52,14 +60,12 @@ Tray::Tray(const QString& desktopId, const std::string& statePath, std::string a
   timer_.setInterval(kCheckMilliseconds);
   timer_.setTimerType(Qt::VeryCoarseTimer);
   connect(&timer_, &QTimer::timeout, this, &Tray::Check);
-  connect(&icon_, &QSystemTrayIcon::activated, this, [](QSystemTrayIcon::ActivationReason reason) {
-    if (reason == QSystemTrayIcon::Trigger) ToggleWindow();
-  });
   BuildMenu();
-  icon_.setContextMenu(&menu_);
-  // The menu, the tooltip and 近期 follow the window's script at once.
+  // The title, the menu, the tooltip and 近期 follow the window's script at
+  // once.
   WhenScriptChanges(this, [this] {
     RewriteScriptTexts(&menu_);
+    if (item_) item_->SetTitle(Title());
     if (shownDay_ != -1) ShowDay(shownDay_);
   });
   // The tooltip's holiday line and 近期 follow the window's region at once;
@@ -71,10 +77,29 @@ Tray::Tray(const QString& desktopId, const std::string& statePath, std::string a
 
 Tray::~Tray() = default;
 
+QString Tray::Title() { return InWindowScript(QStringLiteral("万年历")); }
+
 bool Tray::Start() {
   ShowDay(DayOfMoment(WindowNow()));
-  shown_ = QSystemTrayIcon::isSystemTrayAvailable();
-  if (shown_) icon_.show();
+  if (StatusNotifierItem::WatcherPresent()) {
+    item_ = std::make_unique<StatusNotifierItem>(kItemId, &menu_);
+    item_->SetTitle(Title());
+    item_->SetIcon([day = shownDay_] { return TrayIconImages(day); });
+    item_->SetToolTip(toolTip_);
+    connect(item_.get(), &StatusNotifierItem::activated, this, [] { ToggleWindow(); });
+    connect(item_.get(), &StatusNotifierItem::contextMenuRequested, this, [this](QPoint at) { menu_.popup(at); });
+    shown_ = item_->Register() && StatusNotifierItem::HostRegistered();
+  } else if (QSystemTrayIcon::isSystemTrayAvailable()) {
+    icon_ = std::make_unique<QSystemTrayIcon>();
+    icon_->setIcon(dayIcon_);
+    icon_->setToolTip(toolTip_);
+    icon_->setContextMenu(&menu_);
+    connect(icon_.get(), &QSystemTrayIcon::activated, this, [](QSystemTrayIcon::ActivationReason reason) {
+      if (reason == QSystemTrayIcon::Trigger) ToggleWindow();
+    });
+    icon_->show();
+    shown_ = true;
+  }
   timer_.start();
   // The day may have changed during a suspend: check as soon as the
   // machine wakes. Without a system bus or logind the minute's check does.
@@ -99,12 +124,21 @@ void Tray::Check() {
 
 void Tray::ShowDay(DateValue today) {
   shownDay_ = today;
-  icon_.setIcon(TrayIconFor(today));
-  icon_.setToolTip(TooltipText(today));
+  dayIcon_ = TrayIconFor(today);
+  toolTip_ = TooltipText(today);
+  if (item_) {
+    item_->SetIcon([today] { return TrayIconImages(today); });
+    item_->SetToolTip(toolTip_);
+  }
+  if (icon_) {
+    icon_->setIcon(dayIcon_);
+    icon_->setToolTip(toolTip_);
+  }
   upcoming_->clear();
   for (const UpcomingEvent& e : UpcomingEvents(today, kUpcomingDays, kUpcomingItems)) {
     // An anniversary's name stays as the user typed it.
-    QAction* item = upcoming_->addAction(InWindowScriptKeepingNames(Q(MonthDayText(e.day) + "  " + UpcomingEventLine(e))));
+    QAction* item = upcoming_->addAction(
+        MenuText(InWindowScriptKeepingNames(Q(MonthDayText(e.day) + "  " + UpcomingEventLine(e)))));
     connect(item, &QAction::triggered, this, [day = e.day] { ShowWindowOn(day); });
   }
   if (upcoming_->isEmpty()) upcoming_->addAction(InWindowScript(QStringLiteral("（无）")))->setEnabled(false);
@@ -168,8 +202,10 @@ void Tray::BuildMenu() {
 }
 
 bool Tray::ShowTrayMessage(const QString& title, const QString& body) {
-  if (!shown_ || !QSystemTrayIcon::supportsMessages()) return false;
-  icon_.showMessage(title, body, icon_.icon());
+  // Only the XEmbed tray's icon shows messages of its own; a desktop with a
+  // StatusNotifierWatcher has a notification server.
+  if (!shown_ || !icon_ || !QSystemTrayIcon::supportsMessages()) return false;
+  icon_->showMessage(title, body, dayIcon_);
   return true;
 }
 

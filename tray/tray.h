@@ -11,6 +11,14 @@
 // hides it when it is shown. The menu: 打开万年历, 近期 (the next ten events,
 // almanac/upcoming_events.h; an item shows the window on its day), 提醒 (the
 // reminder settings), 登录时启动 (the autostart entry), 退出.
+//
+// Where the session bus has a StatusNotifierWatcher (the panels of KDE,
+// GNOME with AppIndicator support, and most under Wayland), the icon is a
+// StatusNotifierItem (tray/status_notifier_item.h) with the menu over
+// dbusmenu; its Title is the program's name, 万年历, and its Id "qorvel",
+// as Qt's own item gave it, so that a panel keeps what the user set for it.
+// Elsewhere it is Qt's system tray icon (the XEmbed tray of X11 panels).
+// The menu, and the item's Title, are in the window's script.
 #pragma once
 
 #include <QMenu>
@@ -22,6 +30,7 @@
 #include "core/date_value.h"
 #include "tray/desktop_notifier.h"
 #include "tray/reminder_check.h"
+#include "tray/status_notifier_item.h"
 
 class Tray : public QObject {
   Q_OBJECT
@@ -39,9 +48,11 @@ class Tray : public QObject {
        QObject* parent = nullptr);
   ~Tray() override;
 
-  // Start: shows the icon when the desktop has a tray (returns false when
-  // it has none), draws today, checks the reminders and starts the minute
-  // timer; the reminders run either way.
+  // Start: draws today, shows the icon (a StatusNotifierItem where the
+  // session bus has a watcher, else the XEmbed tray's icon where the
+  // desktop has that tray), checks the reminders and starts the minute
+  // timer. Returns whether the icon shows: false where nothing shows it
+  // (no tray, or a watcher without a host); the reminders run either way.
   bool Start();
 
   // Check: what the timer does: the day (icon, tooltip, 近期) when it
@@ -53,7 +64,14 @@ class Tray : public QObject {
   // lunar year's pair.
   static QString TooltipText(DateValue day);
 
-  QSystemTrayIcon& Icon() { return icon_; }
+  // The icon and the tooltip of the day shown.
+  const QIcon& DayIcon() const { return dayIcon_; }
+  const QString& ToolTip() const { return toolTip_; }
+  // Title: the item's title, the program's name in the window's script.
+  static QString Title();
+  // The StatusNotifierItem, or the XEmbed tray's icon; null when not used.
+  StatusNotifierItem* Item() { return item_.get(); }
+  QSystemTrayIcon* XEmbedIcon() { return icon_.get(); }
   QMenu& Menu() { return menu_; }
   QMenu& UpcomingMenu() { return *upcoming_; }
   QTimer& Timer() { return timer_; }
@@ -78,8 +96,13 @@ class Tray : public QObject {
 
   QString desktopId_;
   std::string autostartPath_;
-  QSystemTrayIcon icon_;
+  QIcon dayIcon_;
+  QString toolTip_;
   QMenu menu_;
+  // Made by Start, the one the desktop has. The XEmbed icon is made only
+  // without a watcher: Qt's own would register a second item with it.
+  std::unique_ptr<StatusNotifierItem> item_;
+  std::unique_ptr<QSystemTrayIcon> icon_;
   QMenu* upcoming_ = nullptr;
   QTimer timer_;
   DesktopNotifier notifier_;

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QIconEngine>
+#include <QMap>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -225,3 +226,15 @@ class DayIconEngine : public QIconEngine {
 }  // namespace
 
 QIcon TrayIconFor(DateValue day) { return QIcon(new DayIconEngine(DayOf(day), TrayIconLabel(day))); }
+
+QList<QImage> TrayIconImages(DateValue day) {
+  const QString label = TrayIconLabel(day);
+  QMap<int, QImage> bySide;  // in pixels; a 1x image before a 2x one of its size
+  for (qreal ratio : {1.0, 2.0}) {
+    for (int side : kIconSides) {
+      const int pixels = static_cast<int>(side * ratio);
+      if (!bySide.contains(pixels)) bySide.insert(pixels, TrayIconImage(side, ratio, DayOf(day), label));
+    }
+  }
+  return bySide.values();
+}

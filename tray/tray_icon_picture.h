@@ -4,6 +4,7 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QList>
 #include <QString>
 
 #include "core/date_value.h"
@@ -43,3 +44,10 @@ QString TrayIconLabel(DateValue day);
 // would give, except between whole ratios (1.25, 1.5, 1.75), where the leaf
 // is drawn at the screen pixels asked for (TrayIconPixels).
 QIcon TrayIconFor(DateValue day);
+
+// TrayIconImages: the images of TrayIconFor(day) for a StatusNotifierItem
+// host, which takes images by their size in pixels and knows no ratio: one
+// per size, the 1x image of each side (16, 22, 24, 32, 48, 64), and the 2x
+// image of a side where no 1x image has its size (44, 96, 128 pixels),
+// smallest first.
+QList<QImage> TrayIconImages(DateValue day);

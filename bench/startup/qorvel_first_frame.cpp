@@ -6,17 +6,14 @@
 // A start-up hook of the application object puts a FirstPaintWatch on it,
 // so the program runs exactly as `qorvel` does up to its first frame and
 // then prints the nanoseconds since START_NS (0 when the caller times the
-// whole process) and ends. The watch ends the process without closing the
-// one-instance socket, as a crash would; it is removed before each start,
-// as a program closed by its user removes it, so every start is an
-// ordinary first start.
+// whole process) and ends. The session bus frees the one instance's name
+// when the process ends, so every start is an ordinary first start (run it
+// on a session bus of its own: bench/compare.sh starts one).
 #include <QCoreApplication>
-#include <QLocalServer>
 #include <cstdlib>
 
 #include "bench/startup/first_paint_watch.h"
 #include "app/program_entry.h"
-#include "runtime/single_instance.h"
 
 namespace {
 
@@ -30,7 +27,6 @@ Q_COREAPP_STARTUP_FUNCTION(WatchForFirstPaint)
 int main(int argc, char** argv) {
   if (argc > 1) startNs = std::atoll(argv[1]);
   const WindowEnvironment environment = ReadWindowEnvironment();
-  QLocalServer::removeServer(SingleInstance::SocketPath(QString::fromStdString(environment.display)));
   int qtArgc = 1;
   return RunQorvel(qtArgc, argv, environment);
 }

@@ -3,8 +3,10 @@
 // drawn) against an empty 556 x 456 Qt window, and, as the floor for any
 // window that shows Chinese text, the same window with one label "星期日"
 // in the Song face (the first text loads the font system and the face).
-// The calendar's child claims the one instance first, as the program does;
-// a variant without the claim, and the claim alone, show what it costs.
+// The calendar's child claims the one instance on the session bus first, as
+// the program does; a variant without the claim, and the claim alone, show
+// what it costs. The benchmark runs on a session bus of its own
+// (dbus-run-session), never the user's.
 //
 // Each iteration starts this program again as a child ("--child=qorvel" or
 // "--child=empty") with the parent's clock reading at the start. The child
@@ -29,6 +31,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "runtime/app_state.h"
 #include "runtime/single_instance.h"
@@ -40,6 +43,8 @@ extern char** environ;
 
 namespace {
 
+constexpr const char* kId = "org.example.qorvel.Qorvel";
+
 int RunChild(const std::string& which, long long startNs, int argc, char** argv) {
   const bool qorvel = which.rfind("qorvel", 0) == 0;
   if (qorvel) InitAppState();
@@ -48,14 +53,10 @@ int RunChild(const std::string& which, long long startNs, int argc, char** argv)
   app.installEventFilter(&watch);
   if (qorvel) {
     // As the program does: claim the one instance first. The child before
-    // this one ended without closing its socket, as a crash would; for an
-    // ordinary start the socket is removed first, as a program closed by
-    // its user removes it.
+    // this one has ended, and the bus has freed the name with it.
     const WindowEnvironment environment = ReadWindowEnvironment();
-    const QString display = QString::fromStdString(environment.display);
-    if (which == "qorvel") QLocalServer::removeServer(SingleInstance::SocketPath(display));
-    SingleInstance instance(display);
-    if (which != "qorvel_unclaimed" && !instance.Claim()) return 1;
+    SingleInstance instance(QString::fromLatin1(kId), {});
+    if (which != "qorvel_unclaimed" && instance.Claim() != SingleInstance::Claimed::kFirst) return 1;
     InstallSongFontSubstitutes();
     LoadMainWindow(environment);
     return QApplication::exec();
@@ -116,22 +117,18 @@ BENCHMARK_CAPTURE(StartToFirstFrame, qorvel_main_window, "qorvel")->Unit(benchma
 BENCHMARK_CAPTURE(StartToFirstFrame, qorvel_main_window_without_instance_check, "qorvel_unclaimed")
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
-BENCHMARK_CAPTURE(StartToFirstFrame, qorvel_main_window_after_a_crash, "qorvel_after_crash")
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime();
 
-// The one-instance check alone, as a first start makes it: the lock, a
-// connection refused by the socket a crashed program left, its removal, the
-// server listening.
+// The one-instance check alone, as a first start makes it: the connection
+// to the session bus (made once per process), the object registered, the
+// name asked for and given; and given up, as the program's end gives it up.
 void BM_SingleInstanceClaim(benchmark::State& state) {
   int argc = 1;
   char name[] = "startup_bench";
   char* argv[] = {name, nullptr};
   QCoreApplication app(argc, argv);
-  const QString display = QString::fromStdString(ReadWindowEnvironment().display);
   for (auto _ : state) {
-    SingleInstance instance(display);
-    if (!instance.Claim()) state.SkipWithError("another instance answered");
+    SingleInstance instance(QString::fromLatin1(kId), {});
+    if (instance.Claim() != SingleInstance::Claimed::kFirst) state.SkipWithError("the name is not free");
   }
 }
 BENCHMARK(BM_SingleInstanceClaim)->Unit(benchmark::kMicrosecond);
@@ -139,6 +136,19 @@ BENCHMARK(BM_SingleInstanceClaim)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
   if (argc >= 3 && std::strncmp(argv[1], "--child=", 8) == 0)
     return RunChild(argv[1] + 8, std::atoll(argv[2]), 1, argv);
+  // Again on a session bus of its own, which ends with it; its children
+  // inherit it.
+  if (!std::getenv("QORVEL_BENCH_OWN_BUS")) {
+    setenv("QORVEL_BENCH_OWN_BUS", "1", 1);
+    char self[4096] = {};
+    if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0) return 1;
+    std::vector<char*> again{const_cast<char*>("dbus-run-session"), const_cast<char*>("--"), self};
+    for (int i = 1; i < argc; ++i) again.push_back(argv[i]);
+    again.push_back(nullptr);
+    execvp("dbus-run-session", again.data());
+    std::perror("startup_bench: dbus-run-session");
+    return 1;
+  }
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   if (!std::getenv("XDG_RUNTIME_DIR")) {
     // A desktop session's runtime folder lives in memory (/run/user/UID);

@@ -21,7 +21,6 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QLocalServer>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -65,10 +64,8 @@ int RunChild(long long startNs, int argc, char** argv) {
   InitAppState();
   QApplication app(argc, argv);
   const WindowEnvironment environment = ReadWindowEnvironment();
-  const QString display = QString::fromStdString(environment.display);
-  QLocalServer::removeServer(SingleInstance::SocketPath(display));
-  SingleInstance instance(display);
-  if (!instance.Claim()) return 1;
+  SingleInstance instance(QString::fromLatin1(kId), {QStringLiteral("today"), QStringLiteral("tray")});
+  if (instance.Claim(QStringLiteral("tray")) == SingleInstance::Claimed::kHanded) return 1;
   InstallSongFontSubstitutes();
   // StartTray's steps up to the icon where the desktop has a tray (the
   // offscreen platform has none: StartTray would build and show the window
@@ -79,7 +76,7 @@ int RunChild(long long startNs, int argc, char** argv) {
   tray.Start();
   // The icon's images are drawn when the desktop asks for them: ask for the
   // one a 22-pixel panel shows, as the tray host would.
-  benchmark::DoNotOptimize(tray.Icon().icon().pixmap(22).cacheKey());
+  benchmark::DoNotOptimize(tray.DayIcon().pixmap(22).cacheKey());
   std::printf("%lld\n", NowNs() - startNs);
   std::fflush(stdout);
   _exit(0);

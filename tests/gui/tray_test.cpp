@@ -21,8 +21,6 @@
 #include <QTest>
 #include <QVariantMap>
 #include <cmath>
-#include <csignal>
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -43,6 +41,7 @@
 #include "script/script_converter.h"
 #include "runtime/song_font.h"
 #include "tests/gui/gui_test_support.h"
+#include "tests/gui/private_session_bus.h"
 #include "tests/window_test_clock.h"
 
 namespace {
@@ -335,19 +334,19 @@ class TrayTest : public QObject {
     StopWindowClockAt(MakeDate(2026, 2, 16, 23, 59, 30));
     Tray tray(kId, std::string());
     tray.Start();
-    QCOMPARE(tray.Icon().toolTip(),
+    QCOMPARE(tray.ToolTip(),
              QStringLiteral("2026年2月16日 星期一 第8周\n农历乙巳年腊月廿九\n除夕\n纪念日：开张\n春节 · 休"));
-    const qint64 before = tray.Icon().icon().cacheKey();
+    const qint64 before = tray.DayIcon().cacheKey();
     QVERIFY(tray.Timer().isActive());
     QCOMPARE(tray.Timer().interval(), 60 * 1000);
 
     tray.Check();  // the same day: nothing redrawn
-    QCOMPARE(tray.Icon().icon().cacheKey(), before);
+    QCOMPARE(tray.DayIcon().cacheKey(), before);
 
     StopWindowClockAt(MakeDate(2026, 2, 17, 0, 0, 30));
     tray.Check();
-    QVERIFY(tray.Icon().toolTip().startsWith(QStringLiteral("2026年2月17日 星期二 第8周\n农历丙午年正月初一\n春节")));
-    QVERIFY(tray.Icon().icon().cacheKey() != before);
+    QVERIFY(tray.ToolTip().startsWith(QStringLiteral("2026年2月17日 星期二 第8周\n农历丙午年正月初一\n春节")));
+    QVERIFY(tray.DayIcon().cacheKey() != before);
     const QList<QAction*> upcoming = tray.UpcomingMenu().actions();
     QCOMPARE(upcoming.size(), 10);
     QCOMPARE(upcoming[0]->text(), QStringLiteral("2月17日  春节 · 今天"));
@@ -355,7 +354,7 @@ class TrayTest : public QObject {
     // A wake from a suspend (logind's PrepareForSleep(false)) checks at once.
     StopWindowClockAt(MakeDate(2026, 2, 18, 7, 0, 0));
     QVERIFY(QMetaObject::invokeMethod(&tray, "OnPrepareForSleep", Q_ARG(bool, false)));
-    QVERIFY(tray.Icon().toolTip().startsWith(QStringLiteral("2026年2月18日 星期三")));
+    QVERIFY(tray.ToolTip().startsWith(QStringLiteral("2026年2月18日 星期三")));
   }
 
   // In each script the tooltip, the menu and 近期 are the converter's
@@ -375,7 +374,7 @@ class TrayTest : public QObject {
     Tray tray(kId, std::string());
     tray.Start();
     const auto texts = [&tray] {
-      QStringList all{tray.Icon().toolTip()};
+      QStringList all{tray.ToolTip()};
       for (QMenu* menu : {&tray.Menu(), &tray.UpcomingMenu()}) {
         for (QAction* a : menu->actions()) {
           all << a->text();
@@ -423,13 +422,13 @@ class TrayTest : public QObject {
       for (QAction* a : tray.UpcomingMenu().actions()) texts << a->text();
       return texts.join(QLatin1Char('\n'));
     };
-    QVERIFY2(tray.Icon().toolTip().endsWith(QStringLiteral("\n復活節星期一翌日 · 休")), qPrintable(tray.Icon().toolTip()));
+    QVERIFY2(tray.ToolTip().endsWith(QStringLiteral("\n復活節星期一翌日 · 休")), qPrintable(tray.ToolTip()));
     QVERIFY2(upcoming().contains(QStringLiteral("復活節星期一翌日")), qPrintable(upcoming()));
     ChooseWindowRegion(Region::CN);  // as the window's menu does
-    QVERIFY2(!tray.Icon().toolTip().contains(QStringLiteral("休")), qPrintable(tray.Icon().toolTip()));
+    QVERIFY2(!tray.ToolTip().contains(QStringLiteral("休")), qPrintable(tray.ToolTip()));
     QVERIFY(!upcoming().contains(QStringLiteral("復活節星期一翌日")));
     ChooseWindowRegion(Region::HK);
-    QVERIFY(tray.Icon().toolTip().endsWith(QStringLiteral("\n復活節星期一翌日 · 休")));
+    QVERIFY(tray.ToolTip().endsWith(QStringLiteral("\n復活節星期一翌日 · 休")));
   }
 
   // The reminders read the calendar in force: the mainland's make-up day
@@ -772,16 +771,7 @@ int main(int argc, char** argv) {
   StopWindowClockAt(TestClockMoment());
   InitAppState();
 
-  // dbus-daemon prints its address and its process id, one a line.
-  long busPid = 0;
-  if (FILE* daemon = ::popen("dbus-daemon --session --fork --print-address=1 --print-pid=1", "r")) {
-    char address[512] = {};
-    if (std::fgets(address, sizeof address, daemon) != nullptr && std::fscanf(daemon, "%ld", &busPid) == 1) {
-      QByteArray a(address);
-      qputenv("DBUS_SESSION_BUS_ADDRESS", a.trimmed());
-    }
-    ::pclose(daemon);
-  }
+  PrivateSessionBus bus;
   int result = 1;
   {
     QApplication app(argc, argv);
@@ -789,7 +779,6 @@ int main(int argc, char** argv) {
     TrayTest test;
     result = QTest::qExec(&test, argc, argv);
   }
-  if (busPid > 0) ::kill(static_cast<pid_t>(busPid), SIGTERM);
   return result;
 }
 

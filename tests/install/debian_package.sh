@@ -2,8 +2,8 @@
 # `cpack -G DEB` makes qorvel_VERSION_ARCH.deb holding exactly the expected
 # files, with its dependencies from dpkg-shlibdeps, Qt's platform plugins and
 # OpenCC's configuration files, fonts-arphic-uming recommended, a maintainer
-# and a description; lintian finds no error in it (its other findings are
-# printed).
+# and a description, its D-Bus service starting /usr/bin/qorvel; lintian finds no
+# error in it (its other findings are printed).
 #
 # Usage: debian_package.sh BUILD_DIR OUTPUT_DIR
 set -euo pipefail
@@ -45,6 +45,11 @@ expect_field Recommends '^fonts-arphic-uming$'
 expect_field Maintainer '^.+ <[^@ ]+@[^@ ]+>$'
 expect_field Description '^[a-z].+'
 expect_field Homepage '^https?://'
+
+# The D-Bus service starts the program where the package puts it.
+exec_line=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO "./usr/share/dbus-1/services/$QORVEL_APP_ID.service" | grep '^Exec=') || true
+[ "$exec_line" = "Exec=/usr/bin/qorvel --service" ] ||
+  { echo "the package's D-Bus service says \"$exec_line\"" >&2; failures=$((failures + 1)); }
 
 status=0
 report=$(lintian --fail-on error --display-info "$deb" 2>&1) || status=$?

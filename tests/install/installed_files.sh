@@ -6,6 +6,7 @@ installed_files() {
     echo usr/bin/qorvel
     echo usr/bin/qorvel-cal
     echo "usr/share/applications/$id.desktop"
+    echo "usr/share/dbus-1/services/$id.service"
     echo "usr/share/metainfo/$id.metainfo.xml"
     for size in 16 22 24 32 48 64 128 256; do
       echo "usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
