@@ -21,8 +21,9 @@ std::string YearsText(const std::vector<int>& years) {
 
 }  // namespace
 
-HolidayUpdatePlan PlanHolidayUpdate(const HolidayUpdateRequest& request) {
+HolidayUpdatePlan UpdateAddress(const HolidayUpdateRequest& request) {
   HolidayUpdatePlan update;
+  update.year = request.year;
   if (request.source.address.empty()) {
     update.error = std::string(RegionCode(request.region)) + ": no source to update from: " +
                    std::string(WhyNoUpdateSource(request.region));
@@ -35,30 +36,43 @@ HolidayUpdatePlan PlanHolidayUpdate(const HolidayUpdateRequest& request) {
   }
   update.address = address.url;
   update.warning = address.warning;
+  return update;
+}
 
-  FetchedText fetched = FetchArrangementText(address, request.limits, UpdateUserAgent(), request.cancel);
+void FetchUpdate(HolidayUpdatePlan& update, const FetchLimits& limits, const std::atomic<bool>* cancel) {
+  if (!update.error.empty()) return;
+  FetchedText fetched = FetchArrangementText(CheckSourceAddress(update.address), limits, UpdateUserAgent(), cancel);
   if (!fetched.warning.empty()) update.warning = fetched.warning;
   if (!fetched.error.empty()) {
-    update.error = address.url + ": " + fetched.error;
+    update.error = update.address + ": " + fetched.error;
     if (fetched.error.starts_with("not found")) {
-      update.error += ": the arrangement of " + std::to_string(request.year) + " is not published there (yet)";
+      update.error += ": the arrangement of " + std::to_string(update.year) + " is not published there (yet)";
     }
-    return update;
+    return;
   }
   update.text = std::move(fetched.text);
+}
 
+void PlanFetchedUpdate(HolidayUpdatePlan& update, const HolidayUpdateRequest& request) {
+  if (!update.error.empty()) return;
   // The text goes through the import as a file would, named by the
   // address asked for (a redirect's target may be a CDN's passing name).
-  update.plan = PlanArrangementImport({{address.url, update.text}}, request.env, request.importDate, request.region);
+  update.plan = PlanArrangementImport({{update.address, update.text}}, request.env, request.importDate, request.region);
   if (!update.plan.error.empty()) {
     update.error = update.plan.error;
-    return update;
+    return;
   }
   const ImportedFileSummary& file = update.plan.files.front();
   if (std::find(file.years.begin(), file.years.end(), request.year) == file.years.end()) {
-    update.error = address.url + ": it holds the arrangement of " + YearsText(file.years) + ", not of " +
+    update.error = update.address + ": it holds the arrangement of " + YearsText(file.years) + ", not of " +
                    std::to_string(request.year);
   }
+}
+
+HolidayUpdatePlan PlanHolidayUpdate(const HolidayUpdateRequest& request) {
+  HolidayUpdatePlan update = UpdateAddress(request);
+  FetchUpdate(update, request.limits, request.cancel);
+  PlanFetchedUpdate(update, request);
   return update;
 }
 

@@ -32,6 +32,7 @@ struct HolidayUpdatePlan {
   // fetch failed, the text is not an arrangement or fails a check, or it
   // does not cover the year asked for.
   std::string error;
+  int year = 0;           // the year asked for
   std::string address;    // the address asked ({year} put in)
   std::string warning;    // plain HTTP to another machine, or empty
   std::string text;       // what was fetched
@@ -39,8 +40,20 @@ struct HolidayUpdatePlan {
 };
 
 // PlanHolidayUpdate: the address made from the template and the year,
-// fetched, read and planned; nothing is written.
+// fetched, read and planned; nothing is written. The three steps below, one
+// after the other.
 HolidayUpdatePlan PlanHolidayUpdate(const HolidayUpdateRequest& request);
+
+// The steps apart, for a face that fetches off its GUI thread: the address
+// (error, address and warning set), the fetch (text or error), which touches
+// nothing but the network and may run on any thread, and the plan of the
+// import (plan or error), which reads the user's files and asks the
+// calendar's rules, whose caches take no lock (lunar_service/
+// year_events_cache.h): it runs on the thread that draws the calendar. A
+// step after a failed one leaves the plan as it is.
+HolidayUpdatePlan UpdateAddress(const HolidayUpdateRequest& request);
+void FetchUpdate(HolidayUpdatePlan& update, const FetchLimits& limits, const std::atomic<bool>* cancel = nullptr);
+void PlanFetchedUpdate(HolidayUpdatePlan& update, const HolidayUpdateRequest& request);
 
 // ImportUpdate: the plan's fetched text imported into the user's file
 // (ImportArrangements), the lock taken and the plan made again under it;
