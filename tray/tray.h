@@ -10,7 +10,8 @@
 // and the tooltip and 近期 follow at once when the window's 地区 changes it. Left click shows the window on today, or
 // hides it when it is shown. The menu: 打开万年历, 近期 (the next ten events,
 // almanac/upcoming_events.h; an item shows the window on its day), 提醒 (the
-// reminder settings), 登录时启动 (the autostart entry), 退出.
+// reminder settings, and 自动检查节假日安排: tray/holiday_update_offer.h),
+// 登录时启动 (the autostart entry), 退出.
 #pragma once
 
 #include <QMenu>
@@ -21,6 +22,7 @@
 
 #include "core/date_value.h"
 #include "tray/desktop_notifier.h"
+#include "tray/holiday_update_offer.h"
 #include "tray/reminder_check.h"
 
 class Tray : public QObject {
@@ -58,6 +60,7 @@ class Tray : public QObject {
   QMenu& UpcomingMenu() { return *upcoming_; }
   QTimer& Timer() { return timer_; }
   ReminderCheck& Reminders() { return *reminders_; }
+  HolidayUpdateOffer& HolidayOffer() { return *holidayOffer_; }
   DateValue ShownDay() const { return shownDay_; }
 
   // ToggleWindow: the left click: shows the window on today, or hides it.
@@ -84,6 +87,7 @@ class Tray : public QObject {
   QTimer timer_;
   DesktopNotifier notifier_;
   std::unique_ptr<ReminderCheck> reminders_;
+  std::unique_ptr<HolidayUpdateOffer> holidayOffer_;  // tray/holiday_update_offer.h
   DateValue shownDay_ = -1;
   bool shown_ = false;
 };
