@@ -103,8 +103,8 @@ Command AddHolidaysCommand(CLI::App& program, SharedOptions& shared) {
                        "the FILEs of import, the YEAR of update, list and export, the ADDRESS of source");
   holidays->add_flag("--dry-run", options->dryRun, "import, update: print what would change and write nothing");
   CLI::Option* from = holidays->add_option("--from", options->from,
-                                           "update: fetch from this address, {year} standing for the year "
-                                           "(https:, or http: with a warning), this time only");
+                                           "update: fetch from this address this time (https:, or http: with a "
+                                           "warning); the word year in braces stands for the year");
   holidays->add_flag("--yes", options->yes, "update: write the changes without asking");
   CLI::Option* format = holidays->add_option("--format", options->format, "export: json (default), tsv or ics")
                             ->check(CLI::IsMember({"json", "tsv", "ics"}));
