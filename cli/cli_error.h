@@ -12,9 +12,11 @@ struct CliError : std::runtime_error {
 };
 
 // The exit codes of qorvel-cal. `workday` answers with the first two: 0 for
-// a working day, 1 for a day off.
+// a working day, 1 for a day off; `holidays update` gives 1 when it found
+// changes and did not write them, the user not having agreed.
 constexpr int kExitOk = 0;
 constexpr int kExitDayOff = 1;
+constexpr int kExitNotWritten = 1;
 constexpr int kExitError = 2;
 
 // ErrorLine: the message as it is printed, on one line: a control character

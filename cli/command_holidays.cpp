@@ -1,5 +1,6 @@
-// qorvel-cal holidays import FILE... [--dry-run] | status | list [YEAR] |
-// export YEAR [--format json|tsv|ics] [--output FILE].
+// qorvel-cal holidays import FILE... [--dry-run] | update [YEAR] [--from
+// ADDRESS] [--dry-run] [--yes] | source [ADDRESS|default] | status | list
+// [YEAR] | export YEAR [--format json|tsv|ics] [--output FILE].
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "cli/commands.h"
 #include "cli/date_input.h"
 #include "cli/holiday_texts.h"
+#include "cli/holidays_update.h"
 #include "core/date_arithmetic.h"
 #include "core/iso_date.h"
 #include "holiday_import/holiday_import.h"
@@ -22,6 +24,9 @@ struct HolidaysOptions {
   bool dryRun = false;
   std::string format = "json";
   bool formatGiven = false;
+  std::string from;
+  bool fromGiven = false;
+  bool yes = false;
 };
 
 // Import: the files read, checked and merged into the user's file, which is
@@ -54,10 +59,17 @@ int YearArgument(const HolidaysOptions& o, int fallback) {
 }
 
 CommandResult Holidays(const HolidaysOptions& o, const CommandContext& c) {
-  if (o.dryRun && o.action != "import") throw CliError("--dry-run is for holidays import");
+  if (o.dryRun && o.action != "import" && o.action != "update") throw CliError("--dry-run is for holidays import and update");
   if (o.formatGiven && o.action != "export") throw CliError("--format is for holidays export");
   if (c.shared.output != "-" && o.action != "export") throw CliError("--output is for holidays export");
+  if (o.fromGiven && o.action != "update") throw CliError("--from is for holidays update");
+  if (o.yes && o.action != "update") throw CliError("--yes is for holidays update");
   if (o.action == "import") return Import(o, c);
+  if (o.action == "update") {
+    if (o.fromGiven && o.from.empty()) throw CliError("--from needs an address");
+    return HolidaysUpdate({o.arguments, o.from, o.dryRun, o.yes}, c);
+  }
+  if (o.action == "source") return HolidaysSource(o.arguments, c);
   if (o.action == "status") {
     if (!o.arguments.empty()) throw CliError("holidays status takes no argument");
     return {HolidayStatusText(c.env.holidays, c.region, c.env.now, c.script)};
@@ -78,24 +90,32 @@ CommandResult Holidays(const HolidaysOptions& o, const CommandContext& c) {
 Command AddHolidaysCommand(CLI::App& program, SharedOptions& shared) {
   auto options = std::make_shared<HolidaysOptions>();
   CLI::App* holidays = program.add_subcommand(
-      "holidays", "the holiday arrangement: import published files, the years known, a year's periods, export");
+      "holidays", "the holiday arrangement: import published files, fetch them, the years known, a year's periods, export");
   holidays->add_option("ACTION", options->action,
                        "import FILE...: read, check and add arrangement files to your holiday file; "
+                       "update [YEAR]: fetch the year's arrangement from the region's source, check and show it, "
+                       "and add it when you agree; source [ADDRESS|default]: where update fetches from; "
                        "status: the years known and where from; list [YEAR]: a year's periods and make-up "
                        "working days; export YEAR: a year's arrangement")
       ->required()
-      ->check(CLI::IsMember({"import", "status", "list", "export"}));
-  holidays->add_option("ARGS", options->arguments, "the FILEs of import, the YEAR of list and export");
-  holidays->add_flag("--dry-run", options->dryRun, "import: print what would change and write nothing");
+      ->check(CLI::IsMember({"import", "update", "source", "status", "list", "export"}));
+  holidays->add_option("ARGS", options->arguments,
+                       "the FILEs of import, the YEAR of update, list and export, the ADDRESS of source");
+  holidays->add_flag("--dry-run", options->dryRun, "import, update: print what would change and write nothing");
+  CLI::Option* from = holidays->add_option("--from", options->from,
+                                           "update: fetch from this address this time (https:, or http: with a "
+                                           "warning); the word year in braces stands for the year");
+  holidays->add_flag("--yes", options->yes, "update: write the changes without asking");
   CLI::Option* format = holidays->add_option("--format", options->format, "export: json (default), tsv or ics")
                             ->check(CLI::IsMember({"json", "tsv", "ics"}));
   AddOutputOption(*holidays, shared);
   AddRegionOption(*holidays, shared);
   return {holidays,
           [options] { return CommandFiles{.holidays = options->action == "list" || options->action == "export" ||
-                                                       options->action == "status"}; },
-          [options, format](const CommandContext& context) {
+                                                       options->action == "status" || options->action == "update"}; },
+          [options, format, from](const CommandContext& context) {
             options->formatGiven = format->count() > 0;
+            options->fromGiven = from->count() > 0;
             return Holidays(*options, context);
           }};
 }

@@ -50,10 +50,13 @@ Command AddAlmanacCommand(CLI::App& program, SharedOptions& shared);
 // uncertain FROM_YEAR TO_YEAR [--json]: the lunar month starts that the
 // uncertainty of Delta T could move.
 Command AddUncertainCommand(CLI::App& program, SharedOptions& shared);
-// holidays import FILE... [--dry-run] | status | list [YEAR] | export YEAR
-// [--format json|tsv|ics]: imports published holiday arrangements into the
-// user's holiday file, and shows and writes out the arrangement. Reads and
-// writes the holiday files.
+// holidays import FILE... [--dry-run] | update [YEAR] [--from ADDRESS]
+// [--dry-run] [--yes] | source [ADDRESS|default] | status | list [YEAR] |
+// export YEAR [--format json|tsv|ics]: imports published holiday
+// arrangements into the user's holiday file, from files or fetched from the
+// region's source (with the user's consent), and shows and writes out the
+// arrangement. Reads and writes the holiday files and the choice of
+// sources.
 Command AddHolidaysCommand(CLI::App& program, SharedOptions& shared);
 // today [--format FMT] [--json]: one line about today for status bars.
 // Reads the holiday and anniversary files.

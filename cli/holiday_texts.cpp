@@ -18,6 +18,7 @@
 #include "core/file_writing.h"
 #include "core/iso_date.h"
 #include "core/text_width.h"
+#include "holiday_import/update_sources.h"
 #include "holidays/compiled_holidays.h"
 #include "holidays/holidays_in_force.h"
 #include "holidays/region_rules.h"
@@ -93,7 +94,7 @@ std::vector<ExportDay> ExportDays(int year) {
 
 }  // namespace
 
-std::string ImportReport(const HolidayImportPlan& plan, bool dryRun, const ScriptConverter& script) {
+std::string ImportChangeLines(const HolidayImportPlan& plan, const ScriptConverter& script) {
   std::string text;
   for (const ImportedFileSummary& f : plan.files) {
     const std::string years = f.years.size() > 1 ? "the arrangements of " + YearRanges({f.years.begin(), f.years.end()})
@@ -102,27 +103,38 @@ std::string ImportReport(const HolidayImportPlan& plan, bool dryRun, const Scrip
     if (!f.skipped.empty()) text += f.path + ": " + f.skipped + "\n";
     for (const std::string& warning : f.warnings) text += f.path + ": warning: " + script(warning) + "\n";
   }
-  int added = 0, removed = 0, changed = 0;
   for (const HolidayChange& c : plan.changes) {
     const std::string date = IsoDateText(c.year, c.month, c.day);
     if (c.before && c.after) {
-      ++changed;
       text += "~ " + date + " " + EntryText(*c.after, script) + " (was " + EntryText(*c.before, script) + ")\n";
     } else if (c.after) {
-      ++added;
       text += "+ " + date + " " + EntryText(*c.after, script) + "\n";
     } else {
-      ++removed;
       text += "- " + date + " " + EntryText(*c.before, script) + "\n";
     }
   }
   for (int year : plan.yearsNowKnown) text += std::to_string(year) + ": its announced days are known from now on\n";
+  return text;
+}
+
+std::string ImportCounts(const HolidayImportPlan& plan) {
+  int added = 0, removed = 0, changed = 0;
+  for (const HolidayChange& c : plan.changes) {
+    if (c.before && c.after) ++changed;
+    else if (c.after) ++added;
+    else ++removed;
+  }
+  return std::to_string(added) + " added, " + std::to_string(removed) + " removed, " + std::to_string(changed) +
+         " changed";
+}
+
+std::string ImportReport(const HolidayImportPlan& plan, bool dryRun, const ScriptConverter& script) {
+  const std::string text = ImportChangeLines(plan, script);
   if (!PlanWrites(plan)) {
     return text + "nothing changes: these days are already in force; " + plan.userFile + " is not written\n";
   }
-  text += std::to_string(added) + " added, " + std::to_string(removed) + " removed, " + std::to_string(changed) +
-          " changed; ";
-  return text + (dryRun ? "dry run, " + plan.userFile + " is not written\n" : "written to " + plan.userFile + "\n");
+  return text + ImportCounts(plan) + "; " +
+         (dryRun ? "dry run, " + plan.userFile + " is not written\n" : "written to " + plan.userFile + "\n");
 }
 
 std::string HolidayStatusText(const HolidayEnvironment& env, Region region, DateValue now,
@@ -151,8 +163,12 @@ std::string HolidayStatusText(const HolidayEnvironment& env, Region region, Date
   const int year = YearOf(now);
   std::vector<int> asked = {year};
   if (MonthOf(now) >= kNoticeMonth && year < kLastYear) asked.push_back(year + 1);
+  // Where the region has a source to fetch from, the update is named first.
+  const bool fetched = !RegionUpdateSources(region).empty();
   if (region == Region::CN) {
-    const std::string how = "; once the State Council's notice is out, import it: qorvel-cal holidays import FILE\n";
+    const std::string how = fetched ? "; once the State Council's notice is out, fetch it: qorvel-cal holidays update, "
+                                      "or import a file: qorvel-cal holidays import FILE\n"
+                                    : "; once the State Council's notice is out, import it: qorvel-cal holidays import FILE\n";
     if (!known.YearKnown(year)) text += std::to_string(year) + " is not known" + how;
     if (asked.size() > 1 && !known.YearKnown(year + 1)) text += std::to_string(year + 1) + " is not known yet" + how;
     return text;
@@ -163,8 +179,11 @@ std::string HolidayStatusText(const HolidayEnvironment& env, Region region, Date
           (rules.first <= rules.last ? std::to_string(rules.first) + ".." + std::to_string(rules.last)
                                      : std::string("no year")) +
           "\n";
-  const std::string how = "; once they are announced, import them: qorvel-cal holidays import FILE --region " +
-                          std::string(RegionCode(region)) + "\n";
+  const std::string code(RegionCode(region));
+  const std::string how = fetched ? "; once they are announced, fetch them: qorvel-cal holidays update --region " +
+                                        code + ", or import a file: qorvel-cal holidays import FILE --region " + code + "\n"
+                                  : "; once they are announced, import them: qorvel-cal holidays import FILE --region " +
+                                        code + "\n";
   for (int y : asked) {
     if (known.YearKnown(y)) {
       text += std::to_string(y) + ": the announced days are known\n";

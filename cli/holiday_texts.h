@@ -17,10 +17,16 @@
 // file was written (dryRun: that nothing was).
 std::string ImportReport(const HolidayImportPlan& plan, bool dryRun, const ScriptConverter& script);
 
+// ImportChangeLines: ImportReport up to its last line: the files' lines and
+// the changes; ImportCounts: "28 added, 0 removed, 0 changed".
+std::string ImportChangeLines(const HolidayImportPlan& plan, const ScriptConverter& script);
+std::string ImportCounts(const HolidayImportPlan& plan);
+
 // HolidayStatusText: the region's years known and where each comes from
 // (built in, each distribution file, the user's file), and, when the year of
 // `now` or (from 1 November) the next year is not known, that it is not and
-// how to import it. For another region than the mainland it names the
+// how to fetch it (qorvel-cal holidays update, for a region that has a
+// source) or import it. For another region than the mainland it names the
 // region first, then the years its law's rules cover (rules: 1999..9999),
 // and says of each of those years whether its announced days are known or
 // which are missing (2027: 2027年增补假日未知; once they are announced,

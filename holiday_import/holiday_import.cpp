@@ -180,7 +180,7 @@ const char kNoUserFolder[] = "no folder for the user's holiday file: $XDG_DATA_H
 
 // PlanOnText: PlanHolidayImport with the user's file `userFile` holding
 // `userText`.
-HolidayImportPlan PlanOnText(const std::vector<std::string>& paths, const HolidayEnvironment& env,
+HolidayImportPlan PlanOnText(const std::vector<ArrangementSource>& paths, const HolidayEnvironment& env,
                              std::string_view importDate, Region region, const std::string& userFile,
                              std::string_view userText) {
   HolidayImportPlan plan;
@@ -201,8 +201,12 @@ HolidayImportPlan PlanOnText(const std::vector<std::string>& paths, const Holida
     return plan;
   }
   std::set<int> years;  // the years imported
-  for (const std::string& path : paths) {
-    const ArrangementRead read = ReadArrangementFile(path, region);
+  for (const ArrangementSource& source : paths) {
+    const std::string& path = source.name;
+    const ArrangementRead read =
+        source.text ? ReadArrangementText(*source.text, region) : ReadArrangementFile(path, region);
+    // The comment names a file by its name, a fetched text by its address.
+    const std::string commentName = source.text ? path : FileName(path);
     if (!read.error.empty()) {
       plan.error = path + ": " + read.error;
       return plan;
@@ -217,7 +221,7 @@ HolidayImportPlan PlanOnText(const std::vector<std::string>& paths, const Holida
                                   checked.skippedDates, {}};
       for (int year : checked.years) {
         RegionYear y = PlanRegionYear(region, year, checked.days, base, text);
-        text = MergeArrangement(text, year, y.days, y.removals, ImportComment(year, FileName(path), importDate));
+        text = MergeArrangement(text, year, y.days, y.removals, ImportComment(year, commentName, importDate));
         for (std::string& warning : y.warnings) summary.warnings.push_back(std::move(warning));
         years.insert(year);
       }
@@ -235,7 +239,7 @@ HolidayImportPlan PlanOnText(const std::vector<std::string>& paths, const Holida
       if (!imported) removals.push_back({y, m, d, HolidayStatus::None, {}});
     });
     text = MergeArrangement(text, checked.year, checked.days, removals,
-                            ImportComment(checked.year, FileName(path), importDate));
+                            ImportComment(checked.year, commentName, importDate));
     plan.files.push_back({path, checked.year, checked.years, checked.days.size(), checked.skipped,
                           checked.skippedDates, {}});
   }
@@ -252,10 +256,22 @@ HolidayImportPlan PlanOnText(const std::vector<std::string>& paths, const Holida
   return plan;
 }
 
+// FileSources: paths as sources read from their files.
+std::vector<ArrangementSource> FileSources(const std::vector<std::string>& paths) {
+  std::vector<ArrangementSource> sources;
+  for (const std::string& path : paths) sources.push_back({path, std::nullopt});
+  return sources;
+}
+
 }  // namespace
 
 HolidayImportPlan PlanHolidayImport(const std::vector<std::string>& paths, const HolidayEnvironment& env,
                                     std::string_view importDate, Region region) {
+  return PlanArrangementImport(FileSources(paths), env, importDate, region);
+}
+
+HolidayImportPlan PlanArrangementImport(const std::vector<ArrangementSource>& paths, const HolidayEnvironment& env,
+                                        std::string_view importDate, Region region) {
   HolidayImportPlan plan;
   plan.userFile = UserHolidayFilePath(env, region);
   if (plan.userFile.empty()) {
@@ -274,8 +290,24 @@ bool PlanWrites(const HolidayImportPlan& plan) {
   return plan.error.empty() && (!plan.changes.empty() || !plan.yearsNowKnown.empty());
 }
 
+bool SameChanges(const std::vector<HolidayChange>& a, const std::vector<HolidayChange>& b) {
+  const auto same = [](const std::optional<HolidayEntry>& x, const std::optional<HolidayEntry>& y) {
+    return x.has_value() == y.has_value() && (!x || Same(*x, *y));
+  };
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [&](const HolidayChange& x, const HolidayChange& y) {
+    return x.year == y.year && x.month == y.month && x.day == y.day && same(x.before, y.before) &&
+           same(x.after, y.after);
+  });
+}
+
 HolidayImportResult ImportHolidays(const std::vector<std::string>& paths, const HolidayEnvironment& env,
                                    std::string_view importDate, Region region, const MalformedLines* seen) {
+  return ImportArrangements(FileSources(paths), env, importDate, region, seen);
+}
+
+HolidayImportResult ImportArrangements(const std::vector<ArrangementSource>& paths, const HolidayEnvironment& env,
+                                       std::string_view importDate, Region region, const MalformedLines* seen,
+                                       const std::vector<HolidayChange>* shown) {
   HolidayImportResult result;
   const std::string userFile = UserHolidayFilePath(env, region);
   if (userFile.empty()) {
@@ -291,6 +323,9 @@ HolidayImportResult ImportHolidays(const std::vector<std::string>& paths, const 
     }
     result.plan = PlanOnText(paths, env, importDate, region, userFile, text);
     if (!result.plan.error.empty()) return {result.plan.error, {}};
+    if (shown != nullptr && !SameChanges(result.plan.changes, *shown)) {
+      return {userFile + " changed since its changes were shown; nothing written, run it again", {}};
+    }
     if (!PlanWrites(result.plan)) return {};
     return {{}, result.plan.newText};
   };

@@ -60,6 +60,13 @@ struct HolidayImportPlan {
   std::string oldText, newText;             // the user's file before and after
 };
 
+// ArrangementSource: what an import reads: a file, or a text already
+// fetched (holiday_update.h) under the name it came by, its address.
+struct ArrangementSource {
+  std::string name;                 // the path, or the address; the report and the file's comment name it
+  std::optional<std::string> text;  // the content when already read; none: read the file `name`
+};
+
 // PlanHolidayImport: what importing `paths` would do, the user's file read
 // as it is now (a dry run; ImportHolidays imports).
 //
@@ -71,6 +78,12 @@ struct HolidayImportPlan {
 //                        file is written
 HolidayImportPlan PlanHolidayImport(const std::vector<std::string>& paths, const HolidayEnvironment& env,
                                     std::string_view importDate, Region region = Region::CN);
+
+// PlanArrangementImport: PlanHolidayImport of files or fetched texts. A
+// fetched text is named in the comment above its year's lines by its whole
+// address; a file by the last part of its path.
+HolidayImportPlan PlanArrangementImport(const std::vector<ArrangementSource>& sources, const HolidayEnvironment& env,
+                                        std::string_view importDate, Region region = Region::CN);
 
 // PlanWrites: the plan changes the days in force or the years known, so
 // that carrying it out writes the file.
@@ -98,3 +111,19 @@ struct HolidayImportResult {
 HolidayImportResult ImportHolidays(const std::vector<std::string>& paths, const HolidayEnvironment& env,
                                    std::string_view importDate, Region region = Region::CN,
                                    const MalformedLines* seen = nullptr);
+
+// ImportArrangements: ImportHolidays of files or fetched texts.
+//
+// Given:    as ImportHolidays, and
+//           shown  the changes the user was shown and agreed to, or null:
+//                  given, a plan made under the lock that changes other
+//                  days (another writer changed the file since) is refused
+//                  ("PATH changed since its changes were shown; run it
+//                  again"), and nothing is written
+HolidayImportResult ImportArrangements(const std::vector<ArrangementSource>& sources, const HolidayEnvironment& env,
+                                       std::string_view importDate, Region region = Region::CN,
+                                       const MalformedLines* seen = nullptr,
+                                       const std::vector<HolidayChange>* shown = nullptr);
+
+// SameChanges: the same days, each with the same entries before and after.
+bool SameChanges(const std::vector<HolidayChange>& a, const std::vector<HolidayChange>& b);

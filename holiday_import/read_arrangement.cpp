@@ -65,6 +65,9 @@ ArrangementRead ReadArrangementText(std::string_view text, Region region) {
   }
   if (body.empty()) return {{}, "empty: it lists no day"};
 
+  // A web page where a file was expected: what a server sends for a
+  // missing file or a refused request, told apart from a malformed list.
+  if (body.front() == '<') return {{}, "not a holiday arrangement: a web page or XML, not JSON, iCalendar or a list"};
   ArrangementRead read;
   if (body.front() == '{' || body.front() == '[') {
     if (JsonNesting(body) > kDeepestNesting) return {{}, "JSON nested more deeply than a holiday arrangement is"};

@@ -7,6 +7,8 @@
 //   西元日期           Taiwan's office calendar, CSV (taiwan_calendar_csv.h):
 //                     read for Taiwan only, refused for any other region
 //                     as another region's file
+//   <                 refused: a web page or XML (what a server may send
+//                     instead of the file asked for)
 //   anything else     Qorvel's tab-separated format (tsv_arrangement.h)
 // Each reader reads for the region the import is for (`region`: the names
 // it gives, and in iCalendar what an event's days are).

@@ -16,6 +16,7 @@
 #include "secondary_windows/anniversary_dialog.h"
 #include "main_window/calendar_controls.h"
 #include "main_window/calendar_handlers.h"
+#include "main_window/holiday_update.h"
 #include "main_window/page_printing.h"
 #include "main_window/region_preference.h"
 #include "main_window/script_preference.h"
@@ -101,6 +102,7 @@ void OnGridContextMenu(QPoint at) {
   AddScriptMenu(menu);
   AddRegionMenu(menu);
   QAction* importHolidays = menu.addAction(InWindowScript(QStringLiteral("导入节假日安排…")));
+  QAction* updateHolidays = menu.addAction(InWindowScript(QStringLiteral("从网上更新…")));
   const PrintMenuItems printItems = AddPrintMenu(menu);
   const int day = GridDayAt(at.x(), at.y());
   QAction* add = nullptr;
@@ -118,6 +120,7 @@ void OnGridContextMenu(QPoint at) {
     QAction* chosen = menu.exec(grid->mapToGlobal(at));
     if (chosen != nullptr && chosen == almanac) OpenAlmanacOn(date);
     if (chosen != nullptr && chosen == importHolidays) ImportHolidayFiles();
+    if (chosen != nullptr && chosen == updateHolidays) UpdateHolidaysFromSource();
     CarryOutPrintChoice(printItems, chosen);
     if (chosen != nullptr && chosen == add) AddAnniversaryOn(date);
     for (const auto& [action, a] : removals) {
@@ -127,5 +130,6 @@ void OnGridContextMenu(QPoint at) {
   }
   QAction* chosen = menu.exec(grid->mapToGlobal(at));
   if (chosen != nullptr && chosen == importHolidays) ImportHolidayFiles();
+  if (chosen != nullptr && chosen == updateHolidays) UpdateHolidaysFromSource();
   CarryOutPrintChoice(printItems, chosen);
 }

@@ -15,6 +15,10 @@ add_library(qorvel_calendar_window STATIC
   ${CMAKE_CURRENT_LIST_DIR}/field_numbers.h
   ${CMAKE_CURRENT_LIST_DIR}/holiday_import.cpp
   ${CMAKE_CURRENT_LIST_DIR}/holiday_loading.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/holiday_update.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/holiday_update.h
+  ${CMAKE_CURRENT_LIST_DIR}/holiday_update_fetch.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/holiday_update_fetch.h
   ${CMAKE_CURRENT_LIST_DIR}/grid_navigation.cpp
   ${CMAKE_CURRENT_LIST_DIR}/info_panel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/page_printing.cpp

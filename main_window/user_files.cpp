@@ -1,6 +1,7 @@
 #include "main_window/user_files.h"
 
 #include "anniversaries/anniversary_store.h"
+#include "holiday_import/update_source_choice.h"
 #include "runtime/window_environment.h"
 
 HolidayEnvironment WindowHolidayEnvironment() {
@@ -11,4 +12,9 @@ HolidayEnvironment WindowHolidayEnvironment() {
 std::string WindowAnniversaryFile() {
   const WindowEnvironment& e = WindowEnvironmentInForce();
   return AnniversaryFilePath(e.dataHome.c_str(), e.home.c_str());
+}
+
+std::string WindowSourceChoiceFile() {
+  const WindowEnvironment& e = WindowEnvironmentInForce();
+  return SourceChoiceFilePath(e.configHome.c_str(), e.home.c_str());
 }

@@ -11,6 +11,12 @@
 // texts it points to belong to the record in force.
 HolidayEnvironment WindowHolidayEnvironment();
 
+// WindowSourceChoiceFile: the user's choice of where each region's holiday
+// arrangement is fetched from (holiday_import/update_source_choice.h), the
+// file qorvel-cal holidays source writes; empty when the user has no
+// configuration folder.
+std::string WindowSourceChoiceFile();
+
 // WindowAnniversaryFile: the user's anniversary file
 // (anniversaries/anniversary_store.h), or the empty text when the user has
 // no data folder.

@@ -24,7 +24,7 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${QORVEL_MAKER_URL}")
 # (*.ocd2) come with the library, libopencc1.1, a dependency added below.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libopencc-data")
-# libical and OpenCC are opened when first used, not linked
+# libical, OpenCC, cairo, Pango and libcurl are opened when first used, not linked
 # (cmake/library_soname.cmake), so dpkg-shlibdeps does not see them: their
 # packages' own shlibs lines give the dependency it would have written.
 get_property(qorvel_opened_libraries GLOBAL PROPERTY QORVEL_OPENED_LIBRARIES)

@@ -37,6 +37,9 @@ QORVEL_BUILD_PACKAGES=(
   # for the build), and poppler's pdftotext, pdffonts and pdfinfo, which read
   # its PDF back in the tests.
   libcairo2-dev libpango1.0-dev poppler-utils
+  # qorvel-cal holidays update and the window's 从网上更新…: libcurl (opened
+  # when first used, its headers for the build).
+  libcurl4-openssl-dev
   # qorvel-cal --tz: the C library's time zone database.
   tzdata
   # The window under Wayland (tests/wayland): weston and Qt's Wayland

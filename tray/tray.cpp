@@ -57,6 +57,7 @@ Tray::Tray(const QString& desktopId, const std::string& statePath, std::string a
     : QObject(parent), desktopId_(desktopId), autostartPath_(std::move(autostartPath)), notifier_(desktopId) {
   reminders_ = std::make_unique<ReminderCheck>(
       &notifier_, statePath, [this](const QString& title, const QString& body) { return ShowTrayMessage(title, body); });
+  holidayOffer_ = std::make_unique<HolidayUpdateOffer>(desktopId_);
   timer_.setInterval(kCheckMilliseconds);
   timer_.setTimerType(Qt::VeryCoarseTimer);
   connect(&timer_, &QTimer::timeout, this, &Tray::Check);
@@ -108,6 +109,7 @@ bool Tray::Start() {
                                        QStringLiteral("org.freedesktop.login1.Manager"),
                                        QStringLiteral("PrepareForSleep"), this, SLOT(OnPrepareForSleep(bool)));
   reminders_->Check(WindowNow());
+  holidayOffer_->Check(WindowNow());
   return shown_;
 }
 
@@ -120,6 +122,7 @@ void Tray::Check() {
   const DateValue today = DayOfMoment(now);
   if (DayNumber(today) != DayNumber(shownDay_)) ShowDay(today);
   reminders_->Check(now);
+  holidayOffer_->Check(now);
 }
 
 void Tray::ShowDay(DateValue today) {
@@ -179,6 +182,8 @@ void Tray::BuildMenu() {
   remind->addSeparator();
   AddSetting(remind, QStringLiteral("农历节日"), QStringLiteral("remindFestivals"), settings.festivals);
   AddSetting(remind, QStringLiteral("二十四节气"), QStringLiteral("remindTerms"), settings.terms);
+  remind->addSeparator();
+  holidayOffer_->AddMenuItem(remind);
 
   QAction* autostart = item(menu_.addAction(QString()), QStringLiteral("登录时启动"));
   autostart->setCheckable(true);

@@ -10,7 +10,8 @@
 // and the tooltip and 近期 follow at once when the window's 地区 changes it. Left click shows the window on today, or
 // hides it when it is shown. The menu: 打开万年历, 近期 (the next ten events,
 // almanac/upcoming_events.h; an item shows the window on its day), 提醒 (the
-// reminder settings), 登录时启动 (the autostart entry), 退出.
+// reminder settings, and 自动检查节假日安排: tray/holiday_update_offer.h),
+// 登录时启动 (the autostart entry), 退出.
 //
 // Where the session bus has a StatusNotifierWatcher (the panels of KDE,
 // GNOME with AppIndicator support, and most under Wayland), the icon is a
@@ -29,6 +30,7 @@
 
 #include "core/date_value.h"
 #include "tray/desktop_notifier.h"
+#include "tray/holiday_update_offer.h"
 #include "tray/reminder_check.h"
 #include "tray/status_notifier_item.h"
 
@@ -76,6 +78,7 @@ class Tray : public QObject {
   QMenu& UpcomingMenu() { return *upcoming_; }
   QTimer& Timer() { return timer_; }
   ReminderCheck& Reminders() { return *reminders_; }
+  HolidayUpdateOffer& HolidayOffer() { return *holidayOffer_; }
   DateValue ShownDay() const { return shownDay_; }
 
   // ToggleWindow: the left click: shows the window on today, or hides it.
@@ -107,6 +110,7 @@ class Tray : public QObject {
   QTimer timer_;
   DesktopNotifier notifier_;
   std::unique_ptr<ReminderCheck> reminders_;
+  std::unique_ptr<HolidayUpdateOffer> holidayOffer_;  // tray/holiday_update_offer.h
   DateValue shownDay_ = -1;
   bool shown_ = false;
 };

@@ -77,7 +77,7 @@ _qorvel_cal() {
     anniversaries | almanac) options='-h --help --json' ;;
     workday) options='-h --help --region' ;;
     workdays) options='-h --help --list --region' ;;
-    holidays) options='-h --help --dry-run --format --output --region' ;;
+    holidays) options='-h --help --dry-run --format --output --region --from --yes' ;;
     today) options='-h --help --format --json --region' ;;
     upcoming) options='-h --help --json --region' ;;
     *) options='-h --help --version -g -o -M --monday -w --week-numbers --json --color --region' ;;
@@ -89,7 +89,9 @@ _qorvel_cal() {
   elif [[ -z $command ]]; then
     mapfile -t COMPREPLY < <(compgen -W 'day terms moons export ics print workday workdays anniversaries almanac uncertain holidays today upcoming' -- "$cur")
   elif [[ $command == holidays && ${words[cword - 1]} == holidays ]]; then
-    mapfile -t COMPREPLY < <(compgen -W 'import status list export' -- "$cur")
+    mapfile -t COMPREPLY < <(compgen -W 'import update source status list export' -- "$cur")
+  elif [[ $command == holidays && $prev == --from ]]; then
+    return  # an address: nothing to offer
   elif [[ $command == holidays ]]; then
     _filedir
   fi

@@ -19,7 +19,7 @@ complete -c qorvel-cal -n $month_view -a workdays -d 'The working days of a rang
 complete -c qorvel-cal -n $month_view -a anniversaries -d "The user's anniversaries of a year"
 complete -c qorvel-cal -n $month_view -a almanac -d 'The almanac page of a day'
 complete -c qorvel-cal -n $month_view -a uncertain -d 'The lunar month starts Delta T could move'
-complete -c qorvel-cal -n $month_view -a holidays -d 'The holiday arrangement: import, status, list, export'
+complete -c qorvel-cal -n $month_view -a holidays -d 'The holiday arrangement: import, update, source, status, list, export'
 complete -c qorvel-cal -n $month_view -a today -d 'One line about today'
 complete -c qorvel-cal -n $month_view -a upcoming -d 'What comes in the next days'
 complete -c qorvel-cal -n $month_view -l version -d 'Print the version and exit'
@@ -53,8 +53,10 @@ complete -c qorvel-cal -n '__fish_seen_subcommand_from print' -l officers -d 'A 
 complete -c qorvel-cal -n '__fish_seen_subcommand_from print' -l anniversaries -d 'Mark your anniversaries and name them'
 complete -c qorvel-cal -n '__fish_seen_subcommand_from print' -l advice -d 'A month page: add the first words of the advice of each day'
 complete -c qorvel-cal -n '__fish_seen_subcommand_from print' -l pixel-ratio -x -d 'PNG: pixels per CSS pixel, 1 to 8'
-complete -c qorvel-cal -n '__fish_seen_subcommand_from holidays; and not __fish_seen_subcommand_from import status list export' -a 'import status list export' -d 'What to do'
+complete -c qorvel-cal -n '__fish_seen_subcommand_from holidays; and not __fish_seen_subcommand_from import update source status list export' -a 'import update source status list export' -d 'What to do'
 complete -c qorvel-cal -n '__fish_seen_subcommand_from holidays; and __fish_seen_subcommand_from import' -F
-complete -c qorvel-cal -n '__fish_seen_subcommand_from holidays' -l dry-run -d 'Print what an import would change'
+complete -c qorvel-cal -n '__fish_seen_subcommand_from holidays' -l dry-run -d 'Print what an import or update would change'
+complete -c qorvel-cal -n '__fish_seen_subcommand_from holidays' -l from -x -d 'Update: fetch from this address this time'
+complete -c qorvel-cal -n '__fish_seen_subcommand_from holidays' -l yes -d 'Update: write the changes without asking'
 complete -c qorvel-cal -n '__fish_seen_subcommand_from holidays' -l format -x -a 'json tsv ics' -d 'The export format'
 complete -c qorvel-cal -n '__fish_seen_subcommand_from today' -l format -x -d 'The line, with fields in braces'

@@ -193,7 +193,7 @@ class AnniversaryMarksTest : public QObject {
     QCOMPARE(offered, (QStringList{QStringLiteral("显示节假日安排"), QStringLiteral("显示民俗节日"),
                                    QStringLiteral("每周从星期一开始"), QStringLiteral("建除按节气交接"),
                                    QStringLiteral("文字"), QStringLiteral("地区"),
-                                   QStringLiteral("导入节假日安排…"), QStringLiteral("打印"),
+                                   QStringLiteral("导入节假日安排…"), QStringLiteral("从网上更新…"), QStringLiteral("打印"),
                                    QStringLiteral("导出为PDF/图片…"), QString(), QStringLiteral("查看黄历"), QStringLiteral("添加纪念日…")}));
     QCOMPARE(prefilled, QStringLiteral("正月十一"));
     QCOMPARE(ReadAnniversaryFile(), kFile + QStringLiteral("正月十一\t1950\t爸爸生日\n").toUtf8());

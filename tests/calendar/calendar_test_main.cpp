@@ -21,6 +21,7 @@ int RunNavigationTests(int argc, char** argv);
 int RunAnniversaryMarksTests(int argc, char** argv);
 int RunAlmanacWindowTests(int argc, char** argv);
 int RunHolidayImportWindowTests(int argc, char** argv);
+int RunHolidayUpdateWindowTests(int argc, char** argv);
 int RunFolkDaysAndWeeksTests(int argc, char** argv);
 int RunOfficersAsPrintedTests(int argc, char** argv);
 int RunWindowScriptTests(int argc, char** argv);
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
   failed += RunAnniversaryMarksTests(argc, argv);
   failed += RunAlmanacWindowTests(argc, argv);
   failed += RunHolidayImportWindowTests(argc, argv);
+  failed += RunHolidayUpdateWindowTests(argc, argv);
   failed += RunFolkDaysAndWeeksTests(argc, argv);
   failed += RunOfficersAsPrintedTests(argc, argv);
   failed += RunWindowScriptTests(argc, argv);

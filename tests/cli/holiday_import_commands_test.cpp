@@ -174,11 +174,12 @@ TEST(HolidaysCommand, BadInputRefused) {
   EXPECT_EQ(RunIn(f, {"holidays", "list", "--dry-run"}).code, 2);
 }
 
-// The hint to import next year from 1 November, while it is not known.
+// The hint to fetch or import next year from 1 November, while it is not
+// known.
 TEST(HolidaysCommand, StatusAroundFirstNovember) {
   const Folders f = MakeFolders("status");
-  const std::string hint = "2027 is not known yet; once the State Council's notice is out, import it: "
-                           "qorvel-cal holidays import FILE\n";
+  const std::string hint = "2027 is not known yet; once the State Council's notice is out, fetch it: "
+                           "qorvel-cal holidays update, or import a file: qorvel-cal holidays import FILE\n";
   const CliRun october = RunIn(f, {"holidays", "status"}, MakeDate(2026, 10, 31, 23, 59, 0));
   EXPECT_EQ(october.out, "built in: 2004..2026\n");
   const CliRun november = RunIn(f, {"holidays", "status"}, MakeDate(2026, 11, 1, 0, 0, 0));

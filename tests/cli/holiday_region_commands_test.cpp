@@ -109,7 +109,8 @@ TEST(HolidaysRegion, BadInputRefusedWithOneLine) {
 
 TEST(HolidaysRegion, StatusSaysWhatTheYearsLack) {
   const Folders f = MakeFolders("status");
-  const std::string how = "; once they are announced, import them: qorvel-cal holidays import FILE --region SG\n";
+  const std::string how = "; once they are announced, fetch them: qorvel-cal holidays update --region SG, or import "
+                          "a file: qorvel-cal holidays import FILE --region SG\n";
   const std::string head = "region: SG 新加坡\nbuilt in: 2015..2026\nrules: 1990..9999\n";
   EXPECT_EQ(RunIn(f, {"holidays", "status", "--region", "SG"}, MakeDate(2026, 10, 31, 12, 0, 0)).out,
             head + "2026: the announced days are known\n");
@@ -117,8 +118,12 @@ TEST(HolidaysRegion, StatusSaysWhatTheYearsLack) {
             head + "2026: the announced days are known\n2027: 2027年开斋节、哈芝节、卫塞节、屠妖节的日期未知" + how);
   EXPECT_EQ(RunIn(f, {"holidays", "status", "--region", "HK"}, MakeDate(2027, 3, 1, 12, 0, 0)).out,
             "region: HK 香港\nbuilt in: 2006..2008, 2010, 2012, 2014..2017, 2021..2022, 2024..2026\n"
-            "rules: 1999..9999\n2027: 2027年增补假日未知; once they are announced, import them: "
-            "qorvel-cal holidays import FILE --region HK\n");
+            "rules: 1999..9999\n2027: 2027年增补假日未知; once they are announced, fetch them: "
+            "qorvel-cal holidays update --region HK, or import a file: qorvel-cal holidays import FILE --region HK\n");
+  // A region without a source to fetch from names the import alone.
+  EXPECT_NE(RunIn(f, {"holidays", "status", "--region", "MO"}, MakeDate(2027, 3, 1, 12, 0, 0))
+                .out.find("; once they are announced, import them: qorvel-cal holidays import FILE --region MO\n"),
+            std::string::npos);
 }
 
 TEST(HolidaysRegion, ListAndExportOfAYearTheRulesHold) {

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Checks that qorvel-cal loads libical (and the ICU under it), OpenCC, and
-# cairo and Pango only for the commands that use them: the month, a day and
-# `today` in the calendar's own script load none of them; `ics` opens
-# libical, `--script hant` OpenCC and `print` cairo and Pango, by the names
-# the build found, and all still work.
+# Checks that qorvel-cal loads libical (and the ICU under it), OpenCC,
+# cairo and Pango, and libcurl only for the commands that use them: the
+# month, a day and `today` in the calendar's own script load none of them;
+# `ics` opens libical, `--script hant` OpenCC, `print` cairo and Pango and
+# `holidays update` libcurl, by the names the build found, and all still
+# work (the update fails as it should, no server listening).
 # The dynamic loader reports every library it starts (LD_DEBUG=libs).
 #
 # Usage: loaded_libraries.sh QORVEL_CAL
@@ -16,14 +17,15 @@ export HOME="$tmp" XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/data" XDG_S
 mkdir -m 0700 "$tmp/run"
 failures=0
 
-# check EXPECTED PATTERN ARGS...: runs qorvel-cal ARGS; it must succeed, and
-# a library whose path matches PATTERN must be loaded (EXPECTED "loads") or
-# must not be (EXPECTED "skips").
+# check EXPECTED PATTERN ARGS...: runs qorvel-cal ARGS; it must succeed (exit
+# with $want, 0 unless set), and a library whose path matches PATTERN must
+# be loaded (EXPECTED "loads") or must not be (EXPECTED "skips").
+want=0
 check() {
   local expected=$1 pattern=$2; shift 2
   local status=0
   LD_DEBUG=libs "$cal" "$@" >"$tmp/out" 2>"$tmp/err" || status=$?
-  if [ $status -ne 0 ]; then
+  if [ $status -ne "$want" ]; then
     echo "qorvel-cal $*: exit code $status" >&2
     grep -v "^ *[0-9]*:" "$tmp/err" >&2 || true
     failures=$((failures + 1))
@@ -40,7 +42,7 @@ check() {
   fi
 }
 
-unused='libical|libopencc|libicu|libcairo|libpango'
+unused='libical|libopencc|libicu|libcairo|libpango|libcurl|libssl|libnghttp'
 check skips "$unused" 2024 2
 check skips "$unused" today
 check skips "$unused" day 2024-02-10
@@ -54,5 +56,18 @@ check skips libical --script hant 2024 2
 check loads 'libpangocairo' print 2024 -o "$tmp/2024.pdf"
 head -c 5 "$tmp/2024.pdf" | grep -q '^%PDF-' || { echo "qorvel-cal print 2024: no PDF written" >&2; failures=$((failures + 1)); }
 check skips 'libical|libopencc' print 2024 -o "$tmp/2024.pdf"
+check skips 'libcurl' holidays status
+printf '2027-01-01\t休\t元旦\n' >"$tmp/2027.tsv"
+check skips 'libcurl' holidays import "$tmp/2027.tsv" --dry-run
+# Port 9 of 127.0.0.1 (discard): nothing listens there on a test machine, so
+# the fetch is refused and the command exits 2 (given up after a second
+# should something listen after all).
+want=2
+export QORVEL_TEST_FETCH_TIMEOUT_MS=1000
+check loads 'libcurl' holidays update 2027 --from 'http://127.0.0.1:9/{year}.json'
+grep -q '; nothing written$' "$tmp/err" ||
+  { echo "qorvel-cal holidays update: no failure said" >&2; failures=$((failures + 1)); }
+check skips 'libical|libopencc|libcairo' holidays update 2027 --from 'http://127.0.0.1:9/{year}.json'
+want=0
 
 [ $failures -eq 0 ]

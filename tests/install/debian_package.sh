@@ -36,6 +36,8 @@ expect_field Depends '(^|, )libc6 \(>= [^)]+\)'
 expect_field Depends '(^|, )libqt6widgets6 \(>= [^)]+\)'
 expect_field Depends '(^|, )libqt6printsupport6 \(>= [^)]+\)'  # the window's print preview
 expect_field Depends '(^|, )libical3 \(>= [^)]+\)'
+# libcurl for holidays update, opened when first used.
+expect_field Depends '(^|, )libcurl4 \(>= [^)]+\)'
 expect_field Depends '(^|, )qt6-qpa-plugins(,|$)'
 # OpenCC for qorvel-cal --script: the library (with its dictionaries) from
 # dpkg-shlibdeps, its configuration files named by the package.
