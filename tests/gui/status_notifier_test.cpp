@@ -334,7 +334,8 @@ class StatusNotifierTest : public QObject {
                                      QStringLiteral("纪念日当天提醒 radio 0"), QStringLiteral("纪念日提前1天提醒 radio 0"),
                                      QStringLiteral("纪念日提前3天提醒 radio 1"), QStringLiteral("纪念日提前7天提醒 radio 0"),
                                      QStringLiteral("—"), QStringLiteral("农历节日 checkmark 0"),
-                                     QStringLiteral("二十四节气 checkmark 0")}));
+                                     QStringLiteral("二十四节气 checkmark 0"), QStringLiteral("—"),
+                                     QStringLiteral("自动检查节假日安排 checkmark 0")}));
     const Node* upcoming = root.Find(QStringLiteral("近期"));
     const QList<QAction*> actions = s.tray.UpcomingMenu().actions();
     QCOMPARE(upcoming->children.size(), actions.size());
