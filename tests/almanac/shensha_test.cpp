@@ -3,6 +3,7 @@
 // it names and on its neighbours, the 旬空 and the 紫白 stars.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <set>
 #include <string>
 #include <string_view>
@@ -13,7 +14,9 @@
 #include "almanac/shensha_day.h"
 #include "almanac/shensha_table.h"
 #include "almanac/xun_kong.h"
+#include "almanac/day_officer_name.h"
 #include "core/date_conversions.h"
+#include "core/day_officers.h"
 #include "lunar_service/cycle_texts.h"
 
 namespace {
@@ -109,6 +112,20 @@ TEST(ShenSha, OfficerOfJiaziInEachMonthTable) {
   const char* const officers[12] = {"开日", "收日", "成日", "危日", "破日", "执日",
                                     "定日", "平日", "满日", "除日", "建日", "闭日"};
   for (int m = 0; m < 12; ++m) EXPECT_TRUE(Has(ShenShaMonthPair(m, 0), officers[m])) << m;
+}
+
+// The officer the rules count is the one almanacs print (the count turning
+// on the 节's civil day, almanac/day_officer_name.h), on every day of
+// 1900..2100, and the set names it.
+TEST(ShenSha, OfficerIsThePrintedCount) {
+  for (int n = DayNumberOfDate(1900, 1, 1); n <= DayNumberOfDate(2100, 12, 31); ++n) {
+    const ShenShaDay day = ShenShaDayOf(n);
+    const auto ymd = std::chrono::year_month_day{SysDaysOfDayNumber(n)};
+    const int officer = DayOfficerNumber(static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
+                                         static_cast<int>(static_cast<unsigned>(ymd.day())), OfficerChangeover::kTermDay);
+    ASSERT_EQ(day.Officer(), officer) << n;
+    ASSERT_TRUE(Has(ShenShaOf(day), std::string(OfficerNameText(officer)) + "日")) << n;
+  }
 }
 
 // Each rule on a day it names and on a neighbour it does not (the month by
