@@ -187,6 +187,7 @@ DayAlmanac DescribeAlmanac(DateValue moment) {
       .plumRainsOut = static_cast<DateValue>(plumOut),
       .plumRainsMark = d == plumIn ? kPlumRainsIn : d == plumOut ? kPlumRainsOut : std::string_view(),
       .hours = texts.hours[dayIndex],
+      .guidance = DescribeGuidance(d),
   };
 }
 

@@ -79,7 +79,7 @@ const FixedTexts& Fixed() {
 // A Gregorian month's days: each day's lists, pair and stars.
 struct GuidanceSheet {
   std::array<const GuidanceLists*, 31> lists{};
-  std::array<std::uint8_t, 31> pair{}, yearStar{}, monthStar{};
+  std::array<std::uint8_t, 31> pair{}, officer{}, yearStar{}, monthStar{};
 };
 
 std::unique_ptr<GuidanceSheet> MakeSheet(int firstDay, int days) {
@@ -89,6 +89,7 @@ std::unique_ptr<GuidanceSheet> MakeSheet(int firstDay, int days) {
     const auto at = static_cast<std::size_t>(i);
     sheet->lists[at] = &ListsOf(day.month, day.pair, ShenShaDayMarks(day));
     sheet->pair[at] = static_cast<std::uint8_t>(day.pair);
+    sheet->officer[at] = static_cast<std::uint8_t>(day.Officer());
     sheet->yearStar[at] = static_cast<std::uint8_t>(YearStar(day.solarYear));
     sheet->monthStar[at] = static_cast<std::uint8_t>(MonthStar(day.solarYear, day.month));
   }
@@ -121,6 +122,7 @@ DayGuidance DescribeGuidance(int dayNumber) {
   g.unsuitable = lists.unsuitable;
   g.goodSpirits = lists.goodSpirits;
   g.badSpirits = lists.badSpirits;
+  g.officer = last->officer[at];
   g.yearStar = last->yearStar[at];
   g.monthStar = last->monthStar[at];
   g.nineStars = Fixed().nineStars[g.yearStar - 1][g.monthStar - 1];

@@ -21,6 +21,8 @@ struct DayGuidance {
   std::span<const std::string_view> suitable, unsuitable;
   std::span<const std::string_view> goodSpirits;  // 吉神宜趋, in the book's order
   std::span<const std::string_view> badSpirits;   // 凶煞宜忌
+  int officer = 0;                                // 0 建 .. 11 闭, counted as the book counts it (turning
+                                                  // on the 节's civil day)
   int yearStar = 0, monthStar = 0;                // 紫白 1 一白 .. 9 九紫 (almanac/nine_stars.h)
   std::string_view nineStars;                     // 年一白 月一白
   std::string_view xunKong;                       // 旬空 of the day pair: 戌亥
