@@ -394,10 +394,11 @@ class WindowScriptTest : public QObject {
   // From one converted script straight to another (繁體, then 臺灣) with
   // the almanac and About windows open: every text is the Taiwan writing of
   // its simplified source. Taiwan's conversion of the traditional texts
-  // would write the hour 丑時 as 醜時 and 上梁 as 上樑; 2026-02-02 has both.
+  // would write 竖柱上梁 as 豎柱上樑 (of the simplified, 豎柱上梁); the
+  // advice of 2026-02-02 (破) has it.
   void directSwitchBetweenConvertedScripts() {
     const ScriptConverter taiwan(Script::Taiwan), traditional(Script::Traditional);
-    const QString words = QStringLiteral("丑时 上梁");
+    const QString words = QStringLiteral("竖柱上梁");
     QVERIFY(Converted(taiwan, Converted(traditional, words)) != Converted(taiwan, words));  // the trap is real
     OpenCalendar();
     RunSteps(QStringLiteral("y:2026 m:2 d:2 gz yj"));
