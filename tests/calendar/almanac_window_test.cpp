@@ -56,10 +56,13 @@ void SameTextsAsCommand(AlmanacWindow* window) {
   const QLabel* unsuitable = window->findChild<QLabel*>(QStringLiteral("黄历忌"));
   QCOMPARE(suitable->isVisible(), !page.suitable.empty());
   QCOMPARE(unsuitable->isVisible(), !page.unsuitable.empty());
+  // The labels join each word's characters (U+2060) so that lines wrap
+  // between words only; without the joiners they read as the page.
+  auto words = [](const QLabel* l) { return l->text().remove(QChar(0x2060)); };
   const QLabel* first = suitable->isVisible() ? suitable : unsuitable;
-  if (first->isVisible()) QVERIFY(lines.contains(QStringLiteral("宜忌  ") + first->text()));
+  if (first->isVisible()) QVERIFY(lines.contains(QStringLiteral("宜忌  ") + words(first)));
   if (suitable->isVisible() && unsuitable->isVisible())
-    QVERIFY(lines.contains(QStringLiteral("      ") + unsuitable->text()));
+    QVERIFY(lines.contains(QStringLiteral("      ") + words(unsuitable)));
   int shownLines = 0;
   for (int i = 0; i < 13; ++i) {
     const QString head = label(QStringLiteral("黄历行%1头").arg(i));

@@ -113,13 +113,15 @@ QString Converted(Script script, const QString& text) {
 }
 
 // ShownTexts: the title and every label's and button's text in a window,
-// by object name (a label without one by its place among them).
+// by object name (a label without one by its place among them). The word
+// joiners (U+2060) that keep the almanac's 宜 and 忌 words whole on a
+// wrapped line are left out: they are put in after the conversion.
 std::map<QString, QString> ShownTexts(QWidget* window) {
   std::map<QString, QString> texts{{QStringLiteral("(title)"), window->windowTitle()}};
   int unnamed = 0;
   for (QLabel* label : window->findChildren<QLabel*>()) {
     const QString name = label->objectName().isEmpty() ? QString::number(unnamed++) : label->objectName();
-    texts[name] = label->text();
+    texts[name] = label->text().remove(QChar(0x2060));
   }
   for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) texts[button->objectName()] = button->text();
   for (QPlainTextEdit* edit : window->findChildren<QPlainTextEdit*>()) texts[edit->objectName()] = edit->toPlainText();
