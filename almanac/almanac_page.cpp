@@ -3,10 +3,18 @@
 
 #include "core/date_arithmetic.h"
 #include "core/day_names.h"
+#include "core/day_officers.h"
 #include "core/lunar_texts.h"
 #include "lunar_service/lunar_service.h"
 
 const AlmanacHourRow kAlmanacHourHeader = {"时辰", "时间", "干支", "纳音", "值神", "黄黑", "冲煞"};
+
+std::vector<AlmanacLine> GuidanceLines(const DayGuidance& g) {
+  return {{"吉神", JoinedWords(g.goodSpirits)},
+          {"凶煞", JoinedWords(g.badSpirits)},
+          {"九星", std::string(g.nineStars)},
+          {"旬空", std::string(g.xunKong)}};
+}
 
 std::vector<AlmanacLine> AlmanacDayLines(const DayAlmanac& a, bool withNayin, std::string_view officerText) {
   std::vector<AlmanacLine> lines;
@@ -64,9 +72,14 @@ AlmanacPage DescribeAlmanacPage(DateValue moment, PageHour hour, OfficerChangeov
   page.nayins = {std::string(a.yearNayin), std::string(a.monthNayin), std::string(a.dayNayin),
                  std::string(a.hourNayin)};
   if (hour == PageHour::kNone) page.pairs[3].clear(), page.nayins[3].clear();
-  page.suitable = std::string(page.day.suitable);
-  page.unsuitable = std::string(page.day.unsuitable);
-  page.lines = AlmanacDayLines(a, false, OfficerLineText(page.day));
+  const DayGuidance& g = a.guidance;
+  if (!g.suitable.empty()) page.suitable = "宜 " + JoinedWords(g.suitable);
+  if (!g.unsuitable.empty()) page.unsuitable = "忌 " + JoinedWords(g.unsuitable);
+  page.lines = GuidanceLines(g);
+  // The 建除 line names the officer the 宜 and 忌 read, in every year.
+  std::string officer = OfficerLineText(page.day);
+  if (officer.empty()) officer = std::string(OfficerNameText(g.officer));
+  for (AlmanacLine& line : AlmanacDayLines(a, false, officer)) page.lines.push_back(std::move(line));
   for (std::size_t h = 0; h < a.hours.size(); ++h) {
     page.hours[h] = AlmanacHourRowOf(a.hours[h]);
     page.yellowHours[h] = a.hours[h].yellowPath;

@@ -37,11 +37,18 @@ struct AlmanacPage {
   std::string lunarText;              // 甲辰年八月十六 (闰 in a leap month), from the lunar service
   std::array<std::string, 4> pairs;   // 甲辰年 癸酉月 乙酉日 丙子时 (the hour as PageHour says)
   std::array<std::string, 4> nayins;  // their 纳音
-  std::string suitable, unsuitable;   // 宜 and 忌 where the advice table covers the year, else empty
-  std::vector<AlmanacLine> lines;     // AlmanacDayLines
+  // 宜 and 忌 as 《钦定协纪辨方书》 derives them (almanac/day_guidance.h),
+  // for every year: 宜 沐浴 捕捉 / 忌 祭祀 …, empty where there is none. The
+  // officer's own advice stays in `day` (the main window's advice box).
+  std::string suitable, unsuitable;
+  std::vector<AlmanacLine> lines;     // GuidanceLines, then AlmanacDayLines
   std::array<AlmanacHourRow, 12> hours;
   std::array<bool, 12> yellowHours{}; // the 黄道 hours, to mark them
 };
+
+// GuidanceLines: the lines of the page after its 宜 and 忌: 吉神 (吉神宜趋),
+// 凶煞 (凶煞宜忌), 九星 (紫白 of the year and the month: 年一白 月一白), 旬空.
+std::vector<AlmanacLine> GuidanceLines(const DayGuidance& guidance);
 
 // AlmanacDayLines: the day-level lines of the page, in order: 冲煞 星宿 建除
 // 值神 彭祖 胎神 方位 物候 梅雨 (纳音 only with `withNayin`: the four pairs of
@@ -65,6 +72,8 @@ AlmanacHourRow AlmanacHourRowOf(const AlmanacHour& hour);
 //                       its time of day is used only with PageHour::kMoment
 //           hour        the head's fourth pillar (and the moment of its pairs)
 //           changeover  the officers' rule (day.officer, the advice, 建除)
-// Returns:  the page above
+// Returns:  the page above; its 建除 line, in the years outside the
+//           officers' (almanac/day_description.h), names the officer as the
+//           book's month tables count it
 AlmanacPage DescribeAlmanacPage(DateValue moment, PageHour hour = PageHour::kMidnight,
                                 OfficerChangeover changeover = OfficerChangeover::kFirstBranchDay);

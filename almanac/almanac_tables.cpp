@@ -3,6 +3,8 @@
 // table.
 #include "almanac/almanac_tables.h"
 
+#include "lunar_service/cycle_texts.h"
+
 // 六十甲子纳音 as tabled in 《三命通会》 (卷一 论纳音取象). Some online pages
 // write 井泉水 for 泉中水 and 路傍土 for 路旁土; the table's own names are kept.
 const std::string_view kNayin[30] = {
@@ -32,6 +34,11 @@ bool IsYellowPathSpirit(int spirit) {
     case 0: case 1: case 4: case 5: case 7: case 10: return true;
     default: return false;
   }
+}
+
+int DaySpiritOf(int branch, int fromBranch) {
+  const int azureDragon = CycleIndex(2 * (fromBranch - 2), 12);
+  return CycleIndex(branch - azureDragon, 12);
 }
 
 // 彭祖百忌 as the almanacs print it (酉不会客; some pages write 宴客).

@@ -28,6 +28,13 @@ extern const MansionEntry kMansions[28];
 extern const std::string_view kDaySpirits[12];
 bool IsYellowPathSpirit(int spirit);
 
+// DaySpiritOf: the spirit (0 青龙 .. 11 勾陈) of a day (or an hour) of branch
+// `branch` counted from branch `fromBranch` (the solar month's for a day, the
+// day's for an hour): 青龙 falls on 子 from 寅 and 申, on 寅 from 卯 and 酉,
+// on 辰 from 辰 and 戌, on 午 from 巳 and 亥, on 申 from 子 and 午, on 戌 from
+// 丑 and 未, and the others follow it in the order of kDaySpirits.
+int DaySpiritOf(int branch, int fromBranch);
+
 // 彭祖百忌: the taboo of each day stem and each day branch.
 extern const std::string_view kPengzuStem[10];
 extern const std::string_view kPengzuBranch[12];

@@ -37,13 +37,6 @@ int PairIndex(int stem, int branch) { return CycleIndex(6 * stem - 5 * branch, 6
 // (甲子 冲 戊午), six places back in the cycle.
 int ClashPairIndex(int pairIndex) { return CycleIndex(pairIndex + 54, 60); }
 
-// The branch that 青龙 takes, counted from a branch: 寅申 青龙 on 子, 卯酉 on
-// 寅, 辰戌 on 辰, 巳亥 on 午, 子午 on 申, 丑未 on 戌 (the months for the
-// days, the days for the hours).
-int AzureDragonBranch(int fromBranch) { return CycleIndex(2 * (fromBranch - 2), 12); }
-
-int SpiritOf(int branch, int fromBranch) { return CycleIndex(branch - AzureDragonBranch(fromBranch), 12); }
-
 // The first day on or after `from` whose stem (or branch) is `target`.
 int FirstStemDayFrom(int from, int target) { return from + CycleIndex(target - DayStem(from), 10); }
 int FirstBranchDayFrom(int from, int target) {
@@ -114,11 +107,10 @@ const FixedTexts& Texts() {
     }
     for (int day = 0; day < 60; ++day) {
       const int firstHourStem = CycleIndex(2 * (day % 10), 10);  // 甲己 甲子, 乙庚 丙子 .. (五鼠遁)
-      const int dragon = AzureDragonBranch(day % 12);
       for (int b = 0; b < 12; ++b) {
         AlmanacHour& h = t.hours[day][b];
         const int pair = PairIndex(CycleIndex(firstHourStem + b, 10), b);
-        const int hourSpirit = CycleIndex(b - dragon, 12);
+        const int hourSpirit = DaySpiritOf(b, day % 12);
         h.branch = b;
         h.name = t.hourName[b];
         h.span = t.hourSpan[b];
@@ -149,7 +141,7 @@ DayAlmanac DescribeAlmanac(DateValue moment) {
 
   const YearEvents& year = EventsOfYear(YearOfDayNumber(d));
   const int monthBranch = SolarMonthBranch(d);  // from the civil day of the month's 节
-  const int spirit = SpiritOf(branch, monthBranch);
+  const int spirit = DaySpiritOf(branch, monthBranch);
   const TermOnDay term = LatestTermOnOrBefore(d);
   const int pentad = (d - term.day) / 5 < 2 ? (d - term.day) / 5 : 2;
 
@@ -195,6 +187,7 @@ DayAlmanac DescribeAlmanac(DateValue moment) {
       .plumRainsOut = static_cast<DateValue>(plumOut),
       .plumRainsMark = d == plumIn ? kPlumRainsIn : d == plumOut ? kPlumRainsOut : std::string_view(),
       .hours = texts.hours[dayIndex],
+      .guidance = DescribeGuidance(d),
   };
 }
 

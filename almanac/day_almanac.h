@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "almanac/day_guidance.h"
 #include "core/date_value.h"
 
 // The fixed texts (std::string_view) and the hour table (std::span) point
@@ -77,6 +78,10 @@ struct DayAlmanac {
   // The twelve double hours, 子 first: the same for every day of the
   // day's pair, so a view of the row kept for that pair.
   std::span<const AlmanacHour> hours;
+
+  // 宜 and 忌, 吉神 and 凶煞, 紫白 and 旬空 as 《钦定协纪辨方书》 gives them
+  // (almanac/day_guidance.h).
+  DayGuidance guidance;
 };
 
 // DescribeAlmanac: the almanac page of the civil day of `moment`.

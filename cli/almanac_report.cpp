@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "almanac/nine_stars.h"
 #include "core/iso_date.h"
 #include "core/text_width.h"
 
@@ -31,6 +32,18 @@ Json AlmanacJson(const DayAlmanac& a) {
   json["plumRains"] = Json{{"in", IsoDateText(a.plumRainsIn)},
                            {"out", IsoDateText(a.plumRainsOut)},
                            {"today", TextOrNull(a.plumRainsMark)}};
+  const DayGuidance& g = a.guidance;
+  auto words = [](std::span<const std::string_view> list) {
+    Json array = Json::array();
+    for (const std::string_view word : list) array.push_back(word);
+    return array;
+  };
+  json["yi"] = words(g.suitable);
+  json["ji"] = words(g.unsuitable);
+  json["jiShen"] = words(g.goodSpirits);
+  json["xiongSha"] = words(g.badSpirits);
+  json["nineStar"] = Json{{"year", kNineStarNames[g.yearStar - 1]}, {"month", kNineStarNames[g.monthStar - 1]}};
+  json["xunKong"] = g.xunKong;
   return json;
 }
 
@@ -47,8 +60,9 @@ std::string AlmanacPageText(const AlmanacPage& page, const ScriptConverter& scri
     pairs += page.pairs[i] + " " + page.nayins[i];
   }
   line("干支", pairs);
-  line("宜忌", page.suitable);
-  line("", page.unsuitable);
+  // 宜 and 忌 under one head, on the first of them the day has.
+  line("宜忌", page.suitable.empty() ? page.unsuitable : page.suitable);
+  if (!page.suitable.empty()) line("", page.unsuitable);
   for (const AlmanacLine& l : page.lines) line(l.head, l.text);
 
   // The hours: each column as wide as its widest cell (after conversion),
@@ -82,9 +96,9 @@ Json AlmanacPageJson(const AlmanacPage& page) {
   for (std::size_t i = 0; i < page.pairs.size(); ++i)
     pairs.push_back(Json{{"pair", page.pairs[i]}, {"nayin", page.nayins[i]}});
   json["pairs"] = std::move(pairs);
-  json["advice"] = page.suitable.empty()
-                       ? Json()
-                       : Json{{"suitable", page.suitable}, {"unsuitable", TextOrNull(page.unsuitable)}};
+  json["advice"] = page.day.suitable.empty() ? Json()
+                                             : Json{{"suitable", page.day.suitable},
+                                                    {"unsuitable", TextOrNull(page.day.unsuitable)}};
   json["officer"] = page.day.officer.empty()
                         ? Json()
                         : Json{{"name", page.day.officer}, {"asPrinted", page.day.officerAsPrinted}};

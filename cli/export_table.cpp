@@ -4,6 +4,7 @@
 #include <charconv>
 #include <chrono>
 #include <iterator>
+#include <span>
 
 #include <nlohmann/json.hpp>
 
@@ -23,12 +24,15 @@ const char* const kExportColumns[kExportColumnCount] = {
     // The almanac's day fields, in the order of AlmanacFields.
     "clash", "sha", "dayNayin", "mansion", "mansionLuck", "daySpirit", "spiritPath", "pengzu", "fetusSpirit",
     "joySpirit", "fortuneSpirit", "wealthSpirit", "yangNoble", "yinNoble", "pentad", "plumRains",
-    "monthStartDoubt", "officerAsPrinted"};
+    "monthStartDoubt", "officerAsPrinted",
+    // The book's guidance (almanac/day_guidance.h).
+    "yi", "ji", "jiShen", "xiongSha", "nineStar", "xunKong"};
 
 namespace {
 
 constexpr int kAlmanacColumnCount = 16;
 constexpr int kFirstAlmanacColumn = 22;  // after folkDays
+constexpr std::size_t kFirstGuidanceColumn = 40;  // after officerAsPrinted
 
 // AlmanacFields: the almanac columns of a day, in the order of their names
 // (views of texts kept for the program's life).
@@ -48,6 +52,21 @@ void AppendNumber(std::string& out, int value, int width = 1) {
 }
 
 std::string DayText(const GregorianDay& d) { return IsoDateText(d.year, d.month, d.day); }
+
+// The guidance's columns, in the order of their names: the lists, then the
+// stars and 旬空.
+std::array<std::span<const std::string_view>, 4> GuidanceLists(const DayGuidance& g) {
+  return {g.suitable, g.unsuitable, g.goodSpirits, g.badSpirits};
+}
+
+// AppendWords: the words in the reader's script, separated by a blank (each
+// word converted once per run, not each day's list).
+void AppendWords(std::string& out, std::span<const std::string_view> words, const ScriptConverter& script) {
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (i > 0) out += ' ';
+    script.Append(out, words[i]);
+  }
+}
 
 }  // namespace
 
@@ -125,6 +144,14 @@ std::string ExportTsv(const GregorianDay& from, const GregorianDay& to, const Sc
     if (r.monthStartDoubt) script.Append(text, MonthStartDoubtShortText(*r.monthStartDoubt));
     text += '\t';
     script.Append(text, r.officerAsPrinted);
+    for (const std::span<const std::string_view> words : GuidanceLists(almanac.guidance)) {
+      text += '\t';
+      AppendWords(text, words, script);
+    }
+    text += '\t';
+    script.Append(text, almanac.guidance.nineStars);
+    text += '\t';
+    script.Append(text, almanac.guidance.xunKong);
     text += '\n';
   });
   return text;
@@ -167,6 +194,16 @@ std::string ExportJson(const GregorianDay& from, const GregorianDay& to, const S
                                                : nlohmann::ordered_json();
     row["officerAsPrinted"] = textOrNull(r.officerAsPrinted);
     script.ConvertValues(row);
+    // The lists after the conversion, word by word, so that a day's list is
+    // not converted whole.
+    const auto lists = GuidanceLists(day.guidance);
+    for (std::size_t c = 0; c < lists.size(); ++c) {
+      std::string words;
+      AppendWords(words, lists[c], script);
+      row[kExportColumns[kFirstGuidanceColumn + c]] = textOrNull(words);
+    }
+    row["nineStar"] = script(day.guidance.nineStars);
+    row["xunKong"] = script(day.guidance.xunKong);
     text += first ? "\n" : ",\n";
     first = false;
     text += row.dump();

@@ -7,7 +7,8 @@
 //   gregorianFestival holiday holidayName moonPhase moonPhaseTime folkPeriod
 //   folkDays clash sha dayNayin mansion mansionLuck daySpirit spiritPath
 //   pengzu fetusSpirit joySpirit fortuneSpirit wealthSpirit yangNoble
-//   yinNoble pentad plumRains monthStartDoubt officerAsPrinted
+//   yinNoble pentad plumRains monthStartDoubt officerAsPrinted yi ji jiShen
+//   xiongSha nineStar xunKong
 //
 // The lunar columns come from the lunar year table, like the grid's lower
 // line (lunarLine); the pairs (at 00:00), zodiac and officer only for the
@@ -27,8 +28,12 @@
 // (朔距午夜30秒, 秋分距午夜15秒), else empty; last officerAsPrinted, the
 // officer as printed almanacs give it (the count turning on the 节's day,
 // where officer turns on the first day of the new month's branch), for the
-// years of officer. Texts are written in the reader's script;
-// column names, dates and numbers never change.
+// years of officer. Then what 《钦定协纪辨方书》 gives (almanac/day_guidance.h),
+// for every day: yi and ji, the things 宜 and 忌 in the book's order (ji 诸事不宜
+// where every thing is 忌), jiShen and xiongSha, the day's 吉神 and 凶煞, each
+// list's words separated by a blank; nineStar, 紫白 of the year and month
+// (年一白 月一白); xunKong, the day pair's 旬空 (戌亥). Texts are written in
+// the reader's script; column names, dates and numbers never change.
 #pragma once
 
 #include <functional>
@@ -39,7 +44,7 @@
 #include "script/script_converter.h"
 
 // The column names, in order, as the TSV header and the JSON keys.
-constexpr int kExportColumnCount = 40;
+constexpr int kExportColumnCount = 46;
 extern const char* const kExportColumns[kExportColumnCount];
 
 // CheckExportRange: throws CliError unless from <= to and both lie in

@@ -7,22 +7,29 @@
 //         adjusted to a lunar date that exists; every day's lunar date
 //         converts back to that day; a description names its own day and
 //         shows only texts from the allowed sets, in the ranges its header
-//         gives.
+//         gives; the book's guidance of the day names only things and
+//         spirits of its tables, 诸事不宜 alone where nothing is 宜, a day's
+//         宜 never also 忌, its stars 1..9 and its 旬空 two branches its
+//         旬 does not reach.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cmath>
 #include <cstdint>
 #include <string>
 
+#include "almanac/activity_table.h"
 #include "almanac/almanac_tables.h"
 #include "almanac/day_almanac.h"
 #include "almanac/day_description.h"
 #include "almanac/moment_description.h"
+#include "almanac/shensha_table.h"
+#include "almanac/xun_kong.h"
 #include "core/date_arithmetic.h"
 #include "core/day_officers.h"
 #include "core/lunar_year_table.h"
 #include "fuzz/fuzz_checks.h"
 #include "lunar_service/cycle_texts.h"
+#include "lunar_service/day_cycle.h"
 #include "lunar_service/lunar_service.h"
 #include "lunar_service/moon_phases.h"
 
@@ -63,6 +70,39 @@ void CheckLunarDate(int year, int month, int day, bool leap) {
   FUZZ_CHECK(again == solar);
   const int length = LunarMonthDays(year, month, leap);
   FUZZ_CHECK(length == 29 || length == 30);
+}
+
+// The guidance of a day as almanac/day_guidance.h describes it.
+void CheckGuidance(const DayAlmanac& a) {
+  const DayGuidance& g = a.guidance;
+  FUZZ_CHECK(g.verdicts != nullptr && g.spirits != nullptr);
+  const ActivityVerdicts& v = *g.verdicts;
+  FUZZ_CHECK((v.suitable & v.unsuitable).none());
+  for (const std::string_view thing : g.suitable)
+    FUZZ_CHECK(ActivityIndex(thing) >= 0 || (thing == "馀事勿取" && v.restNotNoted));
+  if (v.nothingSuitable) {
+    FUZZ_CHECK(g.suitable.empty() && g.unsuitable.size() == 1 && g.unsuitable[0] == "诸事不宜");
+  } else {
+    FUZZ_CHECK(g.unsuitable.size() == v.unsuitable.count());
+    for (const std::string_view thing : g.unsuitable) FUZZ_CHECK(ActivityIndex(thing) >= 0);
+  }
+  const auto rules = ShenShaRules();
+  for (const std::string_view name : g.goodSpirits) {
+    const int id = ShenShaId(name);
+    FUZZ_CHECK(id >= 0 && rules[static_cast<std::size_t>(id)].kind == ShenShaKind::kGood);
+  }
+  for (const std::string_view name : g.badSpirits) {
+    const int id = ShenShaId(name);
+    FUZZ_CHECK(id >= 0 && rules[static_cast<std::size_t>(id)].kind == ShenShaKind::kBad);
+  }
+  FUZZ_CHECK(g.yearStar >= 1 && g.yearStar <= 9 && g.monthStar >= 1 && g.monthStar <= 9);
+  FUZZ_CHECK(g.officer >= 0 && g.officer < kOfficerCount);
+  // The day's own branch is never its 旬空.
+  const int pair = CycleIndex(DayNumber(a.day) - kJiaziDay, 60);
+  const auto empty = XunKong(pair);
+  const std::string_view branch = kBranches[pair % 12];
+  FUZZ_CHECK(g.xunKong.size() == 6 && g.xunKong.substr(0, 3) == kBranches[empty[0]] &&
+             g.xunKong.substr(3) == kBranches[empty[1]] && g.xunKong.find(branch) == std::string_view::npos);
 }
 
 void CheckDay(DateValue x) {
@@ -115,6 +155,7 @@ void CheckDay(DateValue x) {
   FUZZ_CHECK(!a.yearNayin.empty() && !a.hourNayin.empty() && !a.directionsText.empty());
   FUZZ_CHECK(a.pentadTerm >= 1 && a.pentadTerm <= 24 && a.pentad >= 0 && a.pentad <= 2);
   FUZZ_CHECK(a.plumRainsIn < a.plumRainsOut);
+  CheckGuidance(a);
 }
 
 void CheckMoment(DateValue x, int enteredYear) {

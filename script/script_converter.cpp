@@ -55,6 +55,33 @@ const OpenCCLibrary& OpenCC() {
   return library;
 }
 
+// KeepBranchChou: the converted text with 醜 put back where the text had
+// 丑. OpenCC reads a lone 丑 as 醜 (ugly), the character it merged into in
+// simplified script, outside the pairs and hours it knows as words (乙丑,
+// 丑时); the calendar's 丑 is always the branch (旬空 子丑). The two texts
+// are walked character by character; a conversion that changed their
+// number of characters is left as it is.
+std::string KeepBranchChou(std::string_view text, std::string converted) {
+  constexpr std::string_view kChou = "丑", kUgly = "醜";
+  if (text.find(kChou) == std::string_view::npos) return converted;
+  // The length of the UTF-8 character that starts with byte c.
+  auto length = [](char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
+  };
+  std::string kept;
+  std::size_t i = 0, j = 0;
+  while (i < text.size() && j < converted.size()) {
+    const std::size_t a = static_cast<std::size_t>(length(text[i])), b = static_cast<std::size_t>(length(converted[j]));
+    const std::string_view from = text.substr(i, a), to = std::string_view(converted).substr(j, b);
+    kept += from == kChou && to == kUgly ? kChou : to;
+    i += a;
+    j += b;
+  }
+  if (i != text.size() || j != converted.size()) return converted;
+  return kept;
+}
+
 bool HasNonAscii(std::string_view text) {
   for (const char c : text) {
     if (static_cast<unsigned char>(c) >= 0x80) return true;
@@ -138,7 +165,7 @@ std::string ScriptConverter::Converted(std::string_view text) const {
     const char* reason = opencc.error();
     throw ScriptError(std::string("OpenCC could not convert a text: ") + (reason != nullptr ? reason : "unknown error"));
   }
-  std::string value(result);
+  std::string value = KeepBranchChou(text, result);
   opencc.free(result);
   return converted_.emplace(key, std::move(value)).first->second;
 }

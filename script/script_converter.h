@@ -33,6 +33,7 @@ class ScriptConverter {
   // The text in the script. Texts without Chinese (dates, numbers, ASCII
   // names) come back as they are; each other text is converted once per run
   // and remembered, since the calendar's texts repeat (weekdays, lunar days).
+  // The branch 丑 stays 丑 (OpenCC writes a lone 丑 as 醜).
   // The texts given to KeepTexts stay as they are inside it (Keeping).
   std::string operator()(std::string_view text) const;
 

@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -46,6 +47,21 @@ void SetInk(QLabel* label, Ink ink) {
 
 // Text: a text of the almanac's page, in the window's script.
 QString Text(const std::string& text) { return InWindowScript(QString::fromStdString(text)); }
+
+// WordsKeptWhole: a list of words separated by blanks (宜 沐浴 捕捉), in the
+// window's script, with a word joiner (U+2060) between the characters of
+// each word, so that a wrapped line breaks only between words: Qt would
+// break a Chinese line between any two characters (修造 | 动土).
+QString WordsKeptWhole(const std::string& words) {
+  const QString text = Text(words);
+  QString kept;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (i > 0 && text[i] != QLatin1Char(' ') && text[i - 1] != QLatin1Char(' ') && !text[i].isLowSurrogate())
+      kept += QChar(0x2060);
+    kept += text[i];
+  }
+  return kept;
+}
 
 }  // namespace
 
@@ -162,8 +178,8 @@ void AlmanacWindow::ShowDay(DateValue day) {
     pairs_[i]->setText(Text(page.pairs[i]));
     nayins_[i]->setText(Text(page.nayins[i]));
   }
-  suitable_->setText(Text(page.suitable));
-  unsuitable_->setText(Text(page.unsuitable));
+  suitable_->setText(WordsKeptWhole(page.suitable));
+  unsuitable_->setText(WordsKeptWhole(page.unsuitable));
   suitable_->setVisible(!page.suitable.empty());
   unsuitable_->setVisible(!page.unsuitable.empty());
   for (std::size_t i = 0; i < kLineCount; ++i) {
@@ -183,6 +199,11 @@ void AlmanacWindow::ShowDay(DateValue day) {
     SetInk(hours_[r][0], yellow ? Ink::Red : Ink::Black);
   }
   setWindowTitle(InWindowScript(QStringLiteral("黄历 ")) + Text(page.dateText));
+  // The book's 忌 of a bad day wraps over several lines: the window grows to
+  // the height its texts need at its width (a layout's minimum leaves the
+  // wrapped labels out, and a squeezed page would draw its lines over each
+  // other).
+  if (const int needed = layout()->totalHeightForWidth(width()); needed > height()) resize(width(), needed);
 }
 
 void AlmanacWindow::StepDay(int days) { ShowDay(ClampDate(day_ + days)); }

@@ -5,7 +5,8 @@
 //
 // Controls, by object name: 黄历窗口 (the window), 黄历日期 (the date, large),
 // 黄历农历, 黄历干支N and 黄历纳音N (N 0..3: year, month, day, hour), 黄历宜
-// and 黄历忌, 黄历行N (the day's lines, head and text), 黄历时辰R_C (the
+// and 黄历忌 (as 《钦定协纪辨方书》 derives them), 黄历行N (the day's lines:
+// 吉神 凶煞 九星 旬空, then 冲煞 .. 梅雨; head 黄历行N头 and text), 黄历时辰R_C (the
 // twelve hours, R 0..11, C the columns of the hour table), 前一天 and 后一天.
 //
 // The head's fourth pillar is the hour of the moment selected in the main
@@ -37,8 +38,9 @@ class AlmanacWindow : public QWidget {
 
   // SetSelectedMoment: the moment selected in the main window, whose hour
   // pillar the head shows on its day (none: no hour pillar on any day).
-  // SetOfficerChangeover: the officers' rule of the page (its 建除 line and
-  // 宜/忌). Both take effect at the next ShowDay.
+  // SetOfficerChangeover: the officers' rule of the page's 建除 line (its 宜
+  // and 忌 are the book's, which counts from the 节's day). Both take
+  // effect at the next ShowDay.
   void SetSelectedMoment(std::optional<DateValue> moment) { selected_ = moment; }
   void SetOfficerChangeover(OfficerChangeover changeover) { changeover_ = changeover; }
 
@@ -46,7 +48,7 @@ class AlmanacWindow : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  static constexpr int kLineCount = 9;  // AlmanacDayLines without 纳音
+  static constexpr int kLineCount = 13;  // GuidanceLines, then AlmanacDayLines without 纳音
 
   DateValue day_ = 0;
   std::optional<DateValue> selected_;

@@ -4,7 +4,9 @@
 //   pair, day officer) for every day 1881-01-30..2060-12-31 (goal: < 0.1 s).
 // - BM_AlmanacAllDays: the almanac page of every day 1881-01-01..2060-12-31
 //   (DescribeAlmanac: clash, 纳音, mansion, spirits, taboos, directions,
-//   pentad, 梅雨 and the twelve hours; goal: < 50 ms), beside the grid's.
+//   pentad, 梅雨, the twelve hours and the book's guidance, 宜 忌 吉神 凶煞
+//   九星 旬空, read from each Gregorian month's days worked out once; goal:
+//   < 30 ms), beside the grid's.
 // - BM_DescribeDayAllDays, BM_DescribeAlmanacAllDays: DescribeDay and
 //   DescribeAlmanac alone over every day 1881-01-30..2060-12-31, the same
 //   days for both (goals: < 7 ms and < 20 ms).
@@ -72,7 +74,8 @@ static void BM_AlmanacAllDays(benchmark::State& state) {
     std::size_t bytes = 0;
     for (DateValue d = first; d <= last; d += 1) {
       const DayAlmanac a = DescribeAlmanac(d);
-      bytes += a.clashText.size() + a.mansionText.size() + a.hours[11].clash.size();
+      bytes += a.clashText.size() + a.mansionText.size() + a.hours[11].clash.size() + a.guidance.suitable.size() +
+               a.guidance.badSpirits.size() + a.guidance.xunKong.size();
     }
     benchmark::DoNotOptimize(bytes);
   }

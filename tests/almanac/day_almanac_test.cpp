@@ -11,6 +11,7 @@
 #include "almanac/day_description.h"
 #include "almanac/day_officer_name.h"
 #include "core/date_arithmetic.h"
+#include "core/day_officers.h"
 #include "core/lunar_year_table.h"
 #include "lunar_service/lunar_service.h"
 
@@ -337,38 +338,43 @@ TEST(DayAlmanac, TermFieldsFollowTheTermDaysWalkedInOrder) {
   }
 }
 
-// The page that both faces show: the lines in their order, the advice only
-// where the advice table covers the year.
+// The page that both faces show: the book's 宜 and 忌, its lines (吉神 凶煞
+// 九星 旬空) before the day's, in every year; where the grid's officers end
+// (before 1901) the 建除 line names the officer the book counts.
 TEST(AlmanacPage, LinesAndAdvice) {
   const AlmanacPage page = DescribeAlmanacPage(MakeDate(2024, 9, 18, 15, 0, 0));
   EXPECT_EQ(page.dateText, "2024年9月18日 星期三");
   EXPECT_EQ(page.lunarText, "甲辰年八月十六");
   EXPECT_EQ(page.pairs[3], "丙子时");
   EXPECT_EQ(page.nayins[2], "泉中水");
-  ASSERT_EQ(page.lines.size(), 9u);
-  EXPECT_EQ(page.lines[0].head, "冲煞");
-  EXPECT_EQ(page.lines[2].head, "建除");
-  EXPECT_EQ(page.lines[2].text, "建");  // T of 白露: both rules agree
-  EXPECT_EQ(page.lines[8].head, "梅雨");
-  EXPECT_FALSE(page.suitable.empty());
+  const char* const heads[] = {"吉神", "凶煞", "九星", "旬空", "冲煞", "星宿", "建除",
+                               "值神", "彭祖", "胎神", "方位", "物候", "梅雨"};
+  ASSERT_EQ(page.lines.size(), std::size(heads));
+  for (std::size_t i = 0; i < std::size(heads); ++i) EXPECT_EQ(page.lines[i].head, heads[i]);
+  EXPECT_EQ(page.lines[6].text, "建");  // T of 白露: both rules agree
+  EXPECT_EQ(page.lines[2].text, "年三碧 月七赤");  // 辰年 八月 (卷八 f.27a-b)
+  EXPECT_TRUE(page.suitable.starts_with("宜 ") && page.unsuitable.starts_with("忌 "));
   const AlmanacPage old = DescribeAlmanacPage(MakeDate(1850, 6, 1, 0, 0, 0));
-  EXPECT_TRUE(old.suitable.empty());
+  EXPECT_FALSE(old.suitable.empty() && old.unsuitable.empty());
   EXPECT_FALSE(old.lunarText.empty());
   EXPECT_EQ(old.hours[0][0], "子时");
-  ASSERT_EQ(old.lines.size(), 8u);  // no officers before 1901
-  EXPECT_EQ(old.lines[2].head, "值神");
+  ASSERT_EQ(old.lines.size(), std::size(heads));
+  EXPECT_EQ(old.lines[6].head, "建除");
+  EXPECT_EQ(old.lines[6].text, OfficerNameText(DayOfficerNumber(1850, 6, 1, OfficerChangeover::kTermDay)));
 }
 
 // The 建除 line gives the officer in force, and on a day where printed
-// almanacs count another, theirs too; 宜/忌 follow the officer in force.
+// almanacs count another, theirs too; 宜 and 忌 are the book's, which counts
+// as printed almanacs do, whichever rule the line follows.
 TEST(AlmanacPage, OfficerLine) {
   const DateValue day = MakeDate(2024, 2, 5, 0, 0, 0);  // 立春 was 02-04, T 02-08
   const AlmanacPage byChangeover = DescribeAlmanacPage(day);
-  EXPECT_EQ(byChangeover.lines[2].text, "开（通书作收）");
-  EXPECT_EQ(byChangeover.suitable.substr(0, std::string_view("宜 祭祀祈福").size()), "宜 祭祀祈福");  // 开
+  EXPECT_EQ(byChangeover.lines[6].text, "开（通书作收）");
   const AlmanacPage asPrinted = DescribeAlmanacPage(day, PageHour::kMidnight, OfficerChangeover::kTermDay);
-  EXPECT_EQ(asPrinted.lines[2].text, "收");
-  EXPECT_EQ(asPrinted.suitable, "宜 进入口、纳财捕捉、攻猎取物");  // 收
+  EXPECT_EQ(asPrinted.lines[6].text, "收");
+  EXPECT_EQ(asPrinted.suitable, byChangeover.suitable);
+  EXPECT_EQ(asPrinted.unsuitable, byChangeover.unsuitable);
+  EXPECT_NE(asPrinted.suitable.find(" 纳财"), std::string::npos);  // 收日 宜纳财 (卷十 f.21a)
 }
 
 // The head's fourth pillar: the day's 子 hour (qorvel-cal), the hour of the

@@ -51,11 +51,20 @@ void SameTextsAsCommand(AlmanacWindow* window) {
     const QString pair = label(QStringLiteral("黄历干支%1").arg(i)) + QLatin1Char(' ') + label(QStringLiteral("黄历纳音%1").arg(i));
     QVERIFY2(printed.contains(pair), qPrintable(pair));
   }
+  // 宜 and 忌 under the one head 宜忌, on the first of them the day has.
   const QLabel* suitable = window->findChild<QLabel*>(QStringLiteral("黄历宜"));
-  QCOMPARE(suitable->isVisible(), printed.contains(QStringLiteral("宜忌  ")));
-  if (suitable->isVisible()) QVERIFY(lines.contains(QStringLiteral("宜忌  ") + suitable->text()));
+  const QLabel* unsuitable = window->findChild<QLabel*>(QStringLiteral("黄历忌"));
+  QCOMPARE(suitable->isVisible(), !page.suitable.empty());
+  QCOMPARE(unsuitable->isVisible(), !page.unsuitable.empty());
+  // The labels join each word's characters (U+2060) so that lines wrap
+  // between words only; without the joiners they read as the page.
+  auto words = [](const QLabel* l) { return l->text().remove(QChar(0x2060)); };
+  const QLabel* first = suitable->isVisible() ? suitable : unsuitable;
+  if (first->isVisible()) QVERIFY(lines.contains(QStringLiteral("宜忌  ") + words(first)));
+  if (suitable->isVisible() && unsuitable->isVisible())
+    QVERIFY(lines.contains(QStringLiteral("      ") + words(unsuitable)));
   int shownLines = 0;
-  for (int i = 0; i < 9; ++i) {
+  for (int i = 0; i < 13; ++i) {
     const QString head = label(QStringLiteral("黄历行%1头").arg(i));
     if (head.isEmpty()) continue;
     ++shownLines;
@@ -140,7 +149,8 @@ class AlmanacWindowTest : public QObject {
   }
 
   // The menu item opens the same window, on a day outside the advice
-  // table's years too (no 宜/忌 there), and a step stops at the range's end.
+  // table's years too (the book's 宜 and 忌 there as in every year), and a
+  // step stops at the range's end.
   void menuItemOpensAnyDay() {
     OpenCalendar();
     RunSteps(QStringLiteral("y:1890 m:5 d:1"));
@@ -157,7 +167,6 @@ class AlmanacWindowTest : public QObject {
     QPointer<AlmanacWindow> window = OpenAlmanac();
     QVERIFY(window);
     QCOMPARE(ShownDate(window), QStringLiteral("1890年5月1日 星期四"));
-    QVERIFY(!window->findChild<QLabel*>(QStringLiteral("黄历宜"))->isVisible());
     SameTextsAsCommand(window);
 
     // One window: opening another day shows it in the same window.

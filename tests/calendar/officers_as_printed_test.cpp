@@ -43,8 +43,13 @@ int Stored(const char* name) {
   return v.isValid() ? v.toInt() : -1;
 }
 
-QString LineText(AlmanacWindow* window, int row) {
-  return window->findChild<QLabel*>(QStringLiteral("黄历行%1").arg(row))->text();
+// The text of the almanac window's line under `head`.
+QString LineText(AlmanacWindow* window, const QString& head) {
+  for (int row = 0;; ++row) {
+    const auto* label = window->findChild<QLabel*>(QStringLiteral("黄历行%1头").arg(row));
+    if (label == nullptr) return {};
+    if (label->text() == head) return window->findChild<QLabel*>(QStringLiteral("黄历行%1").arg(row))->text();
+  }
 }
 
 }  // namespace
@@ -100,21 +105,24 @@ class OfficersAsPrintedTest : public QObject {
     QCOMPARE(Text("编辑框1"), description);
   }
 
-  // An open almanac window follows the item: its 建除 line and its 宜.
+  // An open almanac window follows the item: its 建除 line; its 宜 stays.
   void almanacWindowFollows() {
     OpenCalendar(MakeDate(2024, 2, 1, 9, 0, 0));
     RunSteps(QStringLiteral("c:5"));
     QTest::mouseDClick(calendarControls.dateBoard, Qt::LeftButton, {}, CellRect(DayCell(5)).center());
     QPointer<AlmanacWindow> window = OpenAlmanacWindow();
     QVERIFY(window);
-    QCOMPARE(LineText(window, 2), QStringLiteral("开（通书作收）"));
+    QCOMPARE(LineText(window, QStringLiteral("建除")), QStringLiteral("开（通书作收）"));
+    const QString suitable = window->findChild<QLabel*>(QStringLiteral("黄历宜"))->text();
     RunSteps(QStringLiteral("jj"));
-    QCOMPARE(LineText(window, 2), QStringLiteral("收"));
-    QCOMPARE(window->findChild<QLabel*>(QStringLiteral("黄历宜"))->text(), QStringLiteral("宜 进入口、纳财捕捉、攻猎取物"));
+    QCOMPARE(LineText(window, QStringLiteral("建除")), QStringLiteral("收"));
+    // 宜 and 忌 are the book's, which counts as printed almanacs do: the
+    // same under either rule.
+    QCOMPARE(window->findChild<QLabel*>(QStringLiteral("黄历宜"))->text(), suitable);
     QTest::keyClick(window, Qt::Key_Right);  // 02-06: 开 as printed
-    QCOMPARE(LineText(window, 2), QStringLiteral("开"));
+    QCOMPARE(LineText(window, QStringLiteral("建除")), QStringLiteral("开"));
     RunSteps(QStringLiteral("jj"));
-    QCOMPARE(LineText(window, 2), QStringLiteral("闭（通书作开）"));
+    QCOMPARE(LineText(window, QStringLiteral("建除")), QStringLiteral("闭（通书作开）"));
     window->close();
   }
 

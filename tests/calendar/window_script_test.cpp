@@ -113,13 +113,15 @@ QString Converted(Script script, const QString& text) {
 }
 
 // ShownTexts: the title and every label's and button's text in a window,
-// by object name (a label without one by its place among them).
+// by object name (a label without one by its place among them). The word
+// joiners (U+2060) that keep the almanac's 宜 and 忌 words whole on a
+// wrapped line are left out: they are put in after the conversion.
 std::map<QString, QString> ShownTexts(QWidget* window) {
   std::map<QString, QString> texts{{QStringLiteral("(title)"), window->windowTitle()}};
   int unnamed = 0;
   for (QLabel* label : window->findChildren<QLabel*>()) {
     const QString name = label->objectName().isEmpty() ? QString::number(unnamed++) : label->objectName();
-    texts[name] = label->text();
+    texts[name] = label->text().remove(QChar(0x2060));
   }
   for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) texts[button->objectName()] = button->text();
   for (QPlainTextEdit* edit : window->findChildren<QPlainTextEdit*>()) texts[edit->objectName()] = edit->toPlainText();
@@ -394,10 +396,11 @@ class WindowScriptTest : public QObject {
   // From one converted script straight to another (繁體, then 臺灣) with
   // the almanac and About windows open: every text is the Taiwan writing of
   // its simplified source. Taiwan's conversion of the traditional texts
-  // would write the hour 丑時 as 醜時 and 上梁 as 上樑; 2026-02-02 has both.
+  // would write 竖柱上梁 as 豎柱上樑 (of the simplified, 豎柱上梁); the
+  // advice of 2026-02-02 (破) has it.
   void directSwitchBetweenConvertedScripts() {
     const ScriptConverter taiwan(Script::Taiwan), traditional(Script::Traditional);
-    const QString words = QStringLiteral("丑时 上梁");
+    const QString words = QStringLiteral("竖柱上梁");
     QVERIFY(Converted(taiwan, Converted(traditional, words)) != Converted(taiwan, words));  // the trap is real
     OpenCalendar();
     RunSteps(QStringLiteral("y:2026 m:2 d:2 gz yj"));

@@ -63,6 +63,8 @@ TEST_F(Export, WholeTable) {
     ASSERT_EQ(fields[11].empty(), y < 1901 || y > 2048) << lines[i];  // zodiac
     ASSERT_EQ(fields[12].empty(), y < 1901 || y > 2048) << lines[i];  // officer
     ASSERT_EQ(fields[39].empty(), fields[12].empty()) << lines[i];     // officerAsPrinted
+    ASSERT_FALSE(fields[44].empty() || fields[45].empty()) << lines[i];  // nineStar, xunKong
+    ASSERT_FALSE(fields[40].empty() && fields[41].empty()) << lines[i];  // yi, ji
     ASSERT_EQ(fields[16].empty(), fields[17].empty()) << lines[i];
     if (!fields[16].empty()) {
       ASSERT_TRUE(fields[16] == "休" || fields[16] == "班") << lines[i];
@@ -82,11 +84,15 @@ TEST_F(Export, WholeTable) {
             (std::vector<std::string>{"冲马(戊午)", "南", "海中金", "虚日鼠", "凶", "天刑", "黑道",
                                       "甲不开仓财物耗散 子不问卜自惹祸殃", "占门碓外东南", "东北", "正北", "东北",
                                       "西南", "东北", "大寒 三候 水泽腹坚", ""}));
-  // Then the month-start flag (1881's first month start is sure), and last
-  // the officer as printed, empty before 1901 like the officer.
+  // Then the month-start flag (1881's first month start is sure), the
+  // officer as printed, empty before 1901 like the officer, and last the
+  // book's guidance, in every year: the day is 天恩 (甲子) in the 丑 month,
+  // 辛巳年 (from 立春 1880-02-05) 九紫 .. 旬空 戌亥 of 甲子旬.
   EXPECT_EQ(first[38], "");
-  EXPECT_EQ(first.back(), "");
-  EXPECT_EQ(first.size(), 40u);
+  EXPECT_EQ(first[39], "");
+  ASSERT_EQ(first.size(), 46u);
+  EXPECT_NE((" " + first[42] + " ").find(" 天恩 "), std::string::npos) << first[42];
+  EXPECT_EQ(first[45], "戌亥");
   const auto last = Fields(lines.back());
   EXPECT_EQ(last[0], "2060-12-31");
   EXPECT_EQ(last[2], "初九");

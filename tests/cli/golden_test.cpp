@@ -23,8 +23,11 @@
 // - The almanac page of 2024-09-21 (戊子), whose fields and hours an almanac
 //   page of that day prints (tests/almanac/day_almanac_test.cpp names it),
 //   with its officer 平 (both rules agree there), and of 0100-01-01, before
-//   the advice table and the officers (no 宜/忌, no 建除), in traditional
-//   script.
+//   the grid's officers (建除 as the book counts it), in traditional script.
+//   Each with the 宜 and 忌, 吉神 and 凶煞, 紫白 and 旬空 of 《钦定协纪辨方书》
+//   (tests/almanac/activity_verdicts_test.cpp holds their rules to pages);
+//   2026-09-25 (壬寅, 劫煞 of 酉月 as usual), 2024-02-04 (立春, 无禄: no 宜)
+//   and 1936-09-18 (卯 of 酉月: 月破 灾煞 月厌, 诸事不宜) in the four scripts.
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
@@ -105,6 +108,10 @@ const GoldenCase kGoldenCases[] = {
     {"almanac-2024-09-21.txt", {"almanac", "2024-09-21"}},
     {"almanac-2024-09-21.json", {"almanac", "2024-09-21", "--json"}},
     {"almanac-0100-01-01-hant.txt", {"almanac", "0100-01-01", "--script", "hant"}},
+    {"almanac-2026-09-25.txt", {"almanac", "2026-09-25"}},
+    {"almanac-2024-02-04-hk.txt", {"almanac", "2024-02-04", "--script", "hk"}},
+    {"almanac-1936-09-18-tw.txt", {"almanac", "1936-09-18", "--script", "tw"}},
+    {"almanac-2026-09-25-hant.json", {"almanac", "2026-09-25", "--json", "--script", "hant"}},
     // Weeks from Monday (-M) and ISO week numbers (-w): March 2026 starts on
     // a Sunday, which then needs a sixth row; January 2021 starts in week 53
     // of 2020; the first and last months of the range, whose first and last

@@ -170,8 +170,8 @@ TEST(Uncertain, DayAndExportCarryTheFlag) {
   EXPECT_TRUE(nlohmann::json::parse(RunCli({"day", "2024-02-10", "--json"}).out)["monthStartDoubt"].is_null());
 
   const std::string tsv = RunCli({"export", "2057-09-28", "2057-09-29"}).out;
-  EXPECT_TRUE(Contains(tsv, "\tplumRains\tmonthStartDoubt\tofficerAsPrinted\n")) << tsv;
-  EXPECT_TRUE(Contains(tsv, "\t朔距午夜36秒\t\n")) << tsv;  // no officers in 2057
+  EXPECT_TRUE(Contains(tsv, "\tplumRains\tmonthStartDoubt\tofficerAsPrinted\tyi\t")) << tsv;
+  EXPECT_TRUE(Contains(tsv, "\t朔距午夜36秒\t\t")) << tsv;  // no officers in 2057
   EXPECT_EQ(tsv.substr(tsv.size() - 1), "\n");
 }
 

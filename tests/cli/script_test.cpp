@@ -7,6 +7,7 @@
 
 #include "core/text_width.h"
 #include "script/script_choice.h"
+#include "script/script_converter.h"
 #include "cli_test_support.h"
 
 namespace {
@@ -168,6 +169,17 @@ TEST(ScriptChoice, MissingConfigurationIsAnError) {
   }
   // Simplified opens nothing, so it needs no configuration.
   EXPECT_EQ(RunCliWithEnvironment({"2024", "2"}, noOpenCC(nullptr)).code, 0);
+}
+
+// The branch 丑 stays 丑 in every script, also alone, where OpenCC would
+// write 醜 (the 旬空 of 甲寅旬 is 子丑); a pair it knows stays as it was.
+TEST(ScriptConverter, KeepsTheBranchChou) {
+  for (const Script script : {Script::Traditional, Script::HongKong, Script::Taiwan}) {
+    const ScriptConverter convert(script);
+    EXPECT_EQ(convert("子丑"), "子丑");
+    EXPECT_EQ(convert("旬空 子丑 乙丑 丑时"), convert("旬空") + " 子丑 乙丑 " + convert("丑时"));
+    EXPECT_EQ(convert("鸣吠对"), "鳴吠對");
+  }
 }
 
 }  // namespace
