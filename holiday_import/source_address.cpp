@@ -107,10 +107,14 @@ SourceAddress Checked(std::string_view url, std::string_view shown) {
   } else if (StartsWithNoCase(url, "http://")) {
     schemeEnd = 7;
   } else {
+    // A scheme is letters, digits, + - . before the first colon (RFC 3986).
     const std::size_t colon = url.find(':');
-    const std::string scheme(colon == std::string_view::npos ? std::string_view() : url.substr(0, colon));
-    return Refused(scheme.empty() ? "not an address: it must start with https://"
-                                       : "the scheme " + scheme + ": is not fetched; only https: (and http:) is");
+    std::string scheme(colon == std::string_view::npos ? std::string_view() : url.substr(0, colon));
+    const bool named = !scheme.empty() && std::all_of(scheme.begin(), scheme.end(), [](char c) {
+      return IsHostCharacter(c) || c == '+';
+    });
+    return Refused(named ? "the scheme " + scheme + ": is not fetched; only https: (and http:) is"
+                         : "not an address: it must start with https://");
   }
   const std::string_view rest = url.substr(schemeEnd);
   const std::string_view authority = rest.substr(0, std::min(rest.find_first_of("/?"), rest.size()));

@@ -47,7 +47,6 @@ HolidayUpdateRequest WindowHolidayUpdateRequest(Region region, int year) {
   request.region = region;
   request.year = year;
   const std::string path = WindowSourceChoiceFile();
-  // A choices file that cannot be read counts as none: the default is used.
   request.source = ChosenSource(region, {}, ReadSourceChoices(path), path);
   request.env = WindowHolidayEnvironment();
   request.importDate = IsoDateText(WindowNow());
@@ -63,6 +62,12 @@ void UpdateHolidaysFromSource() {
   }
   const int year = DefaultUpdateYear(HolidaysInForce(), YearOf(WindowNow()));
   if (year == 0) return;  // every year to 9999 known
+  // A choice the window cannot read is said, not passed over for the
+  // default: the user chose where to fetch from.
+  if (const SourceChoices choices = ReadSourceChoices(WindowSourceChoiceFile()); !choices.error.empty()) {
+    ShowHolidayUpdateFailure(parent, choices.error);
+    return;
+  }
   const HolidayUpdateRequest request = WindowHolidayUpdateRequest(StoredRegion(), year);
   HolidayUpdatePlan update = UpdateAddress(request);
   if (!update.error.empty()) {

@@ -10,14 +10,16 @@
 #include "holiday_import/holiday_update.h"
 
 // WindowHolidayUpdateRequest: the update of `year` for `region`, with the
-// window's folders, its clock's day and the limits in force.
+// window's folders, the region's source (a choice of sources that cannot
+// be read counts as none), its clock's day and the limits in force.
 HolidayUpdateRequest WindowHolidayUpdateRequest(Region region, int year);
 
 // UpdateHolidaysFromSource: 从网上更新…: the first year not known from next
 // year on (the window's clock), of the window's region (地区). A box says
 // what is being fetched (its 取消 stops it); when the answer is in, the
 // update is shown (ShowFetchedHolidayUpdate). A region without a source,
-// or an address refused, is said in a box at once. A second choice while a
+// an address refused or a choice of sources that cannot be read is said in
+// a box at once. A second choice while a
 // fetch runs brings nothing new.
 void UpdateHolidaysFromSource();
 

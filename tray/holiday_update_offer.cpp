@@ -15,6 +15,7 @@
 #include "main_window/holiday_update.h"
 #include "main_window/main_window.h"
 #include "main_window/region_preference.h"
+#include "main_window/user_files.h"
 #include "main_window/window_clock.h"
 #include "runtime/settings_store.h"
 #include "runtime/shaped_window.h"
@@ -63,6 +64,8 @@ void HolidayUpdateOffer::Check(DateValue now) {
   const DateValue today = MakeDate(YearOf(now), MonthOf(now), DayOf(now), 0, 0, 0);
   const int year = HolidayCheckDue(StoredHolidayCheckState(), today, HolidaysInForce());
   if (year == 0) return;
+  // A choice of sources that cannot be read: never the default instead.
+  if (!ReadSourceChoices(WindowSourceChoiceFile()).error.empty()) return;
   const HolidayUpdateRequest request = WindowHolidayUpdateRequest(StoredRegion(), year);
   HolidayUpdatePlan update = UpdateAddress(request);
   if (!update.error.empty()) return;  // no source for the region, or an address refused: nothing to fetch

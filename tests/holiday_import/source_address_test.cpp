@@ -43,6 +43,7 @@ TEST(SourceAddress, TemplatesHeldToTheRules) {
       {"data:", "data:text/plain,{year}", "", "the scheme data: is not fetched"},
       {"no scheme", "//h.example/{year}", "", "must start with https://"},
       {"a bare host", "h.example/{year}", "", "must start with https://"},
+      {"a colon in a bare path", "h.example/a:b/{year}", "", "not an address: it must start with https://"},
       {"user and password", "https://me:secret@h.example/{year}", "", "a user name or password"},
       {"a user name", "https://me@h.example/{year}", "", "a user name or password"},
       {"an @ after the path is no user", "https://h.example/a@b/{year}", "https://h.example/a@b/2027", ""},
