@@ -148,12 +148,10 @@ SourceAddress Checked(std::string_view url, std::string_view shown) {
     }
   }
   if (hasPort) {
-    long value = 0;
-    bool digits = !port.empty() && port.size() <= 5;
-    for (char c : port) {
-      if (!IsDigit(c)) digits = false;
-      else value = value * 10 + (c - '0');
-    }
+    // At most five digits, read only when they are all digits.
+    const bool digits = !port.empty() && port.size() <= 5 && std::all_of(port.begin(), port.end(), IsDigit);
+    int value = 0;
+    for (char c : digits ? port : std::string_view()) value = value * 10 + (c - '0');  // [0, 99999]
     if (!digits || value < 1 || value > 65535) return Refused("a port that is not a number 1..65535");
   }
   std::string lower(host);

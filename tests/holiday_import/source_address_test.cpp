@@ -64,6 +64,7 @@ TEST(SourceAddress, TemplatesHeldToTheRules) {
       {"port 0", "https://h.example:0/{year}", "", "a port that is not a number 1..65535"},
       {"port 65536", "https://h.example:65536/{year}", "", "a port that is not"},
       {"an empty port", "https://h.example:/{year}", "", "a port that is not"},
+      {"a port of twenty digits", "https://h.example:99999999999999999999/{year}", "", "a port that is not"},
       {"a host with an underscore", "https://h_x.example/{year}", "", "a host name may hold only"},
       {"an unclosed IPv6 address", "http://[::1/{year}", "", "without its closing ]"},
       {"empty", "", "", "an empty address"},
